@@ -1,0 +1,80 @@
+#include "app/translation.h"
+#include "console/resettool.h"
+#include "device/device.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QTranslator>
+#include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <cstdio>
+#include <windows.h>
+#endif
+
+namespace {
+
+#ifdef Q_OS_WIN
+// The executable is a GUI-subsystem program: in console mode it borrows the
+// parent's console, or opens one, so the log and exit status can be seen.
+void attachConsole()
+{
+    if (AttachConsole(ATTACH_PARENT_PROCESS) || AllocConsole()) {
+        freopen("CONOUT$", "w", stdout);
+        freopen("CONOUT$", "w", stderr);
+        freopen("CONIN$", "r", stdin);
+    }
+}
+#endif
+
+int runConsole(int argc, char **argv)
+{
+#ifdef Q_OS_WIN
+    attachConsole();
+#endif
+    QCoreApplication app(argc, argv);
+    ResetTool tool;
+    if (const int code = tool.start(argc, argv))
+        return code;
+    return app.exec();
+}
+
+int runWindow(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    app.setOrganizationName(QStringLiteral("Drav"));
+    app.setApplicationName(QStringLiteral("Vuno X"));
+
+    QTranslator translator;
+    const QStringList languages = QLocale::system().uiLanguages();
+    selectTranslation(translator, app, languages);
+
+    QQmlApplicationEngine engine;
+    const QUrl mainUrl(QStringLiteral("qrc:/main.qml"));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreated, &app,
+        [mainUrl](QObject *object, const QUrl &url) {
+            if (!object && url == mainUrl)
+                QCoreApplication::exit(-1);
+        },
+        Qt::QueuedConnection);
+
+    Device device;
+    device.startDeviceDiscovery();
+    engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
+    engine.load(mainUrl);
+    return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The mode follows the raw argument count, before Qt strips its own options.
+    if (argc > 1)
+        return runConsole(argc, argv);
+    return runWindow(argc, argv);
+}

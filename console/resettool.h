@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QBluetoothDeviceInfo>
+#include <QBluetoothUuid>
+#include <QLowEnergyCharacteristic>
+#include <QLowEnergyService>
+
+class QBluetoothDeviceDiscoveryAgent;
+class QLowEnergyController;
+class QTimer;
+
+// Windowless mode: finds the device, writes "reset" to its UART service and
+// ends the process with a code that tells the caller what happened.
+//
+// Exit codes: 0 reset written and confirmed by the device; 1 wrong argument
+// count; 2 device not found, discovery error, UART service missing or no
+// answer in time; 3 link dropped; 5 no controller; 6 controller error;
+// 7 UART service unusable or its write failed; 8 UART service not writable.
+class ResetTool
+{
+public:
+    ResetTool();
+
+    // Non-zero: end the process with this code now. Zero: run the event loop.
+    int start(int argc, char **argv);
+
+private:
+    void log(const char *text) const;
+    void finish(int code);
+    void deviceFound(const QBluetoothDeviceInfo &info);
+    void connectTo(const QBluetoothDeviceInfo &info);
+    void serviceFound(const QBluetoothUuid &uuid);
+    void serviceStateChanged(QLowEnergyService::ServiceState state);
+    void writeReset();
+    void timeoutExpired();
+
+    bool verbose = false;
+    bool found = false;
+    bool finished = false;
+    bool writePending = false;
+    QBluetoothDeviceDiscoveryAgent *agent = nullptr;
+    QLowEnergyController *controller = nullptr;
+    QLowEnergyService *uartService = nullptr;
+    QLowEnergyCharacteristic writeCharacteristic;
+    QLowEnergyCharacteristic notifyCharacteristic;
+    QTimer *timeoutTimer = nullptr;
+};

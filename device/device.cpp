@@ -1,0 +1,115 @@
+#include "device.h"
+
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QTimer>
+
+namespace {
+
+void registerSlotArgumentTypes()
+{
+    qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
+    qRegisterMetaType<QBluetoothDeviceDiscoveryAgent::Error>(
+        "QBluetoothDeviceDiscoveryAgent::Error");
+    qRegisterMetaType<QBluetoothUuid>("QBluetoothUuid");
+    qRegisterMetaType<QLowEnergyController::Error>("QLowEnergyController::Error");
+    qRegisterMetaType<QLowEnergyController::ControllerState>(
+        "QLowEnergyController::ControllerState");
+    qRegisterMetaType<QLowEnergyService::ServiceState>("QLowEnergyService::ServiceState");
+    qRegisterMetaType<QLowEnergyCharacteristic>("QLowEnergyCharacteristic");
+    qRegisterMetaType<QByteArray>("QByteArray");
+    qRegisterMetaType<std::string>("std::string");
+}
+
+QTimer *singleShotTimer(QObject *parent)
+{
+    auto *t = new QTimer(parent);
+    t->setSingleShot(true);
+    return t;
+}
+
+} // namespace
+
+Device::Device()
+{
+    registerSlotArgumentTypes();
+    qInfo("constructor");
+
+    timer = singleShotTimer(this);
+    connect(timer, SIGNAL(timeout()), this, SLOT(timerSlot()));
+    timeoutTimer = singleShotTimer(this);
+    connect(timeoutTimer, SIGNAL(timeout()), this, SLOT(timeoutTimerSlot()));
+    fetchTimer = singleShotTimer(this);
+    connect(fetchTimer, SIGNAL(timeout()), this, SLOT(fetchTimerSlot()));
+    updateTimer = singleShotTimer(this);
+    connect(updateTimer, SIGNAL(timeout()), this, SLOT(updateTimerSlot()));
+
+    discoveryAgent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
+    discoveryAgent->setLowEnergyDiscoveryTimeout(2000);
+    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
+            &Device::addDevice);
+    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
+            &Device::deviceScanError);
+    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::finished, this,
+            &Device::deviceScanFinished);
+
+    for (ConfSetting &s : settings)
+        s.required = true;
+    initSettings();
+
+    startDeviceDiscovery();
+}
+
+Device::~Device()
+{
+    // Objects of a live connection are released here; the event loop that
+    // would run their deferred deletion has already ended.
+    delete uartService;
+    delete controller;
+}
+
+void Device::setError(const QString &text)
+{
+    setErrorAndNotify(text);
+}
+
+void Device::setErrorAndNotify(const QString &text)
+{
+    errorMsg = text;
+    emit errorMsgChanged();
+}
+
+void Device::reportError(const char *sourceText)
+{
+    setErrorAndNotify(QCoreApplication::translate("main", sourceText));
+}
+
+bool Device::hasControllerError() const
+{
+    return controller && controller->error() != QLowEnergyController::NoError;
+}
+
+void Device::updateSpinner()
+{
+    const bool spin = connecting || scanning || (connected && !loadDone);
+    if (spin == showSpinner)
+        return;
+    showSpinner = spin;
+    qInfo("spinner %d scan %d conn %d load %d connected %d", showSpinner, scanning, connecting,
+          loadDone, connected);
+    emit showSpinnerChanged();
+}
+
+// A controller or service that was replaced or cleared can still report
+// before its deferred deletion; such reports must not touch the current state.
+bool Device::fromStaleController() const
+{
+    const auto *source = qobject_cast<QLowEnergyController *>(sender());
+    return source && source != controller;
+}
+
+bool Device::fromStaleService() const
+{
+    const auto *source = qobject_cast<QLowEnergyService *>(sender());
+    return source && source != uartService;
+}

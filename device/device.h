@@ -1,0 +1,186 @@
+#pragma once
+
+#include "deviceinfo.h"
+#include "protocol/confsetting.h"
+
+#include <QBluetoothDeviceDiscoveryAgent>
+#include <QBluetoothUuid>
+#include <QByteArray>
+#include <QLowEnergyCharacteristic>
+#include <QLowEnergyController>
+#include <QLowEnergyService>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+
+class QTimer;
+
+// Backend of the window: finds the one device, connects to it, reads and
+// writes its settings, and publishes state and errors to the documents.
+class Device : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString errorMsg READ errorText WRITE setError NOTIFY errorMsgChanged)
+    Q_PROPERTY(bool showSpinner READ isShowSpinner NOTIFY showSpinnerChanged)
+    Q_PROPERTY(bool scanning READ isScanning NOTIFY scanningChanged)
+    Q_PROPERTY(bool connected READ isConnected NOTIFY connectedChanged)
+    Q_PROPERTY(bool connecting READ isConnecting NOTIFY connectingChanged)
+    Q_PROPERTY(bool loadDone READ isLoadDone NOTIFY loadDoneChanged)
+    Q_PROPERTY(bool controllerError READ hasControllerError)
+    Q_PROPERTY(int confSpeedV READ confSpeedV WRITE setConfSpeedV NOTIFY confSpeedVChanged)
+    Q_PROPERTY(int confSpeedH READ confSpeedH WRITE setConfSpeedH NOTIFY confSpeedHChanged)
+    Q_PROPERTY(int confTremor READ confTremor WRITE setConfTremor NOTIFY confTremorChanged)
+    Q_PROPERTY(int confDoubleClick READ confDoubleClick WRITE setConfDoubleClick NOTIFY
+                   confDoubleClickChanged)
+    Q_PROPERTY(bool confBuzzer READ confBuzzer WRITE setConfBuzzer NOTIFY confBuzzerChanged)
+    Q_PROPERTY(
+        bool confGestures READ confGestures WRITE setConfGestures NOTIFY confGesturesChanged)
+    Q_PROPERTY(bool confDoubleClickEnabled READ confDoubleClickEnabled WRITE
+                   setConfDoubleClickEnabled NOTIFY confDoubleClickEnabledChanged)
+    Q_PROPERTY(
+        int confPowerSave READ confPowerSave WRITE setConfPowerSave NOTIFY confPowerSaveChanged)
+    Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE
+                   setConfVerticalDirection NOTIFY confVerticalDirectionChanged)
+
+public:
+    Device();
+    ~Device() override;
+
+    QString errorText() const { return errorMsg; }
+    void setError(const QString &text);
+    bool isShowSpinner() const { return showSpinner; }
+    bool isScanning() const { return scanning; }
+    bool isConnected() const { return connected; }
+    bool isConnecting() const { return connecting; }
+    bool isLoadDone() const { return loadDone; }
+    bool hasControllerError() const;
+
+    int confSpeedV() const;
+    int confSpeedH() const;
+    int confTremor() const;
+    int confDoubleClick() const;
+    bool confBuzzer() const;
+    bool confGestures() const;
+    bool confDoubleClickEnabled() const;
+    int confPowerSave() const;
+    int confVerticalDirection() const;
+
+    void setConfSpeedV(int value);
+    void setConfSpeedH(int value);
+    void setConfTremor(int value);
+    void setConfDoubleClick(int value);
+    void setConfBuzzer(bool value);
+    void setConfGestures(bool value);
+    void setConfDoubleClickEnabled(bool value);
+    void setConfPowerSave(int value);
+    void setConfVerticalDirection(int value);
+
+signals:
+    void devicesUpdated();
+    void updateChanged();
+    void errorMsgChanged();
+    void stateChanged();
+    void showSpinnerChanged();
+    void scanningChanged();
+    void connectedChanged();
+    void connectingChanged();
+    void loadDoneChanged();
+    void disconnected();
+    void confSpeedVChanged();
+    void confSpeedHChanged();
+    void confTremorChanged();
+    void confDoubleClickChanged();
+    void confBuzzerChanged();
+    void confDoubleClickEnabledChanged();
+    void confGesturesChanged();
+    void confPowerSaveChanged();
+    void confVerticalDirectionChanged();
+
+public slots:
+    void startDeviceDiscovery();
+    void scanServices(const QString &address);
+    void disconnectFromDevice();
+    void clear();
+    void timerSlot();
+    void timeoutTimerSlot();
+    void fetchTimerSlot();
+    void updateTimerSlot();
+
+private slots:
+    void addDevice(const QBluetoothDeviceInfo &info);
+    void deviceScanFinished();
+    void deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error);
+    void addLowEnergyService(const QBluetoothUuid &uuid);
+    void deviceConnected();
+    void errorReceived(QLowEnergyController::Error error);
+    void serviceScanDone();
+    void deviceDisconnected();
+    void controllerStateChanged(QLowEnergyController::ControllerState state);
+    void serviceDetailsDiscovered(QLowEnergyService::ServiceState newState);
+    void rxRead(const QLowEnergyCharacteristic &info, const QByteArray &array);
+    void txWrite(const std::string &str);
+
+private:
+    // Positions in `settings`, ascending by protocol id.
+    enum SettingIndex {
+        SpeedH,
+        SpeedV,
+        Tremor,
+        DoubleClick,
+        Buzzer,
+        DoubleClickEnabled,
+        Gestures,
+        PowerSave,
+        VerticalDirection,
+        SettingCount
+    };
+
+    Q_DISABLE_COPY(Device)
+    // Lets unit tests reach the settings table without a device link.
+    friend struct DeviceProbe;
+
+    void updateSpinner();
+    void reportError(const char *sourceText);
+    void setErrorAndNotify(const QString &text);
+    bool fromStaleController() const;
+    bool fromStaleService() const;
+    void serviceError(QLowEnergyService::ServiceError error);
+
+    void initSettings();
+    void gotValue(int value);
+    template <int Index, void (Device::*Changed)()>
+    void applySetting(int value);
+    void writeSetting(SettingIndex index, int value);
+    void sendSet(int value);
+    void fetchNext();
+    void settleGet();
+    void reportRefusal(int status);
+
+    int foundCount = 0;
+    QString currentAddress;
+    std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
+    DeviceInfo currentDevice;
+    QString errorMsg;
+    bool connected = false;
+    bool connecting = false;
+    bool loadDone = false;
+    bool showSpinner = false;
+    bool clearing = false;
+    QLowEnergyService *uartService = nullptr;
+    QLowEnergyCharacteristic rxCharacteristic;
+    QLowEnergyCharacteristic txCharacteristic;
+    ConfSetting *pendingGet = nullptr;
+    ConfSetting *pendingSet = nullptr;
+    QLowEnergyController *controller = nullptr;
+    bool scanning = false;
+    bool retryPending = false;
+    int fetchRetries = 0;
+    std::array<ConfSetting, SettingCount> settings;
+    QTimer *timer = nullptr;
+    QTimer *timeoutTimer = nullptr;
+    QTimer *fetchTimer = nullptr;
+    QTimer *updateTimer = nullptr;
+};

@@ -1,0 +1,110 @@
+#include "device.h"
+#include "stdoutline.h"
+
+#include <QBluetoothAddress>
+#include <QMetaEnum>
+
+namespace {
+
+const QString vunoName = QStringLiteral("Vuno X");
+
+bool isVuno(const QBluetoothDeviceInfo &info)
+{
+    return info.coreConfigurations().testFlag(
+               QBluetoothDeviceInfo::LowEnergyCoreConfiguration)
+           && info.name() == vunoName;
+}
+
+// Text for discovery errors without a message of their own: the enumerator's
+// key as the agent's meta-object names it.
+QString discoveryErrorKey(QBluetoothDeviceDiscoveryAgent::Error error)
+{
+    static const QMetaEnum errors = [] {
+        const QMetaObject &mo = QBluetoothDeviceDiscoveryAgent::staticMetaObject;
+        return mo.enumerator(mo.indexOfEnumerator("Error"));
+    }();
+    return QString::fromLatin1(errors.valueToKey(error));
+}
+
+} // namespace
+
+void Device::startDeviceDiscovery()
+{
+    if (scanning) {
+        qInfo("already scanning");
+        return;
+    }
+    if (clearing) {
+        qInfo("clearing old state, cannot start discovery");
+        return;
+    }
+    if (connecting) {
+        qWarning("connecting or clearning state");
+        return;
+    }
+    if (connected) {
+        qWarning("start discovery but already connected?");
+        return;
+    }
+
+    qInfo("start search");
+    foundCount = 0;
+    discoveryAgent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    if (!discoveryAgent->isActive())
+        return;
+    scanning = true;
+    emit scanningChanged();
+    updateSpinner();
+}
+
+void Device::addDevice(const QBluetoothDeviceInfo &info)
+{
+    if (!isVuno(info))
+        return;
+    qInfo("found vuno %s", qUtf8Printable(info.address().toString()));
+    ++foundCount;
+    currentDevice.setDevice(info);
+}
+
+void Device::deviceScanFinished()
+{
+    qInfo("scan done");
+    scanning = false;
+    emit scanningChanged();
+
+    if (foundCount > 1) {
+        reportError(QT_TRANSLATE_NOOP("main", "Paired to too many Vunos, only one allowed"));
+        updateSpinner();
+    } else if (foundCount == 0) {
+        reportError(QT_TRANSLATE_NOOP("main", "Could not find Vuno X"));
+        updateSpinner();
+    } else {
+        connecting = true;
+        emit connectingChanged();
+        scanServices(currentAddress);
+    }
+}
+
+void Device::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)
+{
+    writeStdoutLine("scan error" + std::to_string(static_cast<int>(error)));
+
+    switch (error) {
+    case QBluetoothDeviceDiscoveryAgent::PoweredOffError:
+        reportError(QT_TRANSLATE_NOOP("main", "The Bluetooth adapter is powered off."));
+        break;
+    case QBluetoothDeviceDiscoveryAgent::InputOutputError:
+        reportError(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
+        break;
+    case QBluetoothDeviceDiscoveryAgent::UnknownError:
+        reportError(QT_TRANSLATE_NOOP("main", "Error, try to repair device"));
+        break;
+    default:
+        setErrorAndNotify(QStringLiteral("Error: ") + discoveryErrorKey(error));
+        break;
+    }
+
+    scanning = false;
+    emit scanningChanged();
+    updateSpinner();
+}
