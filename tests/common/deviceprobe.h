@@ -1,0 +1,45 @@
+#pragma once
+
+#include "device/device.h"
+
+// Reaches Device's internal state for unit tests that exercise one rule
+// without a device link.
+struct DeviceProbe
+{
+    struct Flags
+    {
+        bool connecting, scanning, connected, loadDone;
+    };
+
+    static void setFlags(Device &d, Flags f)
+    {
+        d.connecting = f.connecting;
+        d.scanning = f.scanning;
+        d.connected = f.connected;
+        d.loadDone = f.loadDone;
+    }
+    static void setShowSpinner(Device &d, bool on) { d.showSpinner = on; }
+    static void updateSpinner(Device &d) { d.updateSpinner(); }
+
+    static ConfSetting &setting(Device &d, int id)
+    {
+        for (ConfSetting &s : d.settings) {
+            if (s.id == id)
+                return s;
+        }
+        qFatal("no setting with id %d", id);
+    }
+    static QList<int> settingIds(const Device &d)
+    {
+        QList<int> ids;
+        for (const ConfSetting &s : d.settings)
+            ids.append(s.id);
+        return ids;
+    }
+    static void gotValueFor(Device &d, int id, int value)
+    {
+        d.pendingGet = &setting(d, id);
+        d.gotValue(value);
+    }
+    static void initSettings(Device &d) { d.initSettings(); }
+};

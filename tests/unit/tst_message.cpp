@@ -1,0 +1,92 @@
+#include "protocol/message.h"
+
+#include <QTest>
+
+using Message::GetReply;
+
+Q_DECLARE_METATYPE(GetReply::Kind)
+
+// Command texts and the reading of device replies, which are outside input.
+class MessageTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commands()
+    {
+        QCOMPARE(Message::getCommand(31), std::string("get 31"));
+        QCOMPARE(Message::setCommand(27, 60), std::string("set 27 60"));
+        QCOMPARE(Message::setCommand(35, -1), std::string("set 35 -1"));
+        QCOMPARE(Message::setCommand(35, std::numeric_limits<int>::min()),
+                 std::string("set 35 -2147483648"));
+    }
+
+    void leadingNumber_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("number");
+        QTest::newRow("zero") << QByteArray("0") << 0;
+        QTest::newRow("status with value") << QByteArray("0 55") << 0;
+        QTest::newRow("code") << QByteArray("3") << 3;
+        QTest::newRow("leading white space") << QByteArray(" \t 7x") << 7;
+        QTest::newRow("signs") << QByteArray("-12") << -12;
+        QTest::newRow("plus") << QByteArray("+12") << 12;
+        QTest::newRow("letters") << QByteArray("ok") << 0;
+        QTest::newRow("empty") << QByteArray() << 0;
+        QTest::newRow("stops at NUL") << QByteArray("\0" "5", 2) << 0;
+        QTest::newRow("digits after NUL ignored") << QByteArray("4\0" "2", 3) << 4;
+        QTest::newRow("saturates high") << QByteArray("99999999999999999999") << INT_MAX;
+        QTest::newRow("saturates low") << QByteArray("-99999999999999999999") << INT_MIN;
+        QTest::newRow("int min") << QByteArray("-2147483648") << INT_MIN;
+    }
+
+    void leadingNumber()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, number);
+        QCOMPARE(Message::leadingNumber(reply), number);
+    }
+
+    void getReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<GetReply::Kind>("kind");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("value");
+
+        QTest::newRow("value") << QByteArray("0 1") << GetReply::Value << 0 << 1;
+        QTest::newRow("two blanks") << QByteArray("0  42") << GetReply::Value << 0 << 42;
+        QTest::newRow("extra tokens ignored") << QByteArray("0 42 7") << GetReply::Value << 0 << 42;
+        QTest::newRow("leading blanks") << QByteArray("  0 9") << GetReply::Value << 0 << 9;
+        QTest::newRow("negative value") << QByteArray("0 -1") << GetReply::Value << 0 << -1;
+        QTest::newRow("letter value reads 0") << QByteArray("0 x") << GetReply::Value << 0 << 0;
+        QTest::newRow("letter status reads 0") << QByteArray("ok 5") << GetReply::Value << 0 << 5;
+        QTest::newRow("status only") << QByteArray("142") << GetReply::Refused << 142 << 0;
+        QTest::newRow("two-byte status is too short") << QByteArray("42") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("status and value refused") << QByteArray("3 10") << GetReply::Refused << 3 << 0;
+        QTest::newRow("two bytes") << QByteArray("05") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("empty") << QByteArray() << GetReply::Invalid << 0 << 0;
+        QTest::newRow("blanks only") << QByteArray("   ") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("no value after status 0") << QByteArray("0  ") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("NUL before any token") << QByteArray("\0" "0 5", 4) << GetReply::Invalid << 0 << 0;
+        QTest::newRow("NUL cuts the value") << QByteArray("0 \0" "5", 4) << GetReply::Invalid << 0 << 0;
+        QTest::newRow("tab is not a separator") << QByteArray("0\t5") << GetReply::Invalid << 0 << 0;
+    }
+
+    void getReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(GetReply::Kind, kind);
+        QFETCH(int, status);
+        QFETCH(int, value);
+        const GetReply parsed = Message::parseGetReply(reply);
+        QCOMPARE(parsed.kind, kind);
+        if (kind != GetReply::Invalid)
+            QCOMPARE(parsed.status, status);
+        if (kind == GetReply::Value)
+            QCOMPARE(parsed.value, value);
+    }
+};
+
+QTEST_APPLESS_MAIN(MessageTest)
+#include "tst_message.moc"
