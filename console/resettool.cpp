@@ -67,13 +67,16 @@ void ResetTool::log(const char *text) const
 }
 
 // The first outcome decides the exit code; reports that Qt emits while the
-// event loop winds down must not overwrite it.
+// event loop winds down must not overwrite it. Queued, because Qt may report
+// a failure from inside start(), before the event loop runs.
 void ResetTool::finish(int code)
 {
     if (finished)
         return;
     finished = true;
-    QCoreApplication::exit(code);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
+        Qt::QueuedConnection);
 }
 
 void ResetTool::deviceFound(const QBluetoothDeviceInfo &info)
