@@ -1,0 +1,43 @@
+#pragma once
+
+#include "bus/clientset.h"
+#include "bus/exportedobject.h"
+#include "world/scenario.h"
+
+#include <functional>
+
+class EventLog;
+// org.bluez.Adapter1 at /org/bluez/hci0. Discovery runs while at least one
+// client wants it; a client that leaves the bus stops wanting it, as in bluetoothd.
+class AdapterObject : public ExportedObject
+{
+    Q_OBJECT
+public:
+    using DeviceRemover = std::function<bool(const QString &devicePath)>;
+
+    AdapterObject(const AdapterSpec &spec, EventLog *log, QObject *parent);
+
+    const AdapterSpec &spec() const { return m_spec; }
+    bool isPowered() const;
+    bool isDiscovering() const { return !m_discoveryClients.isEmpty(); }
+    void setPowered(bool powered);
+    void setDeviceRemover(DeviceRemover remover) { m_removeDevice = std::move(remover); }
+
+signals:
+    void discoveringChanged(bool discovering);
+    // Sent before Powered turns false, while links can still be taken down.
+    void poweringOff();
+
+private:
+    void startDiscovery(const MethodCall &call);
+    void stopDiscovery(const MethodCall &call);
+    void setDiscoveryFilter(const MethodCall &call);
+    void removeDevice(const MethodCall &call);
+    void updateDiscovering();
+    bool refuseWhenOff(const MethodCall &call) const;
+
+    AdapterSpec m_spec;
+    EventLog *m_log;
+    ClientSet m_discoveryClients;
+    DeviceRemover m_removeDevice;
+};

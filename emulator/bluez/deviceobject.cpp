@@ -1,0 +1,255 @@
+#include "deviceobject.h"
+
+#include "bluez/adapterobject.h"
+#include "bluez/gattcharacteristicobject.h"
+#include "bluez/gattdescriptorobject.h"
+#include "bluez/gattserviceobject.h"
+#include "bus/objecttree.h"
+#include "world/eventlog.h"
+
+namespace {
+const QString deviceInterface = QStringLiteral("org.bluez.Device1");
+
+QString handlePath(const QString &parent, const char *kind, int handle)
+{
+    return QStringLiteral("%1/%2%3")
+        .arg(parent, QLatin1String(kind))
+        .arg(handle, 4, 16, QLatin1Char('0'));
+}
+} // namespace
+
+QString DeviceObject::pathFor(const QString &adapterPath, const QString &address)
+{
+    return adapterPath + QStringLiteral("/dev_") +
+           QString(address).replace(QLatin1Char(':'), QLatin1Char('_'));
+}
+
+DeviceObject::DeviceObject(const DeviceSpec &spec, AdapterObject *adapter,
+                           std::unique_ptr<Peripheral> peripheral, EventLog *log)
+    : ExportedObject(pathFor(adapter->path(), spec.address), adapter), m_spec(spec),
+      m_adapter(adapter), m_peripheral(std::move(peripheral)), m_log(log)
+{
+    // Without a name bluetoothd shows the address, with dashes, as the alias.
+    const QString alias =
+        spec.name.value_or(QString(spec.address).replace(QLatin1Char(':'), QLatin1Char('-')));
+    QVariantMap properties{
+        {QStringLiteral("Address"), spec.address},
+        {QStringLiteral("AddressType"), spec.addressType},
+        {QStringLiteral("Alias"), alias},
+        {QStringLiteral("Paired"), false},
+        {QStringLiteral("Bonded"), false},
+        {QStringLiteral("Trusted"), false},
+        {QStringLiteral("Blocked"), false},
+        {QStringLiteral("LegacyPairing"), false},
+        {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(spec.rssi)},
+        {QStringLiteral("Connected"), false},
+        {QStringLiteral("UUIDs"), spec.advertisedUuids},
+        {QStringLiteral("Adapter"), QVariant::fromValue(QDBusObjectPath(adapter->path()))},
+        {QStringLiteral("ServicesResolved"), false}};
+    if (spec.name)
+        properties.insert(QStringLiteral("Name"), *spec.name);
+    if (spec.deviceClass)
+        properties.insert(QStringLiteral("Class"), QVariant::fromValue<quint32>(spec.deviceClass));
+    addInterface(deviceInterface, properties);
+    addMethod(deviceInterface, QStringLiteral("Connect"), {}, {},
+              [this](const MethodCall &call) { connectDevice(call); });
+    addMethod(deviceInterface, QStringLiteral("Disconnect"), {}, {},
+              [this](const MethodCall &call) { disconnectDevice(call); });
+    addPropertyWriter(deviceInterface, QStringLiteral("Trusted"),
+                      [this](const QVariant &value, const MethodCall &call) {
+                          setProperty(deviceInterface, QStringLiteral("Trusted"), value.toBool());
+                          call.reply();
+                      });
+
+    m_connectTimer.setSingleShot(true);
+    connect(&m_connectTimer, &QTimer::timeout, this, &DeviceObject::finishConnecting);
+    m_resolveTimer.setSingleShot(true);
+    connect(&m_resolveTimer, &QTimer::timeout, this, &DeviceObject::resolveServices);
+    if (m_peripheral)
+        m_peripheral->attach(this);
+}
+
+DeviceObject::~DeviceObject()
+{
+    failPendingConnect(BluezError::failed(QStringLiteral("br-connection-canceled")));
+    removeGatt();
+}
+
+void DeviceObject::record(const QString &event, const QJsonObject &fields,
+                          const QJsonObject &more) const
+{
+    QJsonObject line = fields;
+    for (auto it = more.begin(); it != more.end(); ++it)
+        line.insert(it.key(), it.value());
+    line.insert(QStringLiteral("device"), m_spec.address);
+    m_log->record(event, line);
+}
+
+void DeviceObject::connectDevice(const MethodCall &call)
+{
+    record(QStringLiteral("connect"), {{QStringLiteral("client"), call.sender()}});
+    if (!m_adapter->isPowered()) {
+        call.fail(BluezError::notReady());
+    } else if (m_spec.kind == DeviceSpec::Kind::Classic) {
+        // No profile of ours serves a classic device.
+        call.fail(BluezError::failed(QStringLiteral("br-connection-profile-unavailable")));
+    } else if (isLinkUp()) {
+        call.reply();
+    } else if (m_state == State::Connecting) {
+        call.fail(BluezError::inProgress());
+    } else {
+        m_state = State::Connecting;
+        m_pendingConnect = call;
+        const int unavailable = m_peripheral ? m_peripheral->unavailableForMs() : 0;
+        m_connectTimer.start(m_spec.connection.latencyMs + unavailable);
+    }
+}
+
+void DeviceObject::finishConnecting()
+{
+    const ConnectionSpec &connection = m_spec.connection;
+    if (connection.error && (connection.failures < 0 || m_failedConnects < connection.failures)) {
+        ++m_failedConnects;
+        m_state = State::Disconnected;
+        record(QStringLiteral("connect-failed"),
+               {{QStringLiteral("error"), connection.error->name}});
+        failPendingConnect(*connection.error);
+        return;
+    }
+    m_state = State::Connected;
+    setProperty(deviceInterface, QStringLiteral("Connected"), true);
+    if (m_pendingConnect)
+        m_pendingConnect->reply();
+    m_pendingConnect.reset();
+    record(QStringLiteral("connected"));
+    if (connection.resolveServices)
+        m_resolveTimer.start(connection.resolveMs);
+}
+
+void DeviceObject::resolveServices()
+{
+    if (m_gattObjects.isEmpty()) {
+        exportGatt();
+        for (ExportedObject *object : std::as_const(m_gattObjects))
+            tree()->add(object);
+    }
+    QStringList uuids = m_spec.advertisedUuids;
+    if (m_peripheral) {
+        for (const GattServiceSpec &service : m_peripheral->gattLayout()) {
+            if (!uuids.contains(service.uuid))
+                uuids.append(service.uuid);
+        }
+    }
+    uuids.sort();
+    setProperty(deviceInterface, QStringLiteral("UUIDs"), uuids);
+    setProperty(deviceInterface, QStringLiteral("ServicesResolved"), true);
+    m_state = State::Resolved;
+    record(QStringLiteral("services-resolved"));
+    if (!m_peripheral)
+        return;
+    m_peripheral->linkUp();
+    // bluetoothd subscribes again for clients whose sessions outlived the last link.
+    for (ExportedObject *object : std::as_const(m_gattObjects)) {
+        const auto *characteristic = qobject_cast<GattCharacteristicObject *>(object);
+        if (characteristic && characteristic->isNotifying())
+            m_peripheral->subscriptionChanged(characteristic->attribute(), true);
+    }
+}
+
+void DeviceObject::disconnectDevice(const MethodCall &call)
+{
+    record(QStringLiteral("disconnect"), {{QStringLiteral("client"), call.sender()}});
+    if (m_state == State::Connecting) {
+        m_connectTimer.stop();
+        m_state = State::Disconnected;
+        failPendingConnect(BluezError::failed(QStringLiteral("br-connection-canceled")));
+        call.reply();
+    } else if (!isLinkUp()) {
+        call.fail(BluezError::notConnected());
+    } else {
+        call.reply();
+        endLink(QStringLiteral("local"));
+    }
+}
+
+void DeviceObject::dropLink(const QString &reason)
+{
+    if (m_state == State::Connecting) {
+        m_connectTimer.stop();
+        m_state = State::Disconnected;
+        record(QStringLiteral("link-dropped"), {{QStringLiteral("reason"), reason}});
+        failPendingConnect(BluezError::failed(QStringLiteral("le-connection-abort-by-remote")));
+    } else if (isLinkUp()) {
+        endLink(reason);
+    }
+}
+
+void DeviceObject::endLink(const QString &reason)
+{
+    m_resolveTimer.stop();
+    m_state = State::Disconnected;
+    setProperty(deviceInterface, QStringLiteral("ServicesResolved"), false);
+    if (!m_adapter->spec().keepGattCache)
+        removeGatt();
+    setProperty(deviceInterface, QStringLiteral("Connected"), false);
+    record(QStringLiteral("link-dropped"), {{QStringLiteral("reason"), reason}});
+    if (m_peripheral)
+        m_peripheral->linkDown();
+}
+
+bool DeviceObject::notify(const QString &characteristicUuid, const QByteArray &value)
+{
+    for (ExportedObject *object : std::as_const(m_gattObjects)) {
+        auto *characteristic = qobject_cast<GattCharacteristicObject *>(object);
+        if (characteristic && characteristic->attribute().characteristic == characteristicUuid)
+            return characteristic->notify(value);
+    }
+    return false;
+}
+
+void DeviceObject::failPendingConnect(const BluezError &error)
+{
+    if (m_pendingConnect)
+        m_pendingConnect->fail(error);
+    m_pendingConnect.reset();
+}
+
+// Object paths carry attribute handles, numbered from 1 in declaration order;
+// services bluetoothd keeps to itself still take up their handles.
+void DeviceObject::exportGatt()
+{
+    if (!m_peripheral)
+        return;
+    int handle = 1;
+    for (const GattServiceSpec &service : m_peripheral->gattLayout()) {
+        const int serviceHandle = handle++;
+        for (const GattCharacteristicSpec &characteristic : service.characteristics)
+            handle += 2 + characteristic.descriptors.size(); // declaration, value, descriptors
+        if (!service.claimedByBluez)
+            exportService(service, serviceHandle);
+    }
+}
+
+void DeviceObject::exportService(const GattServiceSpec &service, int handle)
+{
+    const QString servicePath = handlePath(path(), "service", handle++);
+    m_gattObjects.append(new GattServiceObject(servicePath, service.uuid, path(), this));
+    for (const GattCharacteristicSpec &characteristic : service.characteristics) {
+        const QString characteristicPath = handlePath(servicePath, "char", handle);
+        handle += 2;
+        m_gattObjects.append(new GattCharacteristicObject(characteristicPath, servicePath,
+                                                          {service.uuid, characteristic.uuid, {}},
+                                                          characteristic.flags, this));
+        for (const QString &descriptor : characteristic.descriptors) {
+            m_gattObjects.append(new GattDescriptorObject(
+                handlePath(characteristicPath, "desc", handle++), characteristicPath,
+                {service.uuid, characteristic.uuid, descriptor}, this));
+        }
+    }
+}
+
+void DeviceObject::removeGatt()
+{
+    while (!m_gattObjects.isEmpty())
+        delete m_gattObjects.takeLast();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "bluez/peripheral.h"
+#include "bus/exportedobject.h"
+#include "world/scenario.h"
+
+#include <QJsonObject>
+#include <QTimer>
+#include <memory>
+
+class AdapterObject;
+class EventLog;
+class GattCharacteristicObject;
+
+// org.bluez.Device1 and the LE link to the device. Connecting follows
+// bluetoothd: Connected turns true and Connect returns once the link is up,
+// then the GATT objects appear and ServicesResolved turns true.
+class DeviceObject : public ExportedObject
+{
+    Q_OBJECT
+public:
+    DeviceObject(const DeviceSpec &spec, AdapterObject *adapter,
+                 std::unique_ptr<Peripheral> peripheral, EventLog *log);
+    ~DeviceObject() override;
+
+    static QString pathFor(const QString &adapterPath, const QString &address);
+
+    const DeviceSpec &spec() const { return m_spec; }
+    QString address() const { return m_spec.address; }
+    Peripheral *peripheral() const { return m_peripheral.get(); }
+    bool isLinkUp() const { return m_state == State::Connected || m_state == State::Resolved; }
+
+    // The remote ends the link (it dropped out of range, rebooted, or the adapter went down).
+    void dropLink(const QString &reason);
+    bool notify(const QString &characteristicUuid, const QByteArray &value);
+    void record(const QString &event, const QJsonObject &fields = {},
+                const QJsonObject &more = {}) const;
+
+private:
+    enum class State { Disconnected, Connecting, Connected, Resolved };
+
+    void connectDevice(const MethodCall &call);
+    void disconnectDevice(const MethodCall &call);
+    void finishConnecting();
+    void resolveServices();
+    void endLink(const QString &reason);
+    void exportGatt();
+    void exportService(const GattServiceSpec &service, int handle);
+    void removeGatt();
+    void failPendingConnect(const BluezError &error);
+
+    DeviceSpec m_spec;
+    AdapterObject *m_adapter;
+    std::unique_ptr<Peripheral> m_peripheral;
+    EventLog *m_log;
+    State m_state = State::Disconnected;
+    std::optional<MethodCall> m_pendingConnect;
+    int m_failedConnects = 0;
+    QTimer m_connectTimer;
+    QTimer m_resolveTimer;
+    QList<ExportedObject *> m_gattObjects;
+};

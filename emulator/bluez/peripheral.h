@@ -1,0 +1,63 @@
+#pragma once
+
+#include "bus/bluezerror.h"
+
+#include <QStringList>
+#include <optional>
+
+class DeviceObject;
+
+struct GattCharacteristicSpec
+{
+    QString uuid;
+    QStringList flags;
+    QStringList descriptors;
+};
+
+struct GattServiceSpec
+{
+    QString uuid;
+    QList<GattCharacteristicSpec> characteristics;
+    // Services bluetoothd handles itself (generic access) are listed in the
+    // device's UUIDs but not exported as objects.
+    bool claimedByBluez = false;
+};
+
+// An attribute of the remote device; `descriptor` is empty for a characteristic value.
+struct GattAttribute
+{
+    QString service;
+    QString characteristic;
+    QString descriptor;
+};
+
+struct ReadResult
+{
+    QByteArray value;
+    std::optional<BluezError> error;
+};
+
+// The remote side of a Bluetooth LE device: its GATT server and firmware.
+class Peripheral
+{
+public:
+    virtual ~Peripheral() = default;
+
+    virtual QList<GattServiceSpec> gattLayout() const = 0;
+    virtual ReadResult read(const GattAttribute &attribute) = 0;
+    virtual std::optional<BluezError> write(const GattAttribute &attribute,
+                                            const QByteArray &value) = 0;
+    virtual void subscriptionChanged(const GattAttribute &characteristic, bool enabled) = 0;
+    virtual void linkUp() = 0;
+    virtual void linkDown() = 0;
+    // While the device reboots it does not accept connections.
+    virtual int unavailableForMs() const = 0;
+
+    void attach(DeviceObject *device) { m_device = device; }
+
+protected:
+    DeviceObject *device() const { return m_device; }
+
+private:
+    DeviceObject *m_device = nullptr;
+};

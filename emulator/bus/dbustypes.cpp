@@ -1,0 +1,9 @@
+#include "dbustypes.h"
+
+#include <QDBusMetaType>
+
+void registerDBusTypes()
+{
+    qDBusRegisterMetaType<InterfaceMap>();
+    qDBusRegisterMetaType<ManagedObjects>();
+}

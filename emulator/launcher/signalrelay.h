@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Delivers SIGINT and SIGTERM to the event loop, where it is safe to act on them.
+class SignalRelay : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SignalRelay(QObject *parent = nullptr);
+
+signals:
+    void received(int signal);
+
+private:
+    QSocketNotifier *m_notifier = nullptr;
+};

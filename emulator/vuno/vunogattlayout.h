@@ -1,0 +1,7 @@
+#pragma once
+
+#include "bluez/peripheral.h"
+#include "world/scenario.h"
+
+// The services a Vuno X presents, shaped by the scenario's "gatt" section.
+QList<GattServiceSpec> vunoGattLayout(const VunoSpec &spec);

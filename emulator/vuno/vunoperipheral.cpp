@@ -1,0 +1,150 @@
+#include "vunoperipheral.h"
+
+#include "bluez/deviceobject.h"
+#include "bluez/uuids.h"
+#include "vuno/vunogattlayout.h"
+#include "world/eventlog.h"
+
+namespace {
+// What bluetoothd reports when the remote answers a read with ATT "Unlikely Error".
+BluezError unlikelyAttError()
+{
+    return BluezError::failed(QStringLiteral("Operation failed with ATT error: 0x0e"));
+}
+} // namespace
+
+VunoPeripheral::VunoPeripheral(const VunoSpec &spec)
+    : m_spec(spec), m_firmware(spec.settings, spec.defaults), m_faults(spec.commandFaults),
+      m_rebootDone(0)
+{
+    m_dropTimer.setSingleShot(true);
+    connect(&m_dropTimer, &QTimer::timeout, this, [this] { dropLink(QStringLiteral("fault")); });
+}
+
+QList<GattServiceSpec> VunoPeripheral::gattLayout() const
+{
+    return vunoGattLayout(m_spec);
+}
+
+ReadResult VunoPeripheral::read(const GattAttribute &attribute)
+{
+    if (attribute.descriptor == uuids::clientConfiguration) {
+        if (m_spec.failCccdRead && attribute.characteristic == uuids::uartNotify)
+            return {{}, unlikelyAttError()};
+        return {QByteArray::fromHex(m_subscriptions.contains(attribute.characteristic) ? "0100"
+                                                                                       : "0000"),
+                {}};
+    }
+    if (attribute.characteristic == uuids::uartNotify) {
+        if (m_spec.failNotifyRead)
+            return {{}, unlikelyAttError()};
+        return {m_lastNotification, {}};
+    }
+    if (attribute.characteristic == uuids::batteryLevel)
+        return {QByteArray(1, char(m_spec.batteryPercent)), {}};
+    if (attribute.characteristic == uuids::manufacturerName)
+        return {"Vuno", {}};
+    if (attribute.characteristic == uuids::firmwareRevision)
+        return {"1.4.2", {}};
+    return {{}, BluezError::notPermitted(QStringLiteral("Read not permitted"))};
+}
+
+std::optional<BluezError> VunoPeripheral::write(const GattAttribute &attribute,
+                                                const QByteArray &value)
+{
+    if (attribute.characteristic != uuids::uartWrite || !attribute.descriptor.isEmpty())
+        return BluezError::notPermitted(QStringLiteral("Write not permitted"));
+    const std::optional<CommandFault> fault = m_faults.take(value);
+    if (fault && fault->action == CommandFault::Action::WriteError)
+        return fault->writeError;
+    const int generation = m_linkGeneration;
+    QTimer::singleShot(m_spec.replyLatencyMs, this, [this, value, fault, generation] {
+        if (generation == m_linkGeneration)
+            answer(value, fault);
+    });
+    return std::nullopt;
+}
+
+void VunoPeripheral::answer(const QByteArray &command, const std::optional<CommandFault> &fault)
+{
+    ++m_commandsThisLink;
+    if (fault && fault->action == CommandFault::Action::DropLink) {
+        dropLink(QStringLiteral("fault"));
+        return;
+    }
+    bool reboot = false;
+    const QByteArray reply = replyFor(command, fault, &reboot);
+    if (!(fault && fault->action == CommandFault::Action::NoReply))
+        sendNotification(reply, QStringLiteral("reply"));
+    if (reboot)
+        this->reboot();
+    else if (m_spec.dropAfterCommands > 0 && m_commandsThisLink == m_spec.dropAfterCommands)
+        dropLink(QStringLiteral("fault"));
+}
+
+QByteArray VunoPeripheral::replyFor(const QByteArray &command,
+                                    const std::optional<CommandFault> &fault, bool *reboot)
+{
+    if (fault && fault->action == CommandFault::Action::FixedReply)
+        return fault->reply;
+    if (fault && fault->action == CommandFault::Action::Status)
+        return QByteArray::number(fault->status);
+    if (fault && fault->action == CommandFault::Action::NoReply)
+        return {};
+    const VunoFirmware::Response response = m_firmware.handle(command);
+    *reboot = response.reboot;
+    return response.reply;
+}
+
+bool VunoPeripheral::sendNotification(const QByteArray &value, const QString &source)
+{
+    const bool delivered =
+        m_subscriptions.contains(uuids::uartNotify) && device()->notify(uuids::uartNotify, value);
+    if (delivered)
+        m_lastNotification = value;
+    device()->record(
+        QStringLiteral("notify"), EventLog::bytesFields(value),
+        {{QStringLiteral("source"), source}, {QStringLiteral("delivered"), delivered}});
+    return delivered;
+}
+
+// The acknowledged reset reboots the device: the link goes, and for a while
+// it accepts no connection.
+void VunoPeripheral::reboot()
+{
+    m_rebootDone.setRemainingTime(m_spec.rebootMs);
+    dropLink(QStringLiteral("reboot"));
+}
+
+void VunoPeripheral::dropLink(const QString &reason)
+{
+    device()->dropLink(reason);
+}
+
+void VunoPeripheral::subscriptionChanged(const GattAttribute &characteristic, bool enabled)
+{
+    if (enabled)
+        m_subscriptions.insert(characteristic.characteristic);
+    else
+        m_subscriptions.remove(characteristic.characteristic);
+}
+
+void VunoPeripheral::linkUp()
+{
+    m_commandsThisLink = 0;
+    if (m_spec.dropAfterMs > 0)
+        m_dropTimer.start(m_spec.dropAfterMs);
+}
+
+// Without a bond the device forgets its subscriptions with the link.
+void VunoPeripheral::linkDown()
+{
+    ++m_linkGeneration;
+    m_dropTimer.stop();
+    m_subscriptions.clear();
+}
+
+int VunoPeripheral::unavailableForMs() const
+{
+    return int(m_rebootDone.remainingTime());
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bluez/peripheral.h"
+#include "vuno/commandfault.h"
+#include "vuno/vunofirmware.h"
+#include "world/scenario.h"
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+// An emulated Vuno X: the firmware behind the UART service. Each written
+// command is answered by a notification after the reply latency, provided
+// the client has notifications switched on and the link is still the same.
+class VunoPeripheral : public QObject, public Peripheral
+{
+    Q_OBJECT
+public:
+    explicit VunoPeripheral(const VunoSpec &spec);
+
+    QList<GattServiceSpec> gattLayout() const override;
+    ReadResult read(const GattAttribute &attribute) override;
+    std::optional<BluezError> write(const GattAttribute &attribute,
+                                    const QByteArray &value) override;
+    void subscriptionChanged(const GattAttribute &characteristic, bool enabled) override;
+    void linkUp() override;
+    void linkDown() override;
+    int unavailableForMs() const override;
+
+    std::optional<int> setting(int id) const { return m_firmware.setting(id); }
+    bool changeSetting(int id, int value) { return m_firmware.changeSetting(id, value); }
+    bool sendNotification(const QByteArray &value, const QString &source);
+
+private:
+    void answer(const QByteArray &command, const std::optional<CommandFault> &fault);
+    QByteArray replyFor(const QByteArray &command, const std::optional<CommandFault> &fault,
+                        bool *reboot);
+    void reboot();
+    void dropLink(const QString &reason);
+
+    VunoSpec m_spec;
+    VunoFirmware m_firmware;
+    CommandFaults m_faults;
+    QSet<QString> m_subscriptions;
+    QByteArray m_lastNotification;
+    int m_linkGeneration = 0;
+    int m_commandsThisLink = 0;
+    QTimer m_dropTimer;
+    QDeadlineTimer m_rebootDone;
+};

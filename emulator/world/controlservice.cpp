@@ -1,0 +1,94 @@
+#include "controlservice.h"
+
+#include "world/emulatedworld.h"
+#include "world/eventlog.h"
+#include "world/scenarioparser.h"
+
+#include <QJsonDocument>
+
+const QString ControlService::serviceName = QStringLiteral("org.vuno.Emulator");
+const QString ControlService::objectPath = QStringLiteral("/org/vuno/Emulator");
+
+ControlService::ControlService(EmulatedWorld *world, EventLog *log, QObject *parent)
+    : QObject(parent), m_world(world), m_log(log)
+{
+}
+
+void ControlService::record(const QString &method, const QJsonObject &arguments)
+{
+    QJsonObject fields = arguments;
+    fields.insert(QStringLiteral("method"), method);
+    m_log->record(QStringLiteral("control"), fields);
+}
+
+void ControlService::refuse(const QString &reason)
+{
+    sendErrorReply(QStringLiteral("org.vuno.Emulator.Error.Failed"), reason);
+}
+
+void ControlService::DropLink(const QString &address)
+{
+    record(QStringLiteral("DropLink"), {{QStringLiteral("device"), address}});
+    QString error;
+    if (!m_world->dropLink(address, &error))
+        refuse(error);
+}
+
+bool ControlService::Notify(const QString &address, const QByteArray &value)
+{
+    QJsonObject fields = EventLog::bytesFields(value);
+    fields.insert(QStringLiteral("device"), address);
+    record(QStringLiteral("Notify"), fields);
+    QString error;
+    bool delivered = false;
+    if (!m_world->notify(address, value, &delivered, &error))
+        refuse(error);
+    return delivered;
+}
+
+void ControlService::SetSetting(const QString &address, int id, int value)
+{
+    record(QStringLiteral("SetSetting"), {{QStringLiteral("device"), address},
+                                          {QStringLiteral("id"), id},
+                                          {QStringLiteral("value"), value}});
+    QString error;
+    if (!m_world->setSetting(address, id, value, &error))
+        refuse(error);
+}
+
+int ControlService::GetSetting(const QString &address, int id)
+{
+    record(QStringLiteral("GetSetting"),
+           {{QStringLiteral("device"), address}, {QStringLiteral("id"), id}});
+    QString error;
+    int value = 0;
+    if (!m_world->setting(address, id, &value, &error))
+        refuse(error);
+    return value;
+}
+
+void ControlService::SetPowered(bool powered)
+{
+    record(QStringLiteral("SetPowered"), {{QStringLiteral("powered"), powered}});
+    QString error;
+    if (!m_world->setPowered(powered, &error))
+        refuse(error);
+}
+
+void ControlService::AddDevice(const QString &json)
+{
+    const QJsonObject device = QJsonDocument::fromJson(json.toUtf8()).object();
+    record(QStringLiteral("AddDevice"), {{QStringLiteral("spec"), device}});
+    QString error;
+    const std::optional<DeviceSpec> spec = parseDevice(device, &error);
+    if (!spec || !m_world->addDevice(*spec, &error))
+        refuse(error);
+}
+
+void ControlService::RemoveDevice(const QString &address)
+{
+    record(QStringLiteral("RemoveDevice"), {{QStringLiteral("device"), address}});
+    QString error;
+    if (!m_world->removeDevice(address, &error))
+        refuse(error);
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDBusContext>
+#include <QObject>
+
+class EmulatedWorld;
+class EventLog;
+
+// The emulator's own control channel, for tests and for playing by hand:
+// service org.vuno.Emulator, object /org/vuno/Emulator, interface org.vuno.Emulator1.
+// Failures come back as org.vuno.Emulator.Error.Failed with the reason.
+class ControlService : public QObject, protected QDBusContext
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.vuno.Emulator1")
+public:
+    static const QString serviceName;
+    static const QString objectPath;
+
+    ControlService(EmulatedWorld *world, EventLog *log, QObject *parent = nullptr);
+
+public slots:
+    void DropLink(const QString &address);
+    bool Notify(const QString &address, const QByteArray &value);
+    void SetSetting(const QString &address, int id, int value);
+    int GetSetting(const QString &address, int id);
+    void SetPowered(bool powered);
+    void AddDevice(const QString &json);
+    void RemoveDevice(const QString &address);
+
+private:
+    void record(const QString &method, const QJsonObject &arguments);
+    void refuse(const QString &reason);
+
+    EmulatedWorld *m_world;
+    EventLog *m_log;
+};

@@ -1,0 +1,168 @@
+#include "emulatedworld.h"
+
+#include "bluez/adapterobject.h"
+#include "bluez/deviceobject.h"
+#include "bus/objecttree.h"
+#include "vuno/vunoperipheral.h"
+#include "world/eventlog.h"
+
+#include <QTimer>
+
+EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectTree *tree, EventLog *log,
+                             QObject *parent)
+    : QObject(parent), m_tree(tree), m_log(log)
+{
+    if (!scenario.adapter.present)
+        return;
+    m_adapter = new AdapterObject(scenario.adapter, log, this);
+    m_tree->add(m_adapter);
+    m_adapter->setDeviceRemover([this](const QString &path) {
+        for (DeviceObject *device : std::as_const(m_devices)) {
+            if (device->path() == path && m_tree->contains(path))
+                return removeDevice(device->address(), nullptr);
+        }
+        return false;
+    });
+    connect(m_adapter, &AdapterObject::discoveringChanged, this, [this](bool discovering) {
+        for (DeviceObject *device : std::as_const(m_devices)) {
+            if (discovering && !m_tree->contains(device->path()))
+                scheduleAppearance(device);
+        }
+    });
+    connect(m_adapter, &AdapterObject::poweringOff, this, [this] {
+        for (DeviceObject *device : std::as_const(m_devices))
+            device->dropLink(QStringLiteral("power-off"));
+    });
+    for (const DeviceSpec &spec : scenario.devices)
+        addDevice(spec, nullptr);
+}
+
+bool EmulatedWorld::addDevice(const DeviceSpec &spec, QString *error)
+{
+    QString unused;
+    error = error ? error : &unused;
+    if (!m_adapter) {
+        *error = QStringLiteral("there is no adapter");
+        return false;
+    }
+    if (m_devices.contains(spec.address)) {
+        *error = QStringLiteral("%1 exists already").arg(spec.address);
+        return false;
+    }
+    std::unique_ptr<Peripheral> peripheral;
+    if (spec.kind == DeviceSpec::Kind::Vuno)
+        peripheral = std::make_unique<VunoPeripheral>(spec.vuno);
+    auto *device = new DeviceObject(spec, m_adapter, std::move(peripheral), m_log);
+    m_devices.insert(spec.address, device);
+    if (spec.known)
+        appear(device);
+    else if (m_adapter->isDiscovering())
+        scheduleAppearance(device);
+    return true;
+}
+
+void EmulatedWorld::scheduleAppearance(DeviceObject *device)
+{
+    QTimer::singleShot(device->spec().appearAfterMs, device, [this, device] {
+        if (m_adapter->isDiscovering() && !m_tree->contains(device->path()))
+            appear(device);
+    });
+}
+
+void EmulatedWorld::appear(DeviceObject *device)
+{
+    m_tree->add(device);
+    m_log->record(QStringLiteral("device-found"), {{QStringLiteral("device"), device->address()}});
+}
+
+bool EmulatedWorld::removeDevice(const QString &address, QString *error)
+{
+    DeviceObject *found = device(address, error);
+    if (!found)
+        return false;
+    const QString removed = found->address();
+    found->dropLink(QStringLiteral("removed"));
+    m_devices.remove(removed);
+    delete found;
+    m_log->record(QStringLiteral("device-removed"), {{QStringLiteral("device"), removed}});
+    return true;
+}
+
+bool EmulatedWorld::dropLink(const QString &address, QString *error)
+{
+    DeviceObject *found = device(address, error);
+    if (!found)
+        return false;
+    if (!found->isLinkUp()) {
+        *error = QStringLiteral("%1 is not connected").arg(address);
+        return false;
+    }
+    found->dropLink(QStringLiteral("remote"));
+    return true;
+}
+
+bool EmulatedWorld::notify(const QString &address, const QByteArray &value, bool *delivered,
+                           QString *error)
+{
+    VunoPeripheral *peripheral = vuno(address, error);
+    if (!peripheral)
+        return false;
+    *delivered = peripheral->sendNotification(value, QStringLiteral("control"));
+    return true;
+}
+
+bool EmulatedWorld::setSetting(const QString &address, int id, int value, QString *error)
+{
+    VunoPeripheral *peripheral = vuno(address, error);
+    if (!peripheral)
+        return false;
+    if (!peripheral->changeSetting(id, value)) {
+        *error =
+            QStringLiteral("%1 has no setting %2 or refuses %3").arg(address).arg(id).arg(value);
+        return false;
+    }
+    return true;
+}
+
+bool EmulatedWorld::setting(const QString &address, int id, int *value, QString *error)
+{
+    VunoPeripheral *peripheral = vuno(address, error);
+    if (!peripheral)
+        return false;
+    const std::optional<int> stored = peripheral->setting(id);
+    if (!stored) {
+        *error = QStringLiteral("%1 has no setting %2").arg(address).arg(id);
+        return false;
+    }
+    *value = *stored;
+    return true;
+}
+
+bool EmulatedWorld::setPowered(bool powered, QString *error)
+{
+    if (!m_adapter) {
+        *error = QStringLiteral("there is no adapter");
+        return false;
+    }
+    m_adapter->setPowered(powered);
+    return true;
+}
+
+DeviceObject *EmulatedWorld::device(const QString &address, QString *error) const
+{
+    DeviceObject *found = m_devices.value(address.toUpper());
+    if (!found && error)
+        *error = QStringLiteral("no device %1").arg(address);
+    return found;
+}
+
+VunoPeripheral *EmulatedWorld::vuno(const QString &address, QString *error) const
+{
+    DeviceObject *found = device(address, error);
+    if (!found)
+        return nullptr;
+    auto *peripheral = dynamic_cast<VunoPeripheral *>(found->peripheral());
+    if (!peripheral)
+        *error = QStringLiteral("%1 is not a Vuno device").arg(address);
+    return peripheral;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "world/scenario.h"
+
+#include <QMap>
+#include <QObject>
+
+class AdapterObject;
+class DeviceObject;
+class EventLog;
+class ObjectTree;
+class VunoPeripheral;
+
+// The adapter and the devices around it. Devices the adapter does not know yet
+// appear on the bus only while it is discovering, after their appearance delay.
+// The control methods return false and set `error` when they cannot act.
+class EmulatedWorld : public QObject
+{
+    Q_OBJECT
+public:
+    EmulatedWorld(const Scenario &scenario, ObjectTree *tree, EventLog *log,
+                  QObject *parent = nullptr);
+
+    bool addDevice(const DeviceSpec &spec, QString *error);
+    bool removeDevice(const QString &address, QString *error);
+    bool dropLink(const QString &address, QString *error);
+    bool notify(const QString &address, const QByteArray &value, bool *delivered, QString *error);
+    bool setSetting(const QString &address, int id, int value, QString *error);
+    bool setting(const QString &address, int id, int *value, QString *error);
+    bool setPowered(bool powered, QString *error);
+
+private:
+    DeviceObject *device(const QString &address, QString *error) const;
+    VunoPeripheral *vuno(const QString &address, QString *error) const;
+    void scheduleAppearance(DeviceObject *device);
+    void appear(DeviceObject *device);
+
+    ObjectTree *m_tree;
+    EventLog *m_log;
+    AdapterObject *m_adapter = nullptr;
+    QMap<QString, DeviceObject *> m_devices;
+};

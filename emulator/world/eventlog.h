@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonObject>
+
+// What the emulated side saw, one JSON object per line: {"t": ms, "event": name, ...}.
+// Each line is flushed at once so that a test can read the file while we run.
+class EventLog
+{
+public:
+    EventLog();
+
+    bool open(const QString &path, QString *error);
+    void record(const QString &event, const QJsonObject &fields = {});
+
+    // The written bytes in the two forms the log carries them in.
+    static QJsonObject bytesFields(const QByteArray &bytes);
+
+private:
+    QElapsedTimer m_clock;
+    QFile m_file;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "bus/bluezerror.h"
+#include "vuno/commandfault.h"
+
+#include <QMap>
+#include <QStringList>
+#include <optional>
+
+struct AdapterSpec
+{
+    bool present = true;
+    bool powered = true;
+    QString address = QStringLiteral("00:1A:7D:DA:71:13");
+    QString name = QStringLiteral("vuno-emulator");
+    // bluetoothd's default (Cache=always) keeps a device's GATT objects after a disconnect.
+    bool keepGattCache = true;
+};
+
+struct ConnectionSpec
+{
+    int latencyMs = 60;
+    bool resolveServices = true;
+    int resolveMs = 40;
+    std::optional<BluezError> error;
+    int failures = -1; // with `error`: how many attempts fail; -1 for all
+};
+
+struct VunoSpec
+{
+    QMap<int, int> settings;
+    QMap<int, int> defaults;
+    int replyLatencyMs = 30;
+    int rebootMs = 300;
+    int batteryPercent = 87;
+    bool uartService = true;
+    bool writeFlag = true;
+    bool notifyReadable = true;
+    bool extraServices = true;
+    QList<CommandFault> commandFaults;
+    bool failNotifyRead = false;
+    bool failCccdRead = false;
+    int dropAfterCommands = 0;
+    int dropAfterMs = 0;
+};
+
+struct DeviceSpec
+{
+    enum class Kind { Vuno, LowEnergy, Classic };
+
+    Kind kind = Kind::Vuno;
+    QString address;
+    std::optional<QString> name;
+    QString addressType;
+    quint32 deviceClass = 0;
+    qint16 rssi = -60;
+    int appearAfterMs = 0;
+    bool known = false;
+    QStringList advertisedUuids;
+    ConnectionSpec connection;
+    VunoSpec vuno;
+};
+
+struct Scenario
+{
+    AdapterSpec adapter;
+    QList<DeviceSpec> devices;
+};

@@ -1,0 +1,262 @@
+#include "scenarioparser.h"
+
+#include "bluez/uuids.h"
+#include "vuno/vunofirmware.h"
+#include "world/jsonreader.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+namespace {
+
+const int maxMs = 3600 * 1000;
+
+bool isAddress(const QString &text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[0-9A-F]{2}(:[0-9A-F]{2}){5}$"));
+    return pattern.match(text).hasMatch();
+}
+
+std::optional<BluezError> parseError(const QJsonObject &json, const QString &where, QString *error)
+{
+    JsonReader reader(json, where, error);
+    reader.allowOnly({"name", "message"});
+    const QString name = reader.string("name", QStringLiteral("org.bluez.Error.Failed"));
+    if (!name.contains(QLatin1Char('.')))
+        reader.fail(QStringLiteral("%1: not a D-Bus error name").arg(reader.where("name")));
+    return BluezError{name, reader.string("message", QStringLiteral("Operation failed"))};
+}
+
+AdapterSpec parseAdapter(const QJsonObject &json, QString *error)
+{
+    JsonReader reader(json, QStringLiteral("adapter"), error);
+    reader.allowOnly({"present", "powered", "address", "name", "gattCache"});
+    AdapterSpec adapter;
+    adapter.present = reader.boolean("present", adapter.present);
+    adapter.powered = reader.boolean("powered", adapter.powered);
+    adapter.address = reader.string("address", adapter.address).toUpper();
+    adapter.name = reader.string("name", adapter.name);
+    if (reader.has("gattCache"))
+        adapter.keepGattCache =
+            reader.oneOf("gattCache", {"always", "no"}) == QLatin1String("always");
+    if (!isAddress(adapter.address))
+        reader.fail(QStringLiteral("adapter.address: not a Bluetooth address"));
+    return adapter;
+}
+
+ConnectionSpec parseConnection(const QJsonObject &json, const QString &where, QString *error)
+{
+    JsonReader reader(json, where, error);
+    reader.allowOnly({"latencyMs", "resolveServices", "resolveMs", "error", "failures"});
+    ConnectionSpec connection;
+    connection.latencyMs = reader.integer("latencyMs", connection.latencyMs, 0, maxMs);
+    connection.resolveServices = reader.boolean("resolveServices", connection.resolveServices);
+    connection.resolveMs = reader.integer("resolveMs", connection.resolveMs, 0, maxMs);
+    if (reader.has("error"))
+        connection.error = parseError(reader.object("error"), reader.where("error"), error);
+    connection.failures = reader.integer("failures", connection.failures, -1, 1000000);
+    return connection;
+}
+
+// Setting ids are the object's keys: {"27": 55}.
+QMap<int, int> parseSettingValues(const QJsonObject &json, const QString &where, QString *error,
+                                  QMap<int, int> values)
+{
+    JsonReader reader(json, where, error);
+    for (const QString &key : json.keys()) {
+        const int id = key.toInt();
+        if (!VunoFirmware::settingInfo(id))
+            reader.fail(QStringLiteral("%1.%2: unknown setting id").arg(where, key));
+        else
+            values.insert(id, reader.integer(key.toLatin1().constData(), 0, -1000000, 1000000));
+    }
+    return values;
+}
+
+void parseFirmware(const QJsonObject &json, const QString &where, QString *error, VunoSpec &vuno)
+{
+    JsonReader reader(json, where, error);
+    reader.allowOnly(
+        {"settings", "absentSettings", "defaults", "replyLatencyMs", "rebootMs", "batteryPercent"});
+    const QMap<int, int> factory = VunoFirmware::factorySettings();
+    vuno.settings =
+        parseSettingValues(reader.object("settings"), reader.where("settings"), error, factory);
+    vuno.defaults =
+        parseSettingValues(reader.object("defaults"), reader.where("defaults"), error, factory);
+    for (const QJsonValue &id : reader.array("absentSettings")) {
+        if (!vuno.settings.remove(id.toInt()))
+            reader.fail(
+                QStringLiteral("%1: unknown setting id").arg(reader.where("absentSettings")));
+    }
+    vuno.replyLatencyMs = reader.integer("replyLatencyMs", vuno.replyLatencyMs, 0, maxMs);
+    vuno.rebootMs = reader.integer("rebootMs", vuno.rebootMs, 0, maxMs);
+    vuno.batteryPercent = reader.integer("batteryPercent", vuno.batteryPercent, 0, 100);
+}
+
+void parseGatt(const QJsonObject &json, const QString &where, QString *error, VunoSpec &vuno)
+{
+    JsonReader reader(json, where, error);
+    reader.allowOnly({"uartService", "writeFlag", "notifyReadable", "extraServices"});
+    vuno.uartService = reader.boolean("uartService", vuno.uartService);
+    vuno.writeFlag = reader.boolean("writeFlag", vuno.writeFlag);
+    vuno.notifyReadable = reader.boolean("notifyReadable", vuno.notifyReadable);
+    vuno.extraServices = reader.boolean("extraServices", vuno.extraServices);
+}
+
+CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QString *error)
+{
+    JsonReader reader(json, where, error);
+    reader.allowOnly({"match", "times", "noReply", "reply", "status", "writeError", "dropLink"});
+    CommandFault fault;
+    fault.pattern.setPattern(QRegularExpression::anchoredPattern(reader.string("match", {})));
+    if (!reader.has("match") || !fault.pattern.isValid())
+        reader.fail(
+            QStringLiteral("%1: needs a valid regular expression").arg(reader.where("match")));
+    fault.times = reader.integer("times", fault.times, -1, 1000000);
+    int actions = 0;
+    if (reader.boolean("noReply", false)) {
+        fault.action = CommandFault::Action::NoReply;
+        ++actions;
+    }
+    if (reader.has("reply")) {
+        fault.action = CommandFault::Action::FixedReply;
+        fault.reply = reader.string("reply", {}).toLatin1();
+        ++actions;
+    }
+    if (reader.has("status")) {
+        fault.action = CommandFault::Action::Status;
+        fault.status = reader.integer("status", 0, 0, 255);
+        ++actions;
+    }
+    if (reader.has("writeError")) {
+        fault.action = CommandFault::Action::WriteError;
+        fault.writeError =
+            *parseError(reader.object("writeError"), reader.where("writeError"), error);
+        ++actions;
+    }
+    if (reader.boolean("dropLink", false)) {
+        fault.action = CommandFault::Action::DropLink;
+        ++actions;
+    }
+    if (actions != 1)
+        reader.fail(QStringLiteral("%1: needs exactly one of noReply, reply, status, writeError, "
+                                   "dropLink")
+                        .arg(where));
+    return fault;
+}
+
+void parseFaults(const QJsonObject &json, const QString &where, QString *error, VunoSpec &vuno)
+{
+    JsonReader reader(json, where, error);
+    reader.allowOnly(
+        {"commands", "failNotifyRead", "failCccdRead", "dropAfterCommands", "dropAfterMs"});
+    const QJsonArray commands = reader.array("commands");
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const QString place = QStringLiteral("%1[%2]").arg(reader.where("commands")).arg(i);
+        vuno.commandFaults.append(parseCommandFault(commands.at(i).toObject(), place, error));
+    }
+    vuno.failNotifyRead = reader.boolean("failNotifyRead", false);
+    vuno.failCccdRead = reader.boolean("failCccdRead", false);
+    vuno.dropAfterCommands = reader.integer("dropAfterCommands", 0, 0, 1000000);
+    vuno.dropAfterMs = reader.integer("dropAfterMs", 0, 0, maxMs);
+}
+
+DeviceSpec::Kind parseKind(JsonReader &reader)
+{
+    const QString kind = reader.oneOf("kind", {"vuno", "le", "classic"});
+    if (kind == QLatin1String("le"))
+        return DeviceSpec::Kind::LowEnergy;
+    if (kind == QLatin1String("classic"))
+        return DeviceSpec::Kind::Classic;
+    return DeviceSpec::Kind::Vuno;
+}
+
+std::optional<DeviceSpec> parseDeviceAt(const QJsonObject &json, const QString &where,
+                                        QString *error)
+{
+    JsonReader reader(json, where, error);
+    reader.allowOnly({"kind", "address", "name", "addressType", "class", "rssi", "appearAfterMs",
+                      "known", "advertisedUuids", "connection", "firmware", "gatt", "faults"});
+    DeviceSpec device;
+    device.kind = parseKind(reader);
+    const bool vuno = device.kind == DeviceSpec::Kind::Vuno;
+    const bool classic = device.kind == DeviceSpec::Kind::Classic;
+    device.address = reader.string("address", {}).toUpper();
+    if (!isAddress(device.address))
+        reader.fail(QStringLiteral("%1: not a Bluetooth address").arg(reader.where("address")));
+    if (!reader.has("name") && vuno)
+        device.name = QStringLiteral("Vuno X");
+    else if (reader.has("name") && !reader.isNull("name"))
+        device.name = reader.string("name", {});
+    device.addressType = reader.oneOf("addressType", classic ? QStringList{"public", "random"}
+                                                             : QStringList{"random", "public"});
+    device.deviceClass = reader.integer("class", classic ? 0x240404 : 0, 0, 0xffffff);
+    device.rssi = reader.integer("rssi", device.rssi, -127, 20);
+    device.appearAfterMs = reader.integer("appearAfterMs", 0, 0, maxMs);
+    device.known = reader.boolean("known", false);
+    device.advertisedUuids = vuno ? QStringList{uuids::uartService} : QStringList{};
+    if (reader.has("advertisedUuids")) {
+        device.advertisedUuids.clear();
+        for (const QJsonValue &uuid : reader.array("advertisedUuids"))
+            device.advertisedUuids.append(uuid.toString());
+    }
+    device.connection =
+        parseConnection(reader.object("connection"), reader.where("connection"), error);
+    if (!vuno && (reader.has("firmware") || reader.has("gatt") || reader.has("faults")))
+        reader.fail(
+            QStringLiteral("%1: firmware, gatt and faults are for Vuno devices").arg(where));
+    parseFirmware(reader.object("firmware"), reader.where("firmware"), error, device.vuno);
+    parseGatt(reader.object("gatt"), reader.where("gatt"), error, device.vuno);
+    parseFaults(reader.object("faults"), reader.where("faults"), error, device.vuno);
+    if (!reader.ok())
+        return std::nullopt;
+    return device;
+}
+
+} // namespace
+
+std::optional<DeviceSpec> parseDevice(const QJsonObject &json, QString *error)
+{
+    error->clear();
+    return parseDeviceAt(json, QStringLiteral("device"), error);
+}
+
+std::optional<Scenario> parseScenario(const QJsonObject &json, QString *error)
+{
+    error->clear();
+    JsonReader reader(json, {}, error);
+    reader.allowOnly({"adapter", "devices"});
+    Scenario scenario;
+    scenario.adapter = parseAdapter(reader.object("adapter"), error);
+    const QJsonArray devices = reader.array("devices");
+    for (qsizetype i = 0; i < devices.size(); ++i) {
+        const auto device =
+            parseDeviceAt(devices.at(i).toObject(), QStringLiteral("devices[%1]").arg(i), error);
+        if (!device)
+            return std::nullopt;
+        for (const DeviceSpec &other : std::as_const(scenario.devices)) {
+            if (other.address == device->address)
+                reader.fail(QStringLiteral("devices[%1]: address used twice").arg(i));
+        }
+        scenario.devices.append(*device);
+    }
+    if (!reader.ok())
+        return std::nullopt;
+    return scenario;
+}
+
+std::optional<Scenario> loadScenario(const QString &path, QString *error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("%1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        *error = QStringLiteral("%1: not a JSON object (%2)").arg(path, parseError.errorString());
+        return std::nullopt;
+    }
+    return parseScenario(document.object(), error);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "world/scenario.h"
+
+#include <QJsonObject>
+
+// Reads a scenario, refusing unknown keys and values out of range so that a
+// typo in a test's scenario shows up as an error instead of a silent default.
+std::optional<Scenario> parseScenario(const QJsonObject &json, QString *error);
+std::optional<Scenario> loadScenario(const QString &path, QString *error);
+std::optional<DeviceSpec> parseDevice(const QJsonObject &json, QString *error);
