@@ -42,8 +42,11 @@ VunoFirmware::VunoFirmware(const QMap<int, int> &settings, const QMap<int, int> 
 
 VunoFirmware::Response VunoFirmware::handle(const QByteArray &command)
 {
-    static const QRegularExpression get(QStringLiteral("^get (\\d{1,9})$"));
-    static const QRegularExpression set(QStringLiteral("^set (\\d{1,9}) (-?\\d{1,9})$"));
+    // Anchored to the whole text: a trailing newline makes a command malformed.
+    static const QRegularExpression get(
+        QRegularExpression::anchoredPattern(QStringLiteral("get (\\d{1,9})")));
+    static const QRegularExpression set(
+        QRegularExpression::anchoredPattern(QStringLiteral("set (\\d{1,9}) (-?\\d{1,9})")));
     const QString text = QString::fromLatin1(command);
     if (const auto match = get.match(text); match.hasMatch())
         return getSetting(match.captured(1).toInt());

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+
+// Builds a scenario for vuno-emulator (format in emulator/README.md). Device
+// methods act on the device added last:
+//
+//   Scenario().vuno("F4:12:FA:6C:3B:01").setting(27, 10).withoutWriteFlag()
+class Scenario
+{
+public:
+    Scenario &adapter(const QJsonObject &fields);
+    Scenario &vuno(const QString &address);
+    // Any other device: fields such as {"kind": "classic"} or {"kind": "le", "name": "X"}.
+    Scenario &device(const QString &address, const QJsonObject &fields);
+
+    Scenario &named(const QString &name) { return set(nullptr, "name", name); }
+    Scenario &unnamed() { return set(nullptr, "name", QJsonValue::Null); }
+    Scenario &known() { return set(nullptr, "known", true); }
+    Scenario &appearAfter(int ms) { return set(nullptr, "appearAfterMs", ms); }
+    Scenario &connection(const QJsonObject &fields);
+
+    Scenario &setting(int id, int value);
+    Scenario &withoutSetting(int id);
+    Scenario &replyLatency(int ms) { return set("firmware", "replyLatencyMs", ms); }
+    Scenario &withoutWriteFlag() { return set("gatt", "writeFlag", false); }
+    Scenario &withoutNotifyRead() { return set("gatt", "notifyReadable", false); }
+    Scenario &withoutUartService() { return set("gatt", "uartService", false); }
+
+    // `action` is one of {"noReply": true}, {"reply": "05"}, {"status": 7},
+    // {"writeError": {...}}, {"dropLink": true}, optionally with "times".
+    Scenario &commandFault(const QString &match, const QJsonObject &action);
+    Scenario &fault(const char *key, const QJsonValue &value) { return set("faults", key, value); }
+
+    QJsonObject json() const { return m_root; }
+
+private:
+    Scenario &set(const char *section, const char *key, const QJsonValue &value);
+    QJsonObject section(const char *name) const;
+    void replaceSection(const char *name, const QJsonObject &value);
+
+    QJsonObject m_root;
+};
