@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material as M
+import QtQuick.Controls.Universal as U
 
 ApplicationWindow {
     id: appWindow
@@ -13,6 +15,22 @@ ApplicationWindow {
 
     StackView {
         id: stackView
+        objectName: "stackView"
         anchors.fill: parent
+
+        initialItem: PageConfig {}
+
+        pushEnter: Transition {
+            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
+        }
+        pushExit: Transition {
+            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 200 }
+        }
+        popEnter: Transition {
+            PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }
+        }
+        popExit: Transition {
+            PropertyAnimation { property: "opacity"; from: 1; to: 0; duration: 200 }
+        }
     }
 }

@@ -1,0 +1,63 @@
+#include "fakedevice.h"
+
+#include <QMetaMethod>
+#include <QMetaProperty>
+
+namespace {
+
+// A backend that has not found anything yet, with the settings table's
+// start values.
+QVariantMap idleState()
+{
+    return {
+        {"errorMsg", QString()},  {"showSpinner", false},     {"scanning", false},
+        {"connected", false},     {"connecting", false},      {"loadDone", false},
+        {"controllerError", false}, {"confSpeedV", 0},        {"confSpeedH", 0},
+        {"confTremor", 0},        {"confDoubleClick", 0},     {"confBuzzer", false},
+        {"confGestures", false},  {"confDoubleClickEnabled", false},
+        {"confPowerSave", 1},     {"confVerticalDirection", 1},
+    };
+}
+
+} // namespace
+
+FakeDevice::FakeDevice(QObject *parent) : QObject(parent), state(idleState()) {}
+
+void FakeDevice::update(const QVariantMap &values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const int index = metaObject()->indexOfProperty(it.key().toLatin1().constData());
+        // A misspelt name in a test must fail loudly, not pass unnoticed.
+        if (index < 0 || !state.contains(it.key()))
+            qFatal("FakeDevice::update: no property %s", qPrintable(it.key()));
+        state.insert(it.key(), it.value());
+        const QMetaMethod changed = metaObject()->property(index).notifySignal();
+        if (changed.isValid())
+            changed.invoke(this);
+    }
+}
+
+void FakeDevice::reset()
+{
+    update(idleState());
+    log.clear();
+    discoveryCount = 0;
+}
+
+void FakeDevice::setErrorMsg(const QString &v)
+{
+    record("errorMsg", v);
+    emit errorMsgChanged();
+}
+
+void FakeDevice::startDeviceDiscovery()
+{
+    ++discoveryCount;
+    log.append(QStringLiteral("startDeviceDiscovery()"));
+}
+
+void FakeDevice::record(const char *name, const QVariant &value)
+{
+    state.insert(name, value);
+    log.append(QString::fromLatin1(name) + QLatin1Char('=') + value.toString());
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// Stands in for Device in the documents' tests: the same published
+// properties, with no Bluetooth behind them. Writes from the documents are
+// recorded in order (as "name=value", slot calls as "name()"); the test plays
+// the backend through update(), which changes values and announces them
+// without recording anything.
+class FakeDevice : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString errorMsg READ errorMsg WRITE setErrorMsg NOTIFY errorMsgChanged)
+    Q_PROPERTY(bool showSpinner READ showSpinner NOTIFY showSpinnerChanged)
+    Q_PROPERTY(bool scanning READ scanning NOTIFY scanningChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY connectedChanged)
+    Q_PROPERTY(bool connecting READ connecting NOTIFY connectingChanged)
+    Q_PROPERTY(bool loadDone READ loadDone NOTIFY loadDoneChanged)
+    Q_PROPERTY(bool controllerError READ controllerError)
+    Q_PROPERTY(int confSpeedV READ confSpeedV WRITE setConfSpeedV NOTIFY confSpeedVChanged)
+    Q_PROPERTY(int confSpeedH READ confSpeedH WRITE setConfSpeedH NOTIFY confSpeedHChanged)
+    Q_PROPERTY(int confTremor READ confTremor WRITE setConfTremor NOTIFY confTremorChanged)
+    Q_PROPERTY(int confDoubleClick READ confDoubleClick WRITE setConfDoubleClick NOTIFY
+                   confDoubleClickChanged)
+    Q_PROPERTY(bool confBuzzer READ confBuzzer WRITE setConfBuzzer NOTIFY confBuzzerChanged)
+    Q_PROPERTY(
+        bool confGestures READ confGestures WRITE setConfGestures NOTIFY confGesturesChanged)
+    Q_PROPERTY(bool confDoubleClickEnabled READ confDoubleClickEnabled WRITE
+                   setConfDoubleClickEnabled NOTIFY confDoubleClickEnabledChanged)
+    Q_PROPERTY(
+        int confPowerSave READ confPowerSave WRITE setConfPowerSave NOTIFY confPowerSaveChanged)
+    Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE
+                   setConfVerticalDirection NOTIFY confVerticalDirectionChanged)
+
+    // What the documents did, for the tests to read.
+    Q_PROPERTY(QStringList writes READ writes)
+    Q_PROPERTY(int discoveryCalls READ discoveryCalls)
+
+public:
+    explicit FakeDevice(QObject *parent = nullptr);
+
+    // Plays the backend: sets each named property and emits its change signal.
+    Q_INVOKABLE void update(const QVariantMap &values);
+    // Back to a fresh, idle backend with nothing recorded.
+    Q_INVOKABLE void reset();
+
+    QStringList writes() const { return log; }
+    int discoveryCalls() const { return discoveryCount; }
+
+    QString errorMsg() const { return state.value("errorMsg").toString(); }
+    bool showSpinner() const { return flag("showSpinner"); }
+    bool scanning() const { return flag("scanning"); }
+    bool connected() const { return flag("connected"); }
+    bool connecting() const { return flag("connecting"); }
+    bool loadDone() const { return flag("loadDone"); }
+    bool controllerError() const { return flag("controllerError"); }
+    int confSpeedV() const { return number("confSpeedV"); }
+    int confSpeedH() const { return number("confSpeedH"); }
+    int confTremor() const { return number("confTremor"); }
+    int confDoubleClick() const { return number("confDoubleClick"); }
+    bool confBuzzer() const { return flag("confBuzzer"); }
+    bool confGestures() const { return flag("confGestures"); }
+    bool confDoubleClickEnabled() const { return flag("confDoubleClickEnabled"); }
+    int confPowerSave() const { return number("confPowerSave"); }
+    int confVerticalDirection() const { return number("confVerticalDirection"); }
+
+    // The error text announces itself, as the backend's does; the settings
+    // are stored silently, as the backend stores a value it sends.
+    void setErrorMsg(const QString &v);
+    void setConfSpeedV(int v) { record("confSpeedV", v); }
+    void setConfSpeedH(int v) { record("confSpeedH", v); }
+    void setConfTremor(int v) { record("confTremor", v); }
+    void setConfDoubleClick(int v) { record("confDoubleClick", v); }
+    void setConfBuzzer(bool v) { record("confBuzzer", v); }
+    void setConfGestures(bool v) { record("confGestures", v); }
+    void setConfDoubleClickEnabled(bool v) { record("confDoubleClickEnabled", v); }
+    void setConfPowerSave(int v) { record("confPowerSave", v); }
+    void setConfVerticalDirection(int v) { record("confVerticalDirection", v); }
+
+public slots:
+    void startDeviceDiscovery();
+
+signals:
+    void errorMsgChanged();
+    void showSpinnerChanged();
+    void scanningChanged();
+    void connectedChanged();
+    void connectingChanged();
+    void loadDoneChanged();
+    void confSpeedVChanged();
+    void confSpeedHChanged();
+    void confTremorChanged();
+    void confDoubleClickChanged();
+    void confBuzzerChanged();
+    void confDoubleClickEnabledChanged();
+    void confGesturesChanged();
+    void confPowerSaveChanged();
+    void confVerticalDirectionChanged();
+
+private:
+    bool flag(const char *name) const { return state.value(name).toBool(); }
+    int number(const char *name) const { return state.value(name).toInt(); }
+    void record(const char *name, const QVariant &value);
+
+    QVariantMap state;
+    QStringList log;
+    int discoveryCount = 0;
+};

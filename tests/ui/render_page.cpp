@@ -1,0 +1,112 @@
+// Renders the real main window, driven by the test double, to a PNG file so
+// that the page can be looked at without a display:
+//   render_page STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]
+// STATE: searching, loaded, error, noside (the device lacks the usage-side
+// setting) or tooltip (loaded, pointer over the first info icon).
+// LANGUAGE: an interface language such as de-DE; default: none (English).
+
+#include "app/translation.h"
+#include "fakedevice.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include <cstdio>
+
+namespace {
+
+const QVariantMap loadedValues{
+    {"connected", true},    {"loadDone", true},       {"confSpeedH", 62},
+    {"confSpeedV", 45},     {"confTremor", 2},        {"confDoubleClick", 30},
+    {"confGestures", true}, {"confDoubleClickEnabled", false},
+    {"confBuzzer", true},   {"confPowerSave", 2},     {"confVerticalDirection", 0},
+};
+
+bool applyState(const QString &state, FakeDevice &device)
+{
+    if (state == QLatin1String("searching")) {
+        device.update({{"scanning", true}, {"showSpinner", true}});
+    } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip")) {
+        device.update(loadedValues);
+    } else if (state == QLatin1String("error")) {
+        device.update(loadedValues);
+        device.update({{"errorMsg", QCoreApplication::translate("main", "Disconnected")}});
+    } else if (state == QLatin1String("noside")) {
+        device.update(loadedValues);
+        device.update({{"confVerticalDirection", -1}});
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Items of a page are not always QObject children of the item above them.
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The double-click assistant has the longest explanation of all.
+void hoverLongestExplanation(QQuickWindow *window)
+{
+    QQuickItem *row = findItem(window->contentItem(), QStringLiteral("doubleClickRow"));
+    QQuickItem *icon = row ? findItem(row, QStringLiteral("infoIconMouseArea")) : nullptr;
+    if (!icon)
+        return;
+    const QPointF centre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
+    QTest::mouseMove(window, centre.toPoint());
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    if (argc < 3 || argc > 5) {
+        std::fprintf(stderr, "usage: %s STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]\n", argv[0]);
+        return 2;
+    }
+    const QString state = QString::fromLocal8Bit(argv[1]);
+
+    QTranslator translator;
+    if (argc >= 4)
+        selectTranslation(translator, app, {QString::fromLocal8Bit(argv[3])});
+
+    FakeDevice device;
+    if (!applyState(state, device)) {
+        std::fprintf(stderr, "unknown state %s\n", argv[1]);
+        return 2;
+    }
+
+    QQmlApplicationEngine engine;
+    engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
+    engine.load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
+    if (engine.rootObjects().isEmpty())
+        return 1;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    if (argc == 5) {
+        const QStringList size = QString::fromLocal8Bit(argv[4]).split(QLatin1Char('x'));
+        if (size.size() == 2)
+            window->resize(size[0].toInt(), size[1].toInt());
+    }
+    QTest::qWait(300);
+    if (state == QLatin1String("tooltip")) {
+        hoverLongestExplanation(window);
+        QTest::qWait(300);
+    }
+    return window->grabWindow().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+}

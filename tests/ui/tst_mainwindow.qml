@@ -1,0 +1,122 @@
+import QtQuick
+import QtTest
+import QtQuick.Controls
+
+// The real main window document, opened as the program opens it.
+TestCase {
+    id: testCase
+
+    name: "MainWindow"
+    when: windowShown
+
+    property var window: null
+
+    function part(name) {
+        const found = findChild(window.contentItem, name)
+        verify(found, "no item named " + name)
+        return found
+    }
+
+    function init() {
+        device.reset()
+        const component = Qt.createComponent(Qt.resolvedUrl("../../ui/main.qml"))
+        compare(component.status, Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window)
+        tryVerify(() => window.visible)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    function test_opensAtItsSizeWithItsTitle() {
+        compare(window.width, 375)
+        compare(window.height, 707)
+        compare(window.title, "Drav Vuno X")
+        compare(window.labelColor, "#808080")
+        verify(window.visible)
+    }
+
+    function test_configurationPageIsTheOnlyPageFromTheStart() {
+        const page = part("pageConfig")
+        const stack = part("stackView")
+        compare(stack.depth, 1)
+        compare(stack.currentItem, page)
+        // The initial item is shown at once, not faded in.
+        compare(page.opacity, 1)
+        compare(stack.busy, false)
+        compare(page.width, 375)
+        compare(page.height, 707)
+    }
+
+    function test_pageFollowsTheWindowSize() {
+        const page = part("pageConfig")
+        window.width = 600
+        window.height = 900
+        tryCompare(page, "width", 600)
+        tryCompare(page, "height", 900)
+    }
+
+    // Window heights around the point where the settings just fit below the
+    // 60 px top margin, given as that height plus an offset.
+    function test_scrollRule_data() {
+        return [
+            { tag: "much lower", offset: -200, scrolls: true, tryDrag: true },
+            { tag: "one pixel short", offset: -1, scrolls: true, tryDrag: false },
+            { tag: "just fits", offset: 0, scrolls: false, tryDrag: true },
+            { tag: "much taller", offset: 600, scrolls: false, tryDrag: true },
+        ]
+    }
+
+    function test_scrollRule(data) {
+        device.update({ connected: true, loadDone: true })
+        const flick = part("contentFlickable")
+        const bar = part("scrollBar")
+        const column = part("settingsColumn")
+        compare(flick.contentHeight, column.implicitHeight)
+        window.height = column.implicitHeight + 60 + data.offset
+        tryCompare(flick, "interactive", data.scrolls)
+        compare(bar.policy, data.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded)
+
+        if (!data.tryDrag)
+            return
+        mouseDrag(flick, flick.width / 2, flick.height - 20, 0, -flick.height / 2)
+        if (data.scrolls)
+            tryVerify(() => flick.contentY > 0, 2000, "dragging up scrolls the settings")
+        else
+            compare(flick.contentY, 0)
+    }
+
+    // At the opening height the rule holds too, whichever way the style's
+    // item heights make the settings come out.
+    function test_scrollRuleAtTheOpeningHeight() {
+        device.update({ connected: true, loadDone: true })
+        const flick = part("contentFlickable")
+        compare(flick.interactive, part("settingsColumn").implicitHeight > 707 - 60)
+    }
+
+    function test_backgroundCoversThePage_data() {
+        return [
+            { tag: "default window", width: 375, height: 707 },
+            { tag: "wide window", width: 780, height: 707 },
+        ]
+    }
+
+    function test_backgroundCoversThePage(data) {
+        window.width = data.width
+        window.height = data.height
+        const page = part("pageConfig")
+        const image = part("backgroundImage")
+        compare(image.source.toString().endsWith("static/bg.png"), true)
+        tryCompare(image, "status", Image.Ready)
+        compare(image.fillMode, Image.PreserveAspectCrop)
+        const scale = Math.max(data.width / image.sourceSize.width, data.height / image.sourceSize.height)
+        // Scaled uniformly to cover the window; the overflow is cropped.
+        tryVerify(() => Math.abs(image.paintedWidth - image.sourceSize.width * scale) < 1
+                        && Math.abs(image.paintedHeight - image.sourceSize.height * scale) < 1,
+                  1000, "painted " + image.paintedWidth + " x " + image.paintedHeight)
+        verify(image.paintedWidth >= data.width - 1 && image.paintedHeight >= data.height - 1)
+    }
+}

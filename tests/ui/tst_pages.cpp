@@ -1,0 +1,23 @@
+#include "fakedevice.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+// Publishes a fresh test double as `device` to each test document's engine,
+// where the program publishes its Device.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        engine->rootContext()->setContextProperty(QStringLiteral("device"),
+                                                  new FakeDevice(engine));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(pages, Setup)
+
+#include "tst_pages.moc"
