@@ -1,0 +1,155 @@
+// Connection behaviours of emulated devices as a plain Qt Bluetooth client sees them.
+
+#include "discoveryrun.h"
+#include "emulatedstack.h"
+#include "uartclient.h"
+
+#include <QTest>
+
+namespace {
+const QString refusing = QStringLiteral("F4:12:FA:6C:3D:01");
+const QString unresolved = QStringLiteral("F4:12:FA:6C:3D:02");
+const QString badConfigurationRead = QStringLiteral("F4:12:FA:6C:3D:03");
+const QString badValueRead = QStringLiteral("F4:12:FA:6C:3D:04");
+const QString resettable = QStringLiteral("F4:12:FA:6C:3D:05");
+const QString refusingOnce = QStringLiteral("F4:12:FA:6C:3D:06");
+const QString shortLived = QStringLiteral("F4:12:FA:6C:3D:07");
+const QBluetoothUuid uartService(QStringLiteral("6e400001-b5a3-f393-e0a9-e50e24dcca9e"));
+} // namespace
+
+class Connection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refusedConnectIsAnUnknownError();
+    void refusalCanBeLimitedToFirstAttempts();
+    void connectionNeedsResolvedServices();
+    void detailDiscovery_data();
+    void detailDiscovery();
+    void resetAcknowledgesThenReboots();
+    void linkDropsAfterGivenTime();
+
+private:
+    QBluetoothDeviceInfo device(const QString &address) const;
+
+    EmulatedStack m_stack;
+    DiscoveryRun m_discovery;
+};
+
+void Connection::initTestCase()
+{
+    Scenario scenario;
+    scenario.vuno(refusing).connection(
+        {{"error", QJsonObject{{"name", "org.bluez.Error.Failed"},
+                               {"message", "le-connection-abort-by-local"}}}});
+    scenario.vuno(refusingOnce).connection({{"error", QJsonObject{}}, {"failures", 1}});
+    scenario.vuno(unresolved).connection({{"resolveServices", false}});
+    scenario.vuno(badConfigurationRead).fault("failCccdRead", true);
+    scenario.vuno(badValueRead).fault("failNotifyRead", true);
+    scenario.vuno(resettable).setting(27, 80).setting(31, 0);
+    scenario.vuno(shortLived).fault("dropAfterMs", 300);
+    QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
+    QVERIFY2(m_stack.useInThisProcess(), qPrintable(m_stack.errorString()));
+    m_discovery = DiscoveryRun::run(300);
+}
+
+QBluetoothDeviceInfo Connection::device(const QString &address) const
+{
+    const auto found = m_discovery.find(address);
+    return found ? found->info : QBluetoothDeviceInfo();
+}
+
+void Connection::refusedConnectIsAnUnknownError()
+{
+    UartClient client(device(refusing));
+    QVERIFY(!client.connectToDevice(1000));
+    QCOMPARE(client.controller()->error(), QLowEnergyController::UnknownError);
+    QCOMPARE(client.controller()->state(), QLowEnergyController::UnconnectedState);
+    QVERIFY(m_stack.waitForLog(QStringLiteral("connect-failed"),
+                               {{"device", refusing}, {"error", "org.bluez.Error.Failed"}}, 0));
+}
+
+void Connection::refusalCanBeLimitedToFirstAttempts()
+{
+    UartClient client(device(refusingOnce));
+    QVERIFY(!client.connectToDevice(1000));
+    QVERIFY(client.connectToDevice());
+    QCOMPARE(client.controller()->state(), QLowEnergyController::DiscoveredState);
+}
+
+void Connection::connectionNeedsResolvedServices()
+{
+    UartClient client(device(unresolved));
+    QVERIFY(!client.connectToDevice(800));
+    QCOMPARE(client.controller()->state(), QLowEnergyController::ConnectingState);
+    QVERIFY(m_stack.waitForLog(QStringLiteral("connected"), {{"device", unresolved}}, 0));
+    QVERIFY(!m_stack.waitForLog(QStringLiteral("services-resolved"), {{"device", unresolved}}, 0));
+}
+
+// Qt reads readable values and descriptors during full discovery; only when
+// the last of those reads fails does the service never finish.
+void Connection::detailDiscovery_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QLowEnergyService::ServiceState>("state");
+
+    QTest::newRow("configuration read fails")
+        << badConfigurationRead << QLowEnergyService::RemoteServiceDiscovering;
+    QTest::newRow("value read fails") << badValueRead << QLowEnergyService::RemoteServiceDiscovered;
+}
+
+void Connection::detailDiscovery()
+{
+    QFETCH(QString, address);
+    QFETCH(QLowEnergyService::ServiceState, state);
+
+    UartClient client(device(address));
+    QVERIFY(client.connectToDevice());
+    std::unique_ptr<QLowEnergyService> service(
+        client.controller()->createServiceObject(uartService));
+    QVERIFY(service);
+    service->discoverDetails();
+    (void)QTest::qWaitFor(
+        [&] { return service->state() == QLowEnergyService::RemoteServiceDiscovered; }, 1000);
+    QCOMPARE(service->state(), state);
+    QCOMPARE(service->error(), QLowEnergyService::NoError);
+}
+
+void Connection::resetAcknowledgesThenReboots()
+{
+    {
+        UartClient client(device(resettable));
+        QVERIFY(client.connectToDevice());
+        QVERIFY(client.openUart());
+        QCOMPARE(client.request("get 27").value_or("(no reply)"), QByteArray("0 80"));
+        QCOMPARE(client.request("reset").value_or("(no reply)"), QByteArray("0"));
+        QVERIFY(client.waitForDisconnect());
+    }
+    QVERIFY(m_stack.waitForLog(QStringLiteral("link-dropped"),
+                               {{"device", resettable}, {"reason", "reboot"}}, 0));
+    QCOMPARE(m_stack.setting(resettable, 27).value_or(-1), 50);
+    QCOMPARE(m_stack.setting(resettable, 31).value_or(-1), 1);
+
+    UartClient again(device(resettable));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(again.connectToDevice());
+    QVERIFY(clock.elapsed() >= 250); // still rebooting when asked to connect
+    QVERIFY(again.openUart());
+    QCOMPARE(again.request("get 27").value_or("(no reply)"), QByteArray("0 50"));
+}
+
+void Connection::linkDropsAfterGivenTime()
+{
+    UartClient client(device(shortLived));
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(client.connectToDevice());
+    QVERIFY(client.waitForDisconnect());
+    QVERIFY(clock.elapsed() >= 300);
+}
+
+QTEST_GUILESS_MAIN(Connection)
+#include "tst_connection.moc"
