@@ -19,6 +19,12 @@ struct DeviceProbe
         d.loadDone = f.loadDone;
     }
     static void setShowSpinner(Device &d, bool on) { d.showSpinner = on; }
+    static void setClearing(Device &d, bool on) { d.clearing = on; }
+    static void setFoundCount(Device &d, int n) { d.foundCount = n; }
+    static int foundCount(const Device &d) { return d.foundCount; }
+    static QString currentDeviceAddress(const Device &d) { return d.currentDevice.getAddress(); }
+    static QLowEnergyController *controller(const Device &d) { return d.controller; }
+    static QLowEnergyService *uartService(const Device &d) { return d.uartService; }
     static void updateSpinner(Device &d) { d.updateSpinner(); }
 
     static ConfSetting &setting(Device &d, int id)

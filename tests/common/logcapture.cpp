@@ -12,11 +12,11 @@ namespace {
 QStringList captured;
 QtMessageHandler previous = nullptr;
 
-void capture(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// The test framework's own handler would print to standard output, which is
+// being captured, so messages are only collected here.
+void capture(QtMsgType, const QMessageLogContext &, const QString &message)
 {
     captured.append(message);
-    if (previous)
-        previous(type, context, message);
 }
 
 QTemporaryDir &scratch()
@@ -42,12 +42,20 @@ LogCapture::LogCapture()
     close(fd);
 }
 
+// The test framework reports failures on standard output too, so whatever
+// was captured is passed on when the capture ends.
 LogCapture::~LogCapture()
 {
     std::fflush(stdout);
     dup2(savedStdout, STDOUT_FILENO);
     close(savedStdout);
     qInstallMessageHandler(previous);
+    QFile captured(stdoutPath);
+    if (captured.open(QIODevice::ReadOnly)) {
+        const QByteArray text = captured.readAll();
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        std::fflush(stdout);
+    }
 }
 
 QStringList LogCapture::lines() const

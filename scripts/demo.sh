@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program against the
+# emulated Bluetooth stack with one emulated device. Without a display it runs
+# under a virtual X server and saves a screenshot instead of showing a window.
+#   bash scripts/demo.sh [SCENARIO.json]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/build.sh"
+
+scenario="${1:-$root/emulator/scenarios/demo.json}"
+session="$root/build/emulator/vuno-emulated-session"
+log="$root/build/demo-device-log.jsonl"
+echo "Emulated device log: $log"
+
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+    exec "$session" --scenario "$scenario" --log "$log" -- "$root/build/vuno-conf"
+fi
+exec bash "$root/scripts/headless-demo.sh" "$session" "$scenario" "$log"
