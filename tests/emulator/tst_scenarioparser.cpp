@@ -1,0 +1,119 @@
+// Reading scenarios: defaults per device kind, and clear refusals of mistakes.
+
+#include "world/scenarioparser.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+QJsonObject json(const char *text)
+{
+    return QJsonDocument::fromJson(text).object();
+}
+} // namespace
+
+class ScenarioParser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void devicesGetTheDefaultsOfTheirKind();
+    void firmwareSettingsOverrideTheFactoryOnes();
+    void refuses_data();
+    void refuses();
+};
+
+void ScenarioParser::devicesGetTheDefaultsOfTheirKind()
+{
+    QString error;
+    const auto scenario = parseScenario(json(R"({"devices": [
+        {"address": "f4:12:fa:6c:3b:01"},
+        {"kind": "le", "address": "C8:4B:10:22:01:02"},
+        {"kind": "classic", "address": "00:1B:66:80:11:04", "name": "Headset"},
+        {"address": "F4:12:FA:6C:3B:02", "name": null}]})"),
+                                        &error);
+    QVERIFY2(scenario, qPrintable(error));
+    QCOMPARE(scenario->devices.size(), 4);
+    const DeviceSpec &vuno = scenario->devices.at(0);
+    QCOMPARE(vuno.address, QStringLiteral("F4:12:FA:6C:3B:01"));
+    QCOMPARE(vuno.name, QStringLiteral("Vuno X"));
+    QCOMPARE(vuno.deviceClass, 0u);
+    QCOMPARE(vuno.advertisedUuids,
+             QStringList{QStringLiteral("6e400001-b5a3-f393-e0a9-e50e24dcca9e")});
+    QCOMPARE(scenario->devices.at(1).name, std::nullopt);
+    QCOMPARE(scenario->devices.at(2).deviceClass, 0x240404u);
+    QCOMPARE(scenario->devices.at(2).addressType, QStringLiteral("public"));
+    QCOMPARE(scenario->devices.at(3).name, std::nullopt);
+    QVERIFY(scenario->adapter.present && scenario->adapter.powered);
+}
+
+void ScenarioParser::firmwareSettingsOverrideTheFactoryOnes()
+{
+    QString error;
+    const auto scenario = parseScenario(json(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+        "firmware": {"settings": {"27": 12}, "absentSettings": [35], "defaults": {"28": 9}}}]})"),
+                                        &error);
+    QVERIFY2(scenario, qPrintable(error));
+    const VunoSpec &vuno = scenario->devices.first().vuno;
+    QCOMPARE(vuno.settings.value(27), 12);
+    QCOMPARE(vuno.settings.value(28), 50);
+    QVERIFY(!vuno.settings.contains(35));
+    QCOMPARE(vuno.settings.size(), 8);
+    QCOMPARE(vuno.defaults.value(28), 9);
+    QCOMPARE(vuno.defaults.value(27), 50);
+}
+
+void ScenarioParser::refuses_data()
+{
+    QTest::addColumn<QByteArray>("scenario");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("unknown top key")
+        << QByteArray(R"({"devices": [], "extra": 1})") << "extra: unknown key";
+    QTest::newRow("misspelt device key")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "rsi": -50}]})")
+        << "devices[0].rsi: unknown key";
+    QTest::newRow("bad address") << QByteArray(R"({"devices": [{"address": "F4:12"}]})")
+                                 << "devices[0].address: not a Bluetooth address";
+    QTest::newRow("address twice") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01"},
+                                      {"address": "F4:12:FA:6C:3B:01"}]})")
+                                   << "devices[1]: address used twice";
+    QTest::newRow("wrong type") << QByteArray(R"({"adapter": {"powered": "yes"}})")
+                                << "adapter.powered: expected true or false";
+    QTest::newRow("out of range")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "rssi": 50}]})")
+        << "devices[0].rssi: expected an integer from -127 to 20";
+    QTest::newRow("unknown kind")
+        << QByteArray(R"({"devices": [{"kind": "mouse", "address": "F4:12:FA:6C:3B:01"}]})")
+        << "devices[0].kind: expected one of vuno, le, classic";
+    QTest::newRow("unknown setting") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "firmware": {"settings": {"26": 1}}}]})")
+                                     << "devices[0].firmware.settings.26: unknown setting id";
+    QTest::newRow("fault with two actions")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
+                         [{"match": "get 27", "noReply": true, "status": 3}]}}]})")
+        << "devices[0].faults.commands[0]: needs exactly one of";
+    QTest::newRow("fault without match")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
+                         [{"noReply": true}]}}]})")
+        << "devices[0].faults.commands[0].match: needs a valid regular expression";
+    QTest::newRow("firmware on a classic device")
+        << QByteArray(R"({"devices": [{"kind": "classic", "address": "00:1B:66:80:11:04",
+                                       "firmware": {}}]})")
+        << "devices[0]: firmware, gatt and faults are for Vuno devices";
+    QTest::newRow("error name") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                   "connection": {"error": {"name": "Failed"}}}]})")
+                                << "devices[0].connection.error.name: not a D-Bus error name";
+}
+
+void ScenarioParser::refuses()
+{
+    QFETCH(QByteArray, scenario);
+    QFETCH(QString, problem);
+    QString error;
+    QVERIFY(!parseScenario(QJsonDocument::fromJson(scenario).object(), &error));
+    QVERIFY2(error.startsWith(problem), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(ScenarioParser)
+#include "tst_scenarioparser.moc"
