@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="da_DK">
+<context>
+    <name>PageConfig</name>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Vandret følsomhed</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Vandret markørhastighed</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Lodret følsomhed</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Lodret markørhastighed</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Tremorfilteret mindsker uønskede markørbevægelser, der skyldes rysten.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Til</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Bevægelser</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Ofte brugte musefunktioner kan aktiveres håndfrit med bevægelser.</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Brugsside</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Hvilken side af hovedet Vuno X bæres på.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Dobbeltklik-assistent</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>Dobbeltklik-assistenten gør det lettere at dobbeltklikke ved at standse markøren efter det første klik.</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Musen har en summer, der afspiller meddelelseslyde for at hjælpe dig med at bruge enheden.</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Ydelse</translation>
+    </message>
+    <message>
+        <source>Performance mode selects the best wireless range or battery life.</source>
+        <translation>Ydelsestilstanden vælger den bedste trådløse rækkevidde eller den længste batterilevetid.</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Bedste ydelse</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>God ydelse og batterilevetid.</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Længste batterilevetid, automatisk slukning slået til</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Længste batterilevetid</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The Bluetooth adapter is powered off.</source>
+        <translation>Bluetooth-adapteren er slukket.</translation>
+    </message>
+    <message>
+        <source>Error connecting to device.</source>
+        <translation>Fejl ved forbindelse til enheden.</translation>
+    </message>
+    <message>
+        <source>Error, try to repair device</source>
+        <translation>Fejl, prøv at parre enheden igen</translation>
+    </message>
+    <message>
+        <source>Could not find Vuno X</source>
+        <translation>Kunne ikke finde Vuno X</translation>
+    </message>
+    <message>
+        <source>Paired to too many Vunos, only one allowed</source>
+        <translation>Parret med for mange Vunoer, kun én er tilladt</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Ugyldig enhed</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <translation>Ingen enhed fundet</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to device</source>
+        <translation>Kan ikke skrive til enheden</translation>
+    </message>
+    <message>
+        <source>Error retrying to connect in 3 seconds</source>
+        <translation>Fejl, forsøger at forbinde igen om 3 sekunder</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Forbindelsen blev afbrudt</translation>
+    </message>
+    <message>
+        <source>Received invalid message from device</source>
+        <translation>Modtog en ugyldig besked fra enheden</translation>
+    </message>
+    <message>
+        <source>Received error code from vuno</source>
+        <translation>Modtog en fejlkode fra Vuno</translation>
+    </message>
+    <message>
+        <source>Error getting Vuno configs</source>
+        <translation>Fejl ved hentning af Vuno-indstillinger</translation>
+    </message>
+    <message>
+        <source>Update error, is Vuno connected?</source>
+        <translation>Opdateringsfejl, er Vuno forbundet?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>PageConfig</name>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Horizontale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Horizontale Zeigergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Vertikale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Vertikale Zeigergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Der Tremorfilter verringert unerwünschte Zeigerbewegungen, die durch Zittern entstehen.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gesten</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Häufig genutzte Mausfunktionen lassen sich freihändig mit Gesten auslösen.</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Trageseite</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Auf welcher Seite des Kopfes Vuno X getragen wird.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Doppelklick-Assistent</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>Der Doppelklick-Assistent erleichtert den Doppelklick, indem er den Zeiger nach dem ersten Klick anhält.</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Die Maus hat einen Summer, der Hinweistöne abspielt und Sie so bei der Bedienung des Geräts unterstützt.</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Performance mode selects the best wireless range or battery life.</source>
+        <translation>Der Leistungsmodus wählt die beste Funkreichweite oder die längste Akkulaufzeit.</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Beste Leistung</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Gute Leistung und Akkulaufzeit.</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Längste Akkulaufzeit, automatisches Ausschalten aktiviert</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Längste Akkulaufzeit</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The Bluetooth adapter is powered off.</source>
+        <translation>Der Bluetooth-Adapter ist ausgeschaltet.</translation>
+    </message>
+    <message>
+        <source>Error connecting to device.</source>
+        <translation>Fehler beim Verbinden mit dem Gerät.</translation>
+    </message>
+    <message>
+        <source>Error, try to repair device</source>
+        <translation>Fehler, bitte das Gerät neu koppeln</translation>
+    </message>
+    <message>
+        <source>Could not find Vuno X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired to too many Vunos, only one allowed</source>
+        <translation>Mit zu vielen Vunos gekoppelt, nur eines ist erlaubt</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error retrying to connect in 3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received invalid message from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Received error code from vuno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error getting Vuno configs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update error, is Vuno connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>PageConfig</name>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Sensibilidad horizontal</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Velocidad horizontal del puntero</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Sensibilidad vertical</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Velocidad vertical del puntero</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtro de temblor</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>El filtro de temblor reduce los movimientos no deseados del puntero causados por temblores.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gestos</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Las funciones del ratón más habituales se pueden activar con gestos, sin usar las manos.</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Lado de uso</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>En qué lado de la cabeza se lleva el Vuno X.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Asistente de doble clic</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>El asistente de doble clic le ayuda a hacer doble clic con más facilidad deteniendo el cursor tras el primer clic.</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Corto</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Zumbador</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>El ratón tiene un zumbador que reproduce sonidos de aviso para ayudarle a usar el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Performance mode selects the best wireless range or battery life.</source>
+        <translation>El modo de rendimiento elige el mejor alcance inalámbrico o la mayor duración de la batería.</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Máximo rendimiento</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Buen rendimiento y buena duración de la batería.</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Máxima duración de la batería, apagado automático activado</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Máxima duración de la batería</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The Bluetooth adapter is powered off.</source>
+        <translation>El adaptador Bluetooth está apagado.</translation>
+    </message>
+    <message>
+        <source>Error connecting to device.</source>
+        <translation>Error al conectar con el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Error, try to repair device</source>
+        <translation>Error, intente volver a emparejar el dispositivo</translation>
+    </message>
+    <message>
+        <source>Could not find Vuno X</source>
+        <translation>No se encontró el Vuno X</translation>
+    </message>
+    <message>
+        <source>Paired to too many Vunos, only one allowed</source>
+        <translation>Emparejado con demasiados Vuno, solo se permite uno</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Dispositivo no válido</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <translation>No se encontró ningún dispositivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to device</source>
+        <translation>No se puede escribir en el dispositivo</translation>
+    </message>
+    <message>
+        <source>Error retrying to connect in 3 seconds</source>
+        <translation>Error, se reintentará la conexión en 3 segundos</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Desconectado</translation>
+    </message>
+    <message>
+        <source>Received invalid message from device</source>
+        <translation>Se recibió un mensaje no válido del dispositivo</translation>
+    </message>
+    <message>
+        <source>Received error code from vuno</source>
+        <translation>Se recibió un código de error del Vuno</translation>
+    </message>
+    <message>
+        <source>Error getting Vuno configs</source>
+        <translation>Error al obtener la configuración del Vuno</translation>
+    </message>
+    <message>
+        <source>Update error, is Vuno connected?</source>
+        <translation>Error de actualización, ¿está conectado el Vuno?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi">
+<context>
+    <name>PageConfig</name>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Vaakaherkkyys</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Osoittimen vaakanopeus</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Pystyherkkyys</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Osoittimen pystynopeus</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Vapinasuodatin</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Vapinasuodatin vähentää tärinän aiheuttamaa ei-toivottua osoittimen liikettä.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Pois</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Päällä</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Eleet</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Usein käytettyjä hiiren toimintoja voi käyttää eleillä ilman käsiä.</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Käyttöpuoli</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Kummalla puolella päätä Vuno X:ää pidetään.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vasen</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Oikea</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Kaksoisnapsautusavustin</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>Kaksoisnapsautusavustin helpottaa kaksoisnapsautusta pysäyttämällä osoittimen ensimmäisen napsautuksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Lyhyt</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Pitkä</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summeri</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Hiiressä on summeri, joka soittaa ilmoitusääniä laitteen käytön tueksi.</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Suorituskyky</translation>
+    </message>
+    <message>
+        <source>Performance mode selects the best wireless range or battery life.</source>
+        <translation>Suorituskykytila valitsee parhaan langattoman kantaman tai pisimmän akunkeston.</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Paras suorituskyky</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Hyvä suorituskyky ja akunkesto.</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Pisin akunkesto, automaattinen virrankatkaisu käytössä</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Pisin akunkesto</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The Bluetooth adapter is powered off.</source>
+        <translation>Bluetooth-sovitin on pois päältä.</translation>
+    </message>
+    <message>
+        <source>Error connecting to device.</source>
+        <translation>Virhe yhdistettäessä laitteeseen.</translation>
+    </message>
+    <message>
+        <source>Error, try to repair device</source>
+        <translation>Virhe, yritä muodostaa laitepari uudelleen</translation>
+    </message>
+    <message>
+        <source>Could not find Vuno X</source>
+        <translation>Vuno X:ää ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Paired to too many Vunos, only one allowed</source>
+        <translation>Pariliitos liian moneen Vunoon, vain yksi sallitaan</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Virheellinen laite</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <translation>Laitetta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to device</source>
+        <translation>Laitteeseen ei voi kirjoittaa</translation>
+    </message>
+    <message>
+        <source>Error retrying to connect in 3 seconds</source>
+        <translation>Virhe, yhdistetään uudelleen 3 sekunnin kuluttua</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Yhteys katkesi</translation>
+    </message>
+    <message>
+        <source>Received invalid message from device</source>
+        <translation>Laitteelta tuli virheellinen viesti</translation>
+    </message>
+    <message>
+        <source>Received error code from vuno</source>
+        <translation>Vunolta tuli virhekoodi</translation>
+    </message>
+    <message>
+        <source>Error getting Vuno configs</source>
+        <translation>Virhe haettaessa Vunon asetuksia</translation>
+    </message>
+    <message>
+        <source>Update error, is Vuno connected?</source>
+        <translation>Päivitysvirhe, onko Vuno yhdistetty?</translation>
+    </message>
+</context>
+</TS>

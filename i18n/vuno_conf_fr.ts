@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>PageConfig</name>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Sensibilité horizontale</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Vitesse horizontale du pointeur</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Sensibilité verticale</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Vitesse verticale du pointeur</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtre anti-tremblements</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Le filtre anti-tremblements réduit les mouvements indésirables du pointeur dus aux tremblements.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gestes</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Les fonctions de souris les plus courantes peuvent être déclenchées par des gestes, sans les mains.</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Côté de port</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>De quel côté de la tête le Vuno X est porté.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Assistant de double-clic</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>L&apos;assistant de double-clic vous aide à double-cliquer plus facilement en arrêtant le curseur après le premier clic.</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Court</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>La souris dispose d&apos;un buzzer qui émet des sons de notification pour vous aider à utiliser l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <source>Performance mode selects the best wireless range or battery life.</source>
+        <translation>Le mode de performances privilégie la meilleure portée sans fil ou la meilleure autonomie.</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Performances maximales</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Bonnes performances et bonne autonomie.</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Autonomie maximale, arrêt automatique activé</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Autonomie maximale</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The Bluetooth adapter is powered off.</source>
+        <translation>L&apos;adaptateur Bluetooth est éteint.</translation>
+    </message>
+    <message>
+        <source>Error connecting to device.</source>
+        <translation>Erreur de connexion à l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>Error, try to repair device</source>
+        <translation>Erreur, essayez d&apos;appairer à nouveau l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Could not find Vuno X</source>
+        <translation>Vuno X introuvable</translation>
+    </message>
+    <message>
+        <source>Paired to too many Vunos, only one allowed</source>
+        <translation>Appairé à trop de Vuno, un seul est autorisé</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Appareil non valide</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <translation>Aucun appareil trouvé</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to device</source>
+        <translation>Impossible d&apos;écrire sur l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Error retrying to connect in 3 seconds</source>
+        <translation>Erreur, nouvelle tentative de connexion dans 3 secondes</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Déconnecté</translation>
+    </message>
+    <message>
+        <source>Received invalid message from device</source>
+        <translation>Message non valide reçu de l&apos;appareil</translation>
+    </message>
+    <message>
+        <source>Received error code from vuno</source>
+        <translation>Code d&apos;erreur reçu du Vuno</translation>
+    </message>
+    <message>
+        <source>Error getting Vuno configs</source>
+        <translation>Erreur lors de la lecture des réglages du Vuno</translation>
+    </message>
+    <message>
+        <source>Update error, is Vuno connected?</source>
+        <translation>Erreur de mise à jour, le Vuno est-il connecté ?</translation>
+    </message>
+</context>
+</TS>

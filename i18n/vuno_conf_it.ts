@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>PageConfig</name>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Sensibilità orizzontale</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Velocità orizzontale del puntatore</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Sensibilità verticale</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Velocità verticale del puntatore</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtro tremore</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Il filtro tremore riduce i movimenti indesiderati del puntatore causati dal tremore.</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivato</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gesti</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Le funzioni del mouse più usate si possono attivare con i gesti, senza usare le mani.</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Lato di utilizzo</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Su quale lato della testa si indossa il Vuno X.</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Assistente doppio clic</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>L&apos;assistente doppio clic ti aiuta a fare doppio clic più facilmente fermando il cursore dopo il primo clic.</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Breve</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lungo</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Cicalino</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Il mouse ha un cicalino che riproduce suoni di notifica per aiutarti a usare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestazioni</translation>
+    </message>
+    <message>
+        <source>Performance mode selects the best wireless range or battery life.</source>
+        <translation>La modalità prestazioni sceglie la migliore portata wireless o la massima durata della batteria.</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Massime prestazioni</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Buone prestazioni e buona durata della batteria.</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Massima durata della batteria, spegnimento automatico attivo</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Massima durata della batteria</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The Bluetooth adapter is powered off.</source>
+        <translation>L&apos;adattatore Bluetooth è spento.</translation>
+    </message>
+    <message>
+        <source>Error connecting to device.</source>
+        <translation>Errore di connessione al dispositivo.</translation>
+    </message>
+    <message>
+        <source>Error, try to repair device</source>
+        <translation>Errore, prova ad associare di nuovo il dispositivo</translation>
+    </message>
+    <message>
+        <source>Could not find Vuno X</source>
+        <translation>Impossibile trovare il Vuno X</translation>
+    </message>
+    <message>
+        <source>Paired to too many Vunos, only one allowed</source>
+        <translation>Associato a troppi Vuno, ne è consentito solo uno</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>Dispositivo non valido</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <translation>Nessun dispositivo trovato</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to device</source>
+        <translation>Impossibile scrivere sul dispositivo</translation>
+    </message>
+    <message>
+        <source>Error retrying to connect in 3 seconds</source>
+        <translation>Errore, nuovo tentativo di connessione tra 3 secondi</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Disconnesso</translation>
+    </message>
+    <message>
+        <source>Received invalid message from device</source>
+        <translation>Ricevuto un messaggio non valido dal dispositivo</translation>
+    </message>
+    <message>
+        <source>Received error code from vuno</source>
+        <translation>Ricevuto un codice di errore dal Vuno</translation>
+    </message>
+    <message>
+        <source>Error getting Vuno configs</source>
+        <translation>Errore durante la lettura delle impostazioni del Vuno</translation>
+    </message>
+    <message>
+        <source>Update error, is Vuno connected?</source>
+        <translation>Errore di aggiornamento, il Vuno è connesso?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>PageConfig</name>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>水平方向の感度</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>ポインターの水平方向の速度</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>垂直方向の感度</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>ポインターの垂直方向の速度</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>震えフィルター</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>震えフィルターは、震えによる意図しないポインターの動きを抑えます。</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>ジェスチャー</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>よく使うマウス機能を、手を使わずにジェスチャーで実行できます。</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>装着側</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Vuno X を頭のどちら側に装着するか。</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>ダブルクリック補助</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>ダブルクリック補助は、最初のクリックの後にカーソルを止めて、ダブルクリックをしやすくします。</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>短い</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>長い</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>マウスにはブザーがあり、通知音を鳴らしてデバイスの操作を助けます。</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <source>Performance mode selects the best wireless range or battery life.</source>
+        <translation>パフォーマンスモードでは、無線の通信距離とバッテリーの持ちのどちらを優先するかを選びます。</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>パフォーマンス優先</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>パフォーマンスとバッテリーの持ちを両立します。</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>バッテリー優先、自動電源オフ有効</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>バッテリー優先</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>The Bluetooth adapter is powered off.</source>
+        <translation>Bluetooth アダプターの電源がオフです。</translation>
+    </message>
+    <message>
+        <source>Error connecting to device.</source>
+        <translation>デバイスへの接続中にエラーが発生しました。</translation>
+    </message>
+    <message>
+        <source>Error, try to repair device</source>
+        <translation>エラー。デバイスをペアリングし直してください</translation>
+    </message>
+    <message>
+        <source>Could not find Vuno X</source>
+        <translation>Vuno X が見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Paired to too many Vunos, only one allowed</source>
+        <translation>ペアリングされている Vuno が多すぎます。使用できるのは 1 台だけです</translation>
+    </message>
+    <message>
+        <source>Invalid device</source>
+        <translation>無効なデバイスです</translation>
+    </message>
+    <message>
+        <source>No device found</source>
+        <translation>デバイスが見つかりません</translation>
+    </message>
+    <message>
+        <source>Can&apos;t write to device</source>
+        <translation>デバイスに書き込めません</translation>
+    </message>
+    <message>
+        <source>Error retrying to connect in 3 seconds</source>
+        <translation>エラー。3 秒後に再接続します</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>切断されました</translation>
+    </message>
+    <message>
+        <source>Received invalid message from device</source>
+        <translation>デバイスから無効なメッセージを受信しました</translation>
+    </message>
+    <message>
+        <source>Received error code from vuno</source>
+        <translation>Vuno からエラーコードを受信しました</translation>
+    </message>
+    <message>
+        <source>Error getting Vuno configs</source>
+        <translation>Vuno の設定を取得できませんでした</translation>
+    </message>
+    <message>
+        <source>Update error, is Vuno connected?</source>
+        <translation>更新エラー。Vuno は接続されていますか？</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,301 @@
+#include "app/translation.h"
+#include "fakedevice.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+struct Text
+{
+    const char *context;
+    const char *source;
+};
+
+// Every key the program looks up: the page's texts, then the backend's.
+const Text allTexts[] = {
+    {"PageConfig", "Horizontal sensitivity"},
+    {"PageConfig", "Horizontal pointer speed"},
+    {"PageConfig", "Vertical sensitivity"},
+    {"PageConfig", "Vertical pointer speed"},
+    {"PageConfig", "Min"},
+    {"PageConfig", "Max"},
+    {"PageConfig", "Tremor filter"},
+    {"PageConfig", "The tremor filter reduces unwanted pointer movement caused by shaking."},
+    {"PageConfig", "Off"},
+    {"PageConfig", "On"},
+    {"PageConfig", "Gestures"},
+    {"PageConfig", "Commonly used mouse features can be activated by gestures hands free."},
+    {"PageConfig", "Usage side"},
+    {"PageConfig", "Which side of your head Vuno X is worn."},
+    {"PageConfig", "Left"},
+    {"PageConfig", "Right"},
+    {"PageConfig", "Double-click assistant"},
+    {"PageConfig", "The double-click assistant helps you perform a double-click more easily by "
+                   "stopping the cursor after the first click."},
+    {"PageConfig", "Short"},
+    {"PageConfig", "Long"},
+    {"PageConfig", "Buzzer"},
+    {"PageConfig", "The mouse has a buzzer that plays notification sounds to assist you in using "
+                   "the device."},
+    {"PageConfig", "Performance"},
+    {"PageConfig", "Performance mode selects the best wireless range or battery life."},
+    {"PageConfig", "Best performance"},
+    {"PageConfig", "Good performance and battery life."},
+    {"PageConfig", "Best battery life, automatic power off enabled"},
+    {"PageConfig", "Best battery life"},
+    {"main", "The Bluetooth adapter is powered off."},
+    {"main", "Error connecting to device."},
+    {"main", "Error, try to repair device"},
+    {"main", "Could not find Vuno X"},
+    {"main", "Paired to too many Vunos, only one allowed"},
+    {"main", "Invalid device"},
+    {"main", "No device found"},
+    {"main", "Can't write to device"},
+    {"main", "Error retrying to connect in 3 seconds"},
+    {"main", "Disconnected"},
+    {"main", "Received invalid message from device"},
+    {"main", "Received error code from vuno"},
+    {"main", "Error getting Vuno configs"},
+    {"main", "Update error, is Vuno connected?"},
+};
+
+// The backend's texts that the German catalogue leaves in English.
+const QStringList germanAbsent{
+    "Can't write to device",
+    "Could not find Vuno X",
+    "Disconnected",
+    "Error getting Vuno configs",
+    "Error retrying to connect in 3 seconds",
+    "Invalid device",
+    "No device found",
+    "Received error code from vuno",
+    "Received invalid message from device",
+    "Update error, is Vuno connected?",
+};
+
+// The English catalogue: three renamed labels, the rest confirmed as written.
+const QHash<QString, QString> englishCatalogue{
+    {"PageConfig|Horizontal sensitivity", "Horizontal speed"},
+    {"PageConfig|Vertical sensitivity", "Vertical speed"},
+    {"PageConfig|Usage side", "Wearing side"},
+    {"PageConfig|Buzzer", "Buzzer"},
+    {"PageConfig|Double-click assistant", "Double-click assistant"},
+    {"PageConfig|Gestures", "Gestures"},
+    {"PageConfig|Tremor filter", "Tremor filter"},
+    {"main|Could not find Vuno X", "Could not find Vuno X"},
+};
+
+QString key(const Text &text)
+{
+    return QString::fromLatin1(text.context) + QLatin1Char('|') + QString::fromLatin1(text.source);
+}
+
+struct LogLine
+{
+    QtMsgType type;
+    QString text;
+};
+QList<LogLine> logged;
+
+void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    logged.append({type, text});
+}
+
+void collectTexts(QQuickItem *item, QStringList &texts)
+{
+    if (item->isVisible() && item->metaObject()->indexOfProperty("text") >= 0) {
+        const QString text = item->property("text").toString();
+        if (!text.isEmpty())
+            texts.append(text);
+    }
+    for (QQuickItem *child : item->childItems())
+        collectTexts(child, texts);
+}
+
+// The real page with its settings shown, as the window holds it; returns the
+// texts on screen.
+QStringList pageTexts()
+{
+    QQmlEngine engine;
+    FakeDevice device;
+    device.update({{"connected", true}, {"loadDone", true}, {"confGestures", true}});
+    engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
+    QQmlComponent component(&engine);
+    // Placed beside the documents, so PageConfig resolves as it does there.
+    component.setData("import QtQuick\n"
+                      "Item { id: appWindow; property string labelColor: \"#808080\"\n"
+                      "       width: 375; height: 707\n"
+                      "       PageConfig { anchors.fill: parent } }\n",
+                      QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/translated-page.qml")));
+    std::unique_ptr<QObject> root(component.create());
+    if (!root) {
+        qWarning() << component.errors();
+        return {};
+    }
+    QStringList texts;
+    collectTexts(qobject_cast<QQuickItem *>(root.get()), texts);
+    return texts;
+}
+
+} // namespace
+
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void catalogueCoverage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("absent"); // "context|source"; all others present
+
+        QStringList notEnglish;
+        for (const Text &text : allTexts) {
+            if (!englishCatalogue.contains(key(text)))
+                notEnglish.append(key(text));
+        }
+        QStringList notGerman;
+        for (const QString &source : germanAbsent)
+            notGerman.append(QStringLiteral("main|") + source);
+
+        QTest::newRow("da") << "da" << "da_DK" << QStringList();
+        QTest::newRow("de") << "de" << "de_DE" << notGerman;
+        QTest::newRow("en") << "en" << "en" << notEnglish;
+        QTest::newRow("es") << "es" << "es" << QStringList();
+        QTest::newRow("fi") << "fi" << "fi" << QStringList();
+        QTest::newRow("fr") << "fr" << "fr_FR" << QStringList();
+        QTest::newRow("it") << "it" << "it_IT" << QStringList();
+        QTest::newRow("ja") << "ja" << "ja" << QStringList();
+        QTest::newRow("nl") << "nl" << "nl_NL" << QStringList();
+        QTest::newRow("sv") << "sv" << "sv" << QStringList();
+    }
+
+    void catalogueCoverage()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, language);
+        QFETCH(QStringList, absent);
+
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_") + code));
+        QCOMPARE(translator.language(), language);
+        for (const Text &text : allTexts) {
+            const bool present = !translator.translate(text.context, text.source).isEmpty();
+            QVERIFY2(present != absent.contains(key(text)),
+                     qPrintable(key(text) + (present ? " is present" : " is missing")));
+        }
+    }
+
+    void englishCatalogueReplacesThreeLabels()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_en")));
+        for (auto it = englishCatalogue.cbegin(); it != englishCatalogue.cend(); ++it) {
+            const QStringList parts = it.key().split(QLatin1Char('|'));
+            QCOMPARE(translator.translate(qPrintable(parts[0]), qPrintable(parts[1])), it.value());
+        }
+    }
+
+    void germanFallsBackToEnglishForTheMissingBackendTexts()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_de")));
+        QCoreApplication::installTranslator(&translator);
+        for (const QString &source : germanAbsent)
+            QCOMPARE(QCoreApplication::translate("main", qPrintable(source)), source);
+        QCOMPARE(QCoreApplication::translate("main", "The Bluetooth adapter is powered off."),
+                 QStringLiteral("Der Bluetooth-Adapter ist ausgeschaltet."));
+        QCOMPARE(QCoreApplication::translate("PageConfig", "Usage side"),
+                 QStringLiteral("Trageseite"));
+    }
+
+    void pageShowsTheInstalledCatalogue_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("notShown");
+
+        QTest::newRow("no catalogue")
+            << QString() << QStringList{"Horizontal sensitivity", "Vertical sensitivity", "Usage side", "On"}
+            << QStringList{"Horizontal speed", "Wearing side"};
+        QTest::newRow("English")
+            << "en" << QStringList{"Horizontal speed", "Vertical speed", "Wearing side", "Tremor filter",
+                                   "Performance", "Min", "Max", "On", "Best battery life"}
+            << QStringList{"Horizontal sensitivity", "Vertical sensitivity", "Usage side"};
+        QTest::newRow("German")
+            << "de" << QStringList{"Horizontale Empfindlichkeit", "Trageseite", "Ein", "Aus", "Kurz", "Lang",
+                                   "Längste Akkulaufzeit"}
+            << QStringList{"Horizontal sensitivity", "Usage side", "On", "Off", "Short"};
+    }
+
+    void pageShowsTheInstalledCatalogue()
+    {
+        QFETCH(QString, code);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, notShown);
+
+        QTranslator translator;
+        if (!code.isEmpty()) {
+            QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_") + code));
+            QCoreApplication::installTranslator(&translator);
+        }
+        const QStringList texts = pageTexts();
+        QVERIFY(!texts.isEmpty());
+        for (const QString &text : shown)
+            QVERIFY2(texts.contains(text), qPrintable(text + " not in " + texts.join(", ")));
+        for (const QString &text : notShown)
+            QVERIFY2(!texts.contains(text), qPrintable(text + " in " + texts.join(", ")));
+    }
+
+    void selectTranslation_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("defaulted");
+
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de_DE" << false;
+        QTest::newRow("English first") << QStringList{"en-GB", "fi-FI"} << "en" << false;
+        QTest::newRow("no catalogue, then French") << QStringList{"pt-BR", "fr-FR"} << "fr_FR" << false;
+        QTest::newRow("no catalogue at all") << QStringList{"pt-BR"} << "en" << true;
+        QTest::newRow("no languages") << QStringList() << "en" << true;
+    }
+
+    void selectTranslation()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QFETCH(QString, language);
+        QFETCH(bool, defaulted);
+
+        QTranslator translator;
+        logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(collect);
+        ::selectTranslation(translator, *QCoreApplication::instance(), uiLanguages);
+        qInstallMessageHandler(previous);
+
+        QCOMPARE(translator.language(), language);
+        // Installed: the application's lookups now go through it.
+        QCOMPARE(QCoreApplication::translate("PageConfig", "Usage side"),
+                 translator.translate("PageConfig", "Usage side"));
+        if (defaulted) {
+            QCOMPARE(logged.size(), 1);
+            QCOMPARE(logged[0].type, QtInfoMsg);
+            QCOMPARE(logged[0].text,
+                     QStringLiteral("No applicable translation found. Defaulting to  \"vuno_conf_en_150\""));
+        } else {
+            QCOMPARE(logged.size(), 0);
+        }
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
