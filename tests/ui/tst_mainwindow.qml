@@ -75,9 +75,13 @@ TestCase {
         const flick = part("contentFlickable")
         const bar = part("scrollBar")
         const column = part("settingsColumn")
+        // The column measures its newly shown rows when it is next polished.
+        waitForItemPolished(column)
         compare(flick.contentHeight, column.implicitHeight)
-        window.height = column.implicitHeight + 60 + data.offset
-        tryCompare(flick, "interactive", data.scrolls)
+        const height = Math.ceil(column.implicitHeight) + 60 + data.offset
+        window.height = height
+        tryCompare(flick, "height", height - 60)
+        compare(flick.interactive, data.scrolls)
         compare(bar.policy, data.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded)
 
         if (!data.tryDrag)
@@ -93,8 +97,9 @@ TestCase {
     // item heights make the settings come out.
     function test_scrollRuleAtTheOpeningHeight() {
         device.update({ connected: true, loadDone: true })
-        const flick = part("contentFlickable")
-        compare(flick.interactive, part("settingsColumn").implicitHeight > 707 - 60)
+        const column = part("settingsColumn")
+        waitForItemPolished(column)
+        compare(part("contentFlickable").interactive, column.implicitHeight > 707 - 60)
     }
 
     function test_backgroundCoversThePage_data() {

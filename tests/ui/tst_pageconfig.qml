@@ -290,6 +290,7 @@ Item {
         function test_hiddenUsageSideLeavesNoGap() {
             showLoaded({ confVerticalDirection: 0 })
             const column = part("settingsColumn")
+            waitForItemPolished(column)
             const shownHeight = column.implicitHeight
             const rowHeight = part("positionSelector").height
             device.update({ confVerticalDirection: -1 })
