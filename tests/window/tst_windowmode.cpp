@@ -1,0 +1,262 @@
+#include "windowrig.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+using Flags = WindowRig::Flags;
+
+namespace {
+
+const QString uartServiceLine = QStringLiteral("service {6e400001-b5a3-f393-e0a9-e50e24dcca9e}");
+
+// A full load takes one discovery run (2 s) and nine exchanges.
+constexpr int loadMs = 10000;
+
+Scenario oneVuno()
+{
+    return Scenario().vuno(WindowRig::vunoAddress);
+}
+
+} // namespace
+
+// The window-mode backend against the emulated stack. Each case runs in its
+// own process (see CMakeLists.txt): a process has one system bus.
+class WindowModeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void oneDeviceFoundConnectsAndLoads()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().setting(31, 1).setting(27, 55)));
+        QCOMPARE(rig.flags(), (Flags{true, false, false, false, true}));
+        QVERIFY(rig.logInOrder({"constructor", "start search",
+                                "spinner 1 scan 1 conn 0 load 0 connected 0"}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.flags(), (Flags{false, false, true, true, false}));
+        QVERIFY(rig.logInOrder({"found vuno " + WindowRig::vunoAddress, "scan done",
+                                "creating controller", "connected", uartServiceLine,
+                                "found the service", "service scan done",
+                                "service details discover", "enabling notify", "tx: get 31",
+                                "spinner 0 scan 0 conn 0 load 1 connected 1"}));
+        QCOMPARE(rig.log().count("found the service"), 1);
+        QVERIFY2(rig.log().lines().filter(QRegularExpression("^service \\{")).size() > 1,
+                 "the device offers more than the UART service");
+        const QStringList out = rig.log().stdoutLines();
+        QCOMPARE(out.mid(0, 2),
+                 (QStringList{"scan services", "connecting to " + WindowRig::vunoAddress + " 0"}));
+        QVERIFY(!out.contains("rx no read"));
+
+        // The road: searching, connecting (search already over), connected and
+        // loading, loaded.
+        const QList<Flags> road = rig.road();
+        const QList<Flags> milestones = {{true, false, false, false, true},
+                                         {false, true, false, false, true},
+                                         {false, false, true, false, true},
+                                         {false, false, true, true, false}};
+        int at = 0;
+        for (const Flags &m : milestones) {
+            at = road.indexOf(m, at);
+            QVERIFY2(at >= 0, qPrintable(QDebug::toString(m)));
+        }
+        for (const Flags &f : road)
+            QVERIFY2(!(f.connecting && f.scanning), "connecting while still scanning");
+
+        QCOMPARE(rig.eventCount("start-notify"), 1);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).value(0), QStringLiteral("get 31"));
+        QCOMPARE(rig.device().property("confBuzzer").toBool(), true);
+        QCOMPARE(rig.device().property("confSpeedH").toInt(), 55);
+        QCOMPARE(rig.errorMsg(), QString());
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    void noDeviceFound()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(Scenario().device("F4:12:FA:6C:3B:09",
+                                            {{"kind", "le"}, {"name", "Other mouse"}})));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Could not find Vuno X"), 5000);
+        QVERIFY2(clock.elapsed() < 3500, "the search ends after about two seconds");
+        QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
+        QCOMPARE(rig.eventCount("connect"), 0);
+    }
+
+    void twoDevicesAreRefused()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().vuno(WindowRig::otherVunoAddress).appearAfter(300)));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
+                                  QStringLiteral("Paired to too many Vunos, only one allowed"),
+                                  5000);
+        QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
+        QCOMPARE(DeviceProbe::currentDeviceAddress(rig.device()), WindowRig::otherVunoAddress);
+        QTest::qWait(500);
+        QCOMPARE(rig.eventCount("connect"), 0);
+        QVERIFY(!DeviceProbe::controller(rig.device()));
+    }
+
+    void lookAlikesAreIgnored_data()
+    {
+        QTest::addColumn<QJsonObject>("device");
+        QTest::newRow("classic-only") << QJsonObject{{"kind", "classic"}, {"name", "Vuno X"}};
+        QTest::newRow("lower-case") << QJsonObject{{"kind", "vuno"}, {"name", "vuno x"}};
+        QTest::newRow("trailing-blank") << QJsonObject{{"kind", "vuno"}, {"name", "Vuno X "}};
+        QTest::newRow("prefix") << QJsonObject{{"kind", "vuno"}, {"name", "Vuno X2"}};
+    }
+
+    void lookAlikesAreIgnored()
+    {
+        QFETCH(QJsonObject, device);
+        WindowRig rig;
+        QVERIFY(rig.start(Scenario().device(WindowRig::vunoAddress, device)));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Could not find Vuno X"), 5000);
+        QCOMPARE(rig.log().lines().filter("found vuno").size(), 0);
+        QCOMPARE(rig.eventCount("connect"), 0);
+    }
+
+    void adapterOffThenRetryAfterPowerOn()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().adapter({{"powered", false}})));
+        QCOMPARE(rig.errorMsg(), QStringLiteral("The Bluetooth adapter is powered off."));
+        QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
+
+        QVERIFY(rig.stack().setPowered(true));
+        rig.clickBanner();
+        QCOMPARE(rig.errorMsg(), QString());
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.errorMsg(), QString());
+    }
+
+    void connectionTimeout()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().connection({{"resolveServices", false}})));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("connecting").toBool(), 5000);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("No device found"), 6000);
+        QVERIFY2(clock.elapsed() > 2500, "the attempt is given three seconds");
+        QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
+        QVERIFY(rig.logInOrder({"disconnect", "Could not connect to : ", "No more addresses to try"}));
+        QVERIFY(rig.eventCount("disconnect") >= 1);
+        // No second attempt by itself.
+        QTest::qWait(1500);
+        QCOMPARE(rig.eventCount("connect"), 1);
+        QCOMPARE(rig.errorMsg(), QStringLiteral("No device found"));
+    }
+
+    void serviceErrorReconnectsAfterThreeSeconds()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().commandFault(
+            "get 28", {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 1}})));
+        const QString retrying = QStringLiteral("Error retrying to connect in 3 seconds");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), retrying, loadMs);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.log().count("disconnected") == 1, 6000);
+        QVERIFY2(clock.elapsed() > 2500, "the reconnection waits three seconds");
+        QVERIFY(rig.logInOrder({"service error 2", "disconnect", "disconnected", "start search"}));
+        const QStringList out = rig.log().stdoutLines();
+        QVERIFY(out.indexOf("clear") >= 0 && out.indexOf("clear done") > out.indexOf("clear"));
+
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.eventCount("connect"), 2);
+        QCOMPARE(rig.disconnectedCount(), 0);
+        QVERIFY(!rig.errors().contains("Disconnected"));
+        QCOMPARE(rig.errors().first(), retrying);
+        QCOMPARE(rig.errorMsg(), QString()); // emptied by the tear-down
+    }
+
+    void serviceErrorsWithinThreeSecondsReconnectOnce()
+    {
+        WindowRig rig;
+        // The first "get" fails three times, once a second as the fetch retries it.
+        QVERIFY(rig.start(oneVuno().commandFault(
+            "get 31", {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 3}})));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.log().count("service error 2") == 3, loadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.eventCount("connect") == 2, 8000);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QTest::qWait(4000);
+        QCOMPARE(rig.eventCount("connect"), 2);
+        QCOMPARE(rig.log().count("disconnected"), 1);
+    }
+
+    void writeCharacteristicWithoutWriteProperty()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().withoutWriteFlag()));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Can't write to device"), loadMs);
+        QVERIFY(rig.log().count("can't write to device") == 1);
+        QCOMPARE(rig.flags(), (Flags{false, false, true, false, true}));
+        QCOMPARE(rig.eventCount("start-notify"), 0);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), QStringList());
+
+        const int searches = rig.eventCount("discovery-start");
+        rig.clickBanner();
+        QCOMPARE(rig.errorMsg(), QString());
+        QVERIFY(rig.log().count("start discovery but already connected?") == 1);
+        QTest::qWait(500);
+        QCOMPARE(rig.eventCount("discovery-start"), searches);
+        QVERIFY(rig.device().property("connected").toBool());
+    }
+
+    void notifyCharacteristicWithoutRead()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().withoutNotifyRead()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.log().stdoutLines().count("rx no read"), 1);
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    void linkLostWhenLoaded()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().setting(27, 80)));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        const int searches = rig.log().count("start search");
+
+        QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Disconnected"), 5000);
+        QCOMPARE(rig.disconnectedCount(), 1);
+        QCOMPARE(rig.flags(), (Flags{false, false, false, false, true}));
+        QCOMPARE(rig.device().property("confSpeedH").toInt(), 0); // back to its initial value
+        QVERIFY(!DeviceProbe::controller(rig.device()));
+
+        QTest::qWait(2500);
+        QCOMPARE(rig.log().count("start search"), searches);
+        QCOMPARE(rig.disconnectedCount(), 1);
+        QCOMPARE(rig.errors().count("Disconnected"), 1);
+    }
+
+    // A controller released by clear() may still report before its deferred
+    // deletion; such a report must not act on the backend.
+    void releasedControllerReportsAreIgnored()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QLowEnergyController *old = DeviceProbe::controller(rig.device());
+        QVERIFY(old);
+        rig.device().clear();
+        QCOMPARE(rig.errorMsg(), QString());
+
+        LogCapture log;
+        emit old->disconnected();
+        emit old->connected();
+        emit old->discoveryFinished();
+        QCOMPARE(rig.disconnectedCount(), 0);
+        QCOMPARE(rig.errorMsg(), QString());
+        QVERIFY(!rig.device().property("connected").toBool());
+        QCOMPARE(log.lines(), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(WindowModeTest)
+#include "tst_windowmode.moc"
