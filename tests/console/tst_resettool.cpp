@@ -1,0 +1,199 @@
+#include "emulatedstack.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+const QString vunoAddress = QStringLiteral("F4:12:FA:6C:3B:01");
+const QString otherAddress = QStringLiteral("F4:12:FA:6C:3B:02");
+
+QJsonObject bluezError()
+{
+    return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    qint64 elapsedMs = 0;
+};
+
+// Runs the real executable as a script would, against `stack`.
+Run runTool(const EmulatedStack &stack, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessEnvironment(stack.environment());
+    QElapsedTimer clock;
+    clock.start();
+    process.start(QStringLiteral(VUNO_CONF_PATH), arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(5000);
+        qWarning("vuno-conf did not end");
+        return {};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
+}
+
+// The tool's own log lines, without the framework's warnings ("qt." categories).
+QStringList ownLines(const QString &err)
+{
+    QStringList lines;
+    for (const QString &line : err.split('\n', Qt::SkipEmptyParts)) {
+        if (!line.startsWith("qt."))
+            lines << line;
+    }
+    return lines;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scenario)
+
+// The windowless reset tool, one row per outcome. Every row runs the tool
+// twice against a fresh emulated device: with "v" for its log, and with
+// another argument to see that it prints nothing.
+class ResetToolTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outcomes_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("logLine");
+        QTest::addColumn<int>("resetsReceived");
+
+        const auto vuno = [] { return Scenario().vuno(vunoAddress); };
+        QTest::newRow("confirmed") << vuno() << 0 << "controller connected" << 1;
+        QTest::newRow("adapter-off") << vuno().adapter({{"powered", false}}) << 2
+                                     << "discovery error 2" << 0;
+        QTest::newRow("no-device") << Scenario().device(vunoAddress, {{"kind", "le"}, {"name", "Mouse"}})
+                                   << 2 << "did not find any vuno devices" << 0;
+        QTest::newRow("never-connects") << vuno().connection({{"resolveServices", false}}) << 2
+                                        << "timeout" << 0;
+        QTest::newRow("no-uart-service") << vuno().withoutUartService() << 2
+                                         << "service scan done, did not find uart service" << 0;
+        QTest::newRow("link-dropped") << vuno().fault("dropAfterMs", 1) << 3
+                                      << "controller disconnect" << 0;
+        QTest::newRow("connect-refused")
+            << vuno().connection({{"error", bluezError()}}) << 6 << "controller error" << 0;
+        QTest::newRow("write-fails") << vuno().commandFault("reset", {{"writeError", bluezError()}})
+                                     << 7 << "error service handler 2" << 1;
+        QTest::newRow("not-writable") << vuno().withoutWriteFlag() << 8
+                                      << "error no write char in uart service" << 0;
+    }
+
+    void outcomes()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(int, code);
+        QFETCH(QString, logLine);
+        QFETCH(int, resetsReceived);
+
+        EmulatedStack verboseStack;
+        QVERIFY2(verboseStack.start(scenario), qPrintable(verboseStack.errorString()));
+        const Run verbose = runTool(verboseStack, {"v"});
+        QCOMPARE(verbose.exitCode, code);
+        if (!logLine.isEmpty())
+            QCOMPARE(ownLines(verbose.err).value(ownLines(verbose.err).size() - 1), logLine);
+        QCOMPARE(verboseStack.writes(vunoAddress).count("reset"), resetsReceived);
+        QCOMPARE(verboseStack.writes(vunoAddress).size(), resetsReceived);
+        QCOMPARE(verboseStack.events("start-notify").size(), 0);
+
+        EmulatedStack quietStack;
+        QVERIFY2(quietStack.start(scenario), qPrintable(quietStack.errorString()));
+        const Run quiet = runTool(quietStack, {"quiet"});
+        QCOMPARE(quiet.exitCode, code);
+        QCOMPARE(quiet.out, QString());
+        QCOMPARE(quiet.err, QString());
+    }
+
+    void connectionTimeoutIsThreeSeconds()
+    {
+        EmulatedStack stack;
+        QVERIFY(stack.start(Scenario().vuno(vunoAddress).connection({{"resolveServices", false}})));
+        const Run run = runTool(stack, {"v"});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.elapsedMs > 3000, "discovery, then three seconds of connecting");
+        QVERIFY(run.err.contains("timeout\n"));
+    }
+
+    void argumentVariants_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("logs");
+        QTest::addColumn<int>("code");
+        QTest::newRow("v") << QStringList{"v"} << true << 0;
+        QTest::newRow("V") << QStringList{"V"} << false << 0;
+        QTest::newRow("-v") << QStringList{"-v"} << false << 0;
+        QTest::newRow("word") << QStringList{"verbose"} << false << 0;
+        QTest::newRow("empty") << QStringList{""} << false << 0;
+        QTest::newRow("two") << QStringList{"v", "v"} << false << 1;
+    }
+
+    void argumentVariants()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, logs);
+        QFETCH(int, code);
+
+        EmulatedStack stack;
+        QVERIFY(stack.start(Scenario().vuno(vunoAddress)));
+        const Run run = runTool(stack, arguments);
+        QCOMPARE(run.exitCode, code);
+        QCOMPARE(run.out, QString());
+        if (logs)
+            QVERIFY2(run.err.contains("controller connected\n"), qPrintable(run.err));
+        else
+            QCOMPARE(run.err, QString());
+        QCOMPARE(stack.writes(vunoAddress), code == 0 ? QStringList{"reset"} : QStringList{});
+        if (code == 1)
+            QCOMPARE(stack.events("discovery-start").size(), 0);
+    }
+
+    void firstOfTwoDevicesIsReset()
+    {
+        EmulatedStack stack;
+        QVERIFY(stack.start(Scenario().vuno(vunoAddress).vuno(otherAddress).appearAfter(300)));
+        const Run run = runTool(stack, {"v"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(stack.writes(vunoAddress), QStringList{"reset"});
+        QCOMPARE(stack.writes(otherAddress), QStringList{});
+        QCOMPARE(stack.events("connect").size(), 1);
+    }
+
+    void lookAlikesAreIgnored()
+    {
+        EmulatedStack stack;
+        QVERIFY(stack.start(Scenario()
+                                .vuno(vunoAddress)
+                                .named("vuno x")
+                                .vuno(otherAddress)
+                                .named("Vuno X ")));
+        const Run run = runTool(stack, {"v"});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(ownLines(run.err), QStringList{"did not find any vuno devices"});
+        QCOMPARE(stack.events("connect").size(), 0);
+    }
+
+    void notifyWithoutReadStillResets()
+    {
+        EmulatedStack stack;
+        QVERIFY(stack.start(Scenario().vuno(vunoAddress).withoutNotifyRead()));
+        const Run run = runTool(stack, {"v"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.contains("error no read char\n"), qPrintable(run.err));
+        QCOMPARE(stack.writes(vunoAddress), QStringList{"reset"});
+    }
+};
+
+QTEST_GUILESS_MAIN(ResetToolTest)
+#include "tst_resettool.moc"
