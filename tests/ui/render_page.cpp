@@ -2,14 +2,17 @@
 // that the page can be looked at without a display:
 //   render_page STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]
 // STATE: searching, loaded, error, noside (the device lacks the usage-side
-// setting) or tooltip (loaded, pointer over the first info icon).
-// LANGUAGE: an interface language such as de-DE; default: none (English).
+// setting) or tooltip (loaded, pointer over the double-click assistant's
+// info icon, whose explanation is the longest).
+// LANGUAGE: an interface language such as de-DE; empty or left out: the
+// system's.
 
 #include "app/translation.h"
 #include "fakedevice.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -58,7 +61,6 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
-// The double-click assistant has the longest explanation of all.
 void hoverLongestExplanation(QQuickWindow *window)
 {
     QQuickItem *row = findItem(window->contentItem(), QStringLiteral("doubleClickRow"));
@@ -82,9 +84,12 @@ int main(int argc, char *argv[])
     }
     const QString state = QString::fromLocal8Bit(argv[1]);
 
+    // The catalogue is chosen as the program chooses it, by default from the
+    // system's interface languages.
     QTranslator translator;
-    if (argc >= 4)
-        selectTranslation(translator, app, {QString::fromLocal8Bit(argv[3])});
+    const QStringList languages = argc >= 4 && *argv[3] ? QStringList{QString::fromLocal8Bit(argv[3])}
+                                            : QLocale::system().uiLanguages();
+    selectTranslation(translator, app, languages);
 
     FakeDevice device;
     if (!applyState(state, device)) {
