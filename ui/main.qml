@@ -1,5 +1,7 @@
 import QtQuick
 import QtQuick.Controls
+// Style modules only ever qualified: imported plainly, either would replace
+// the default style's controls in this document.
 import QtQuick.Controls.Material as M
 import QtQuick.Controls.Universal as U
 

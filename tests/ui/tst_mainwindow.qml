@@ -51,6 +51,33 @@ TestCase {
         compare(page.height, 707)
     }
 
+    // No page is pushed in normal use; should one ever be, pages fade in
+    // and out over 200 ms.
+    function test_pagesFadeWhenPushedAndPopped() {
+        const stack = part("stackView")
+        const page = part("pageConfig")
+        const other = Qt.createQmlObject("import QtQuick; Item {}", testCase)
+
+        let started = Date.now()
+        stack.push(other)
+        verify(stack.busy)
+        tryVerify(() => other.opacity > 0 && other.opacity < 1, 1000, "the new page fades in")
+        tryCompare(stack, "busy", false, 2000)
+        let took = Date.now() - started
+        verify(took >= 150 && took < 1000, "push took " + took + " ms")
+        compare(other.opacity, 1)
+
+        started = Date.now()
+        stack.pop()
+        verify(stack.busy)
+        tryVerify(() => other.opacity > 0 && other.opacity < 1, 1000, "the top page fades out")
+        tryCompare(stack, "busy", false, 2000)
+        took = Date.now() - started
+        verify(took >= 150 && took < 1000, "pop took " + took + " ms")
+        compare(page.opacity, 1)
+        compare(stack.currentItem, page)
+    }
+
     function test_pageFollowsTheWindowSize() {
         const page = part("pageConfig")
         window.width = 600
