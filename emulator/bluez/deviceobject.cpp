@@ -117,11 +117,11 @@ void DeviceObject::finishConnecting()
         return;
     }
     m_state = State::Connected;
+    record(QStringLiteral("connected"));
     setProperty(deviceInterface, QStringLiteral("Connected"), true);
     if (m_pendingConnect)
         m_pendingConnect->reply();
     m_pendingConnect.reset();
-    record(QStringLiteral("connected"));
     if (connection.resolveServices)
         m_resolveTimer.start(connection.resolveMs);
 }
@@ -197,14 +197,21 @@ void DeviceObject::endLink(const QString &reason)
         m_peripheral->linkDown();
 }
 
-bool DeviceObject::notify(const QString &characteristicUuid, const QByteArray &value)
+bool DeviceObject::notify(const QString &characteristicUuid, const QByteArray &value,
+                          const QString &source)
 {
+    GattCharacteristicObject *target = nullptr;
     for (ExportedObject *object : std::as_const(m_gattObjects)) {
         auto *characteristic = qobject_cast<GattCharacteristicObject *>(object);
         if (characteristic && characteristic->attribute().characteristic == characteristicUuid)
-            return characteristic->notify(value);
+            target = characteristic;
     }
-    return false;
+    const bool delivered = target && target->canNotify();
+    record(QStringLiteral("notify"), EventLog::bytesFields(value),
+           {{QStringLiteral("source"), source}, {QStringLiteral("delivered"), delivered}});
+    if (delivered)
+        target->notify(value);
+    return delivered;
 }
 
 void DeviceObject::failPendingConnect(const BluezError &error)

@@ -32,7 +32,8 @@ public:
 
     // The remote ends the link (it dropped out of range, rebooted, or the adapter went down).
     void dropLink(const QString &reason);
-    bool notify(const QString &characteristicUuid, const QByteArray &value);
+    // Logged before it is sent, so that whatever a client received is in the log.
+    bool notify(const QString &characteristicUuid, const QByteArray &value, const QString &source);
     void record(const QString &event, const QJsonObject &fields = {},
                 const QJsonObject &more = {}) const;
 

@@ -34,12 +34,14 @@ GattCharacteristicObject::GattCharacteristicObject(const QString &path, const QS
               [this](const MethodCall &call) { stopNotify(call); });
 }
 
-bool GattCharacteristicObject::notify(const QByteArray &value)
+bool GattCharacteristicObject::canNotify() const
 {
-    if (!isNotifying() || !m_device->isLinkUp())
-        return false;
+    return isNotifying() && m_device->isLinkUp();
+}
+
+void GattCharacteristicObject::notify(const QByteArray &value)
+{
     setPropertyAndFlush(characteristicInterface, QStringLiteral("Value"), value);
-    return true;
 }
 
 void GattCharacteristicObject::readValue(const MethodCall &call)

@@ -19,8 +19,9 @@ public:
 
     const GattAttribute &attribute() const { return m_attribute; }
     bool isNotifying() const { return !m_sessions.isEmpty(); }
-    // Returns whether the value reached the clients (it does only while notifying).
-    bool notify(const QByteArray &value);
+    // Values reach clients only while the link is up and a client has notifications on.
+    bool canNotify() const;
+    void notify(const QByteArray &value);
 
 private:
     void readValue(const MethodCall &call);

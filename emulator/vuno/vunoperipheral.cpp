@@ -3,7 +3,6 @@
 #include "bluez/deviceobject.h"
 #include "bluez/uuids.h"
 #include "vuno/vunogattlayout.h"
-#include "world/eventlog.h"
 
 namespace {
 // What bluetoothd reports when the remote answers a read with ATT "Unlikely Error".
@@ -98,13 +97,9 @@ QByteArray VunoPeripheral::replyFor(const QByteArray &command,
 
 bool VunoPeripheral::sendNotification(const QByteArray &value, const QString &source)
 {
-    const bool delivered =
-        m_subscriptions.contains(uuids::uartNotify) && device()->notify(uuids::uartNotify, value);
+    const bool delivered = device()->notify(uuids::uartNotify, value, source);
     if (delivered)
         m_lastNotification = value;
-    device()->record(
-        QStringLiteral("notify"), EventLog::bytesFields(value),
-        {{QStringLiteral("source"), source}, {QStringLiteral("delivered"), delivered}});
     return delivered;
 }
 

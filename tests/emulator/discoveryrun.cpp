@@ -3,22 +3,25 @@
 #include <QTest>
 
 DiscoveryRun DiscoveryRun::run(int durationMs,
-                               QBluetoothDeviceDiscoveryAgent::DiscoveryMethods methods)
+                               QBluetoothDeviceDiscoveryAgent::DiscoveryMethods methods,
+                               const QElapsedTimer *clock)
 {
     DiscoveryRun result;
     QBluetoothDeviceDiscoveryAgent agent;
     agent.setLowEnergyDiscoveryTimeout(durationMs);
-    QElapsedTimer clock;
+    QElapsedTimer ownClock;
+    ownClock.start();
+    const QElapsedTimer &times = clock ? *clock : ownClock;
     QObject::connect(&agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered,
                      [&](const QBluetoothDeviceInfo &info) {
-                         result.sightings.append({info, clock.elapsed()});
+                         result.sightings.append({info, times.elapsed()});
                      });
     QObject::connect(&agent, &QBluetoothDeviceDiscoveryAgent::finished,
                      [&] { result.finished = true; });
     QObject::connect(&agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred,
                      [&](QBluetoothDeviceDiscoveryAgent::Error error) { result.error = error; });
-    clock.start();
     agent.start(methods);
+    result.startReturnedAtMs = times.elapsed();
     (void)QTest::qWaitFor(
         [&] { return result.finished || result.error != QBluetoothDeviceDiscoveryAgent::NoError; },
         durationMs + 5000);

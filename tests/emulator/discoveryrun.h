@@ -11,16 +11,20 @@ struct DiscoveryRun
     struct Sighting
     {
         QBluetoothDeviceInfo info;
-        qint64 atMs; // since the run started
+        qint64 atMs; // on the run's clock
     };
 
     QList<Sighting> sightings;
+    qint64 startReturnedAtMs = 0; // devices seen by then came with the agent's start()
     QBluetoothDeviceDiscoveryAgent::Error error = QBluetoothDeviceDiscoveryAgent::NoError;
     bool finished = false;
 
+    // Times are taken on `clock` if given (to compare them with the caller's
+    // own events), else from the start of the run.
     static DiscoveryRun run(int durationMs,
                             QBluetoothDeviceDiscoveryAgent::DiscoveryMethods methods =
-                                QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+                                QBluetoothDeviceDiscoveryAgent::LowEnergyMethod,
+                            const QElapsedTimer *clock = nullptr);
     // The last report of that device, if any.
     std::optional<Sighting> find(const QString &address) const;
 };

@@ -47,11 +47,15 @@ void Discovery::initTestCase()
     QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
     QVERIFY2(m_stack.useInThisProcess(), qPrintable(m_stack.errorString()));
 
+    QElapsedTimer clock;
+    clock.start();
     QTimer::singleShot(addedAtMs, this, [this] {
         QVERIFY(m_stack.addDevice({{"kind", "vuno"}, {"address", added}, {"name", "Added"}}));
     });
-    m_discovery = DiscoveryRun::run(1200, QBluetoothDeviceDiscoveryAgent::ClassicMethod |
-                                              QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    m_discovery = DiscoveryRun::run(1200,
+                                    QBluetoothDeviceDiscoveryAgent::ClassicMethod |
+                                        QBluetoothDeviceDiscoveryAgent::LowEnergyMethod,
+                                    &clock);
     QVERIFY(m_discovery.finished);
     QCOMPARE(m_discovery.error, QBluetoothDeviceDiscoveryAgent::NoError);
 }
@@ -92,7 +96,9 @@ void Discovery::knownDeviceIsReportedAtOnce()
 {
     const auto sighting = m_discovery.find(alreadyKnown);
     QVERIFY(sighting);
-    QVERIFY2(sighting->atMs < 100, qPrintable(QString::number(sighting->atMs)));
+    QVERIFY2(sighting->atMs <= m_discovery.startReturnedAtMs,
+             qPrintable(QString::number(sighting->atMs)));
+    QVERIFY(m_discovery.find(late)->atMs > m_discovery.startReturnedAtMs);
 }
 
 void Discovery::deviceIsReportedOnlyOnceItAppears_data()

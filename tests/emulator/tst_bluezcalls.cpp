@@ -1,0 +1,222 @@
+// The emulator's D-Bus answers where Qt Bluetooth hides them: error names of
+// refused calls, per-client sessions and the order of signals.
+
+#include "emulatedstack.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QTest>
+#include <QUuid>
+
+namespace {
+const QString device = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_01");
+const QString plainWrite = device + QStringLiteral("/service000d/char000e");
+const QString notifyDescriptor = device + QStringLiteral("/service000d/char0010/desc0012");
+const QString strictDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_02");
+const QString strictWrite = strictDevice + QStringLiteral("/service000d/char000e");
+
+// A bus client of its own; it leaves the bus when the object goes.
+class Client
+{
+public:
+    explicit Client(const QString &address)
+        : m_name(QUuid::createUuid().toString(QUuid::Id128)),
+          m_bus(QDBusConnection::connectToBus(address, m_name))
+    {
+    }
+    ~Client() { QDBusConnection::disconnectFromBus(m_name); }
+
+    QDBusMessage call(const QString &path, const QString &interface, const QString &method,
+                      const QVariantList &arguments = {})
+    {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), path, interface, method);
+        message.setArguments(arguments);
+        return m_bus.call(message, QDBus::Block, 5000);
+    }
+    QVariant property(const QString &path, const QString &interface, const QString &name)
+    {
+        const QDBusMessage reply = call(path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                        QStringLiteral("Get"), {interface, name});
+        return reply.arguments().value(0).value<QDBusVariant>().variant();
+    }
+    QDBusConnection &bus() { return m_bus; }
+
+private:
+    QString m_name;
+    QDBusConnection m_bus;
+};
+
+QVariant options(const QString &type)
+{
+    return QVariant::fromValue(QVariantMap{{QStringLiteral("type"), type}});
+}
+} // namespace
+
+class BluezCalls : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void recordChange(const QString &, const QVariantMap &changed, const QStringList &)
+    {
+        m_changes.append(changed);
+    }
+
+private slots:
+    void initTestCase();
+    void refusals_data();
+    void refusals();
+    void answersNeedNotificationsOn();
+    void discoveryBelongsToItsClient();
+    void disconnectTurnsBothFlagsOffInOneSignal();
+
+private:
+    EmulatedStack m_stack;
+    QList<QVariantMap> m_changes;
+};
+
+void BluezCalls::initTestCase()
+{
+    const Scenario scenario = Scenario()
+                                  .vuno(QStringLiteral("F4:12:FA:6C:41:01"))
+                                  .known()
+                                  .vuno(QStringLiteral("F4:12:FA:6C:41:02"))
+                                  .known()
+                                  .withoutWriteFlag();
+    QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
+    Client client(m_stack.busAddress());
+    for (const QString &path : {device, strictDevice}) {
+        QCOMPARE(client.call(path, "org.bluez.Device1", "Connect").type(),
+                 QDBusMessage::ReplyMessage);
+    }
+    QVERIFY(
+        m_stack.waitForLog(QStringLiteral("services-resolved"), {{"device", "F4:12:FA:6C:41:02"}}));
+}
+
+void BluezCalls::refusals_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("interface");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("error");
+
+    const QString adapter = QStringLiteral("/org/bluez/hci0");
+    const QString adapterInterface = QStringLiteral("org.bluez.Adapter1");
+    const QString gatt = QStringLiteral("org.bluez.GattCharacteristic1");
+    QTest::newRow("stop without start") << adapter << adapterInterface << "StopDiscovery"
+                                        << QVariantList{} << "org.bluez.Error.Failed";
+    QTest::newRow("bad transport")
+        << adapter << adapterInterface << "SetDiscoveryFilter"
+        << QVariantList{QVariant::fromValue(QVariantMap{{"Transport", "radio"}})}
+        << "org.bluez.Error.InvalidArguments";
+    QTest::newRow("remove unknown device")
+        << adapter << adapterInterface << "RemoveDevice"
+        << QVariantList{QVariant::fromValue(QDBusObjectPath(adapter + "/dev_00_00_00_00_00_00"))}
+        << "org.bluez.Error.DoesNotExist";
+    QTest::newRow("request without write flag")
+        << strictWrite << gatt << "WriteValue"
+        << QVariantList{QByteArray("get 27"), options("request")} << "org.bluez.Error.NotPermitted";
+    QTest::newRow("unknown write type")
+        << plainWrite << gatt << "WriteValue" << QVariantList{QByteArray("get 27"), options("bulk")}
+        << "org.bluez.Error.NotSupported";
+    QTest::newRow("notify on write characteristic")
+        << plainWrite << gatt << "StartNotify" << QVariantList{} << "org.bluez.Error.NotSupported";
+    QTest::newRow("stop notify without session")
+        << plainWrite << gatt << "StopNotify" << QVariantList{} << "org.bluez.Error.Failed";
+    QTest::newRow("read of write-only value")
+        << plainWrite << gatt << "ReadValue" << QVariantList{QVariant::fromValue(QVariantMap())}
+        << "org.bluez.Error.NotPermitted";
+    QTest::newRow("configuration written directly")
+        << notifyDescriptor << "org.bluez.GattDescriptor1"
+        << "WriteValue"
+        << QVariantList{QByteArray::fromHex("0100"), QVariant::fromValue(QVariantMap())}
+        << "org.bluez.Error.NotPermitted";
+    QTest::newRow("wrong signature")
+        << device << "org.bluez.Device1"
+        << "Connect" << QVariantList{42} << "org.freedesktop.DBus.Error.UnknownMethod";
+    QTest::newRow("unknown object")
+        << device + "/service0fff"
+        << "org.bluez.GattService1"
+        << "Anything" << QVariantList{} << "org.freedesktop.DBus.Error.UnknownObject";
+}
+
+void BluezCalls::refusals()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, interface);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, error);
+    Client client(m_stack.busAddress());
+    const QDBusMessage reply = client.call(path, interface, method, arguments);
+    QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
+    QCOMPARE(reply.errorName(), error);
+}
+
+void BluezCalls::answersNeedNotificationsOn()
+{
+    const QString notify = device + QStringLiteral("/service000d/char0010");
+    const QJsonObject answer{{"device", "F4:12:FA:6C:41:01"}, {"text", "0 50"}};
+    Client client(m_stack.busAddress());
+    const QVariantList write{QByteArray("get 28"), options("command")};
+    QCOMPARE(client.call(plainWrite, "org.bluez.GattCharacteristic1", "WriteValue", write).type(),
+             QDBusMessage::ReplyMessage);
+    QJsonObject lost = answer;
+    lost.insert("delivered", false);
+    QVERIFY(m_stack.waitForLog(QStringLiteral("notify"), lost));
+
+    QCOMPARE(client.call(notify, "org.bluez.GattCharacteristic1", "StartNotify").type(),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(client.property(notify, "org.bluez.GattCharacteristic1", "Notifying"), QVariant(true));
+    QCOMPARE(client.call(plainWrite, "org.bluez.GattCharacteristic1", "WriteValue", write).type(),
+             QDBusMessage::ReplyMessage);
+    QJsonObject delivered = answer;
+    delivered.insert("delivered", true);
+    QVERIFY(m_stack.waitForLog(QStringLiteral("notify"), delivered));
+    QCOMPARE(client.property(notify, "org.bluez.GattCharacteristic1", "Value"),
+             QVariant(QByteArray("0 50")));
+}
+
+void BluezCalls::discoveryBelongsToItsClient()
+{
+    const QString adapter = QStringLiteral("/org/bluez/hci0");
+    Client observer(m_stack.busAddress());
+    {
+        Client first(m_stack.busAddress());
+        Client second(m_stack.busAddress());
+        QCOMPARE(first.call(adapter, "org.bluez.Adapter1", "StartDiscovery").type(),
+                 QDBusMessage::ReplyMessage);
+        QCOMPARE(first.call(adapter, "org.bluez.Adapter1", "StartDiscovery").errorName(),
+                 QStringLiteral("org.bluez.Error.InProgress"));
+        QCOMPARE(second.call(adapter, "org.bluez.Adapter1", "StartDiscovery").type(),
+                 QDBusMessage::ReplyMessage);
+        QCOMPARE(second.call(adapter, "org.bluez.Adapter1", "StopDiscovery").type(),
+                 QDBusMessage::ReplyMessage);
+        QCOMPARE(observer.property(adapter, "org.bluez.Adapter1", "Discovering"), QVariant(true));
+    }
+    // The first client left the bus without stopping.
+    QTRY_COMPARE_WITH_TIMEOUT(observer.property(adapter, "org.bluez.Adapter1", "Discovering"),
+                              QVariant(false), 3000);
+}
+
+void BluezCalls::disconnectTurnsBothFlagsOffInOneSignal()
+{
+    Client client(m_stack.busAddress());
+    QVERIFY(client.bus().connect(QStringLiteral("org.bluez"), device,
+                                 QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"), this,
+                                 SLOT(recordChange(QString, QVariantMap, QStringList))));
+    QCOMPARE(client.call(device, "org.bluez.Device1", "Disconnect").type(),
+             QDBusMessage::ReplyMessage);
+    QTRY_COMPARE_WITH_TIMEOUT(m_changes.size(), 1, 3000);
+    QCOMPARE(m_changes.first(), (QVariantMap{{"Connected", false}, {"ServicesResolved", false}}));
+    QCOMPARE(client.call(device, "org.bluez.Device1", "Disconnect").errorName(),
+             QStringLiteral("org.bluez.Error.NotConnected"));
+}
+
+QTEST_GUILESS_MAIN(BluezCalls)
+#include "tst_bluezcalls.moc"
