@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/build.sh"
 
 scenario="${1:-$root/emulator/scenarios/demo.json}"
-session="$root/build/emulator/vuno-emulated-session"
+session="$root/build/emulator/launcher/vuno-emulated-session"
 log="$root/build/demo-device-log.jsonl"
 echo "Emulated device log: $log"
 
