@@ -1,5 +1,22 @@
 #include "commandfault.h"
 
+QString CommandFault::actionName() const
+{
+    switch (action) {
+    case Action::NoReply:
+        return QStringLiteral("noReply");
+    case Action::FixedReply:
+        return QStringLiteral("reply");
+    case Action::Status:
+        return QStringLiteral("status");
+    case Action::WriteError:
+        return QStringLiteral("writeError");
+    case Action::DropLink:
+        return QStringLiteral("dropLink");
+    }
+    return {};
+}
+
 std::optional<CommandFault> CommandFaults::take(const QByteArray &command)
 {
     const QString text = QString::fromLatin1(command);

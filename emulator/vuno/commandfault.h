@@ -23,6 +23,9 @@ struct CommandFault
     int status = 0;
     BluezError writeError;
     int times = -1; // how many matching commands it affects; -1 for all
+
+    // The scenario's key for the action, as the event log shows it.
+    QString actionName() const;
 };
 
 // The faults of one device; a matching fault is used up as it fires.

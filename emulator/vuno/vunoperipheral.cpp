@@ -3,6 +3,7 @@
 #include "bluez/deviceobject.h"
 #include "bluez/uuids.h"
 #include "vuno/vunogattlayout.h"
+#include "world/eventlog.h"
 
 namespace {
 // What bluetoothd reports when the remote answers a read with ATT "Unlikely Error".
@@ -67,6 +68,10 @@ std::optional<BluezError> VunoPeripheral::write(const GattAttribute &attribute,
 void VunoPeripheral::answer(const QByteArray &command, const std::optional<CommandFault> &fault)
 {
     ++m_commandsThisLink;
+    QJsonObject fields = EventLog::bytesFields(command);
+    if (fault)
+        fields.insert(QStringLiteral("fault"), fault->actionName());
+    device()->record(QStringLiteral("command"), fields);
     if (fault && fault->action == CommandFault::Action::DropLink) {
         dropLink(QStringLiteral("fault"));
         return;

@@ -31,6 +31,8 @@ private slots:
     void faultWithTimesWearsOff();
 
 private:
+    qsizetype eventsOf(const char *event, int device, const QJsonObject &match = {}) const;
+
     EmulatedStack m_stack;
     DiscoveryRun m_discovery;
 };
@@ -86,7 +88,13 @@ void Faults::commandOutcome_data()
         << QByteArrayList{"0 50", "0 50"} << true;
 }
 
-// Replies are awaited for a bounded time; a missing one shows as fewer replies.
+qsizetype Faults::eventsOf(const char *event, int device, const QJsonObject &match) const
+{
+    QJsonObject wanted = match;
+    wanted.insert("device", addressOf(device));
+    return m_stack.events(QLatin1String(event), wanted).size();
+}
+
 void Faults::commandOutcome()
 {
     QFETCH(int, device);
@@ -103,10 +111,16 @@ void Faults::commandOutcome()
     QVERIFY(client.openUart());
     const auto mode = withResponse ? QLowEnergyService::WriteWithResponse
                                    : QLowEnergyService::WriteWithoutResponse;
-    for (const QByteArray &command : commands) {
-        QVERIFY(client.send(command, mode));
-        (void)client.nextNotification(500);
+    // Each command is awaited until the firmware took it up (or the write
+    // failed), then the client must have every reply the emulator delivered.
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        QVERIFY(client.send(commands.at(i), mode));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return eventsOf("command", device) > i || !client.serviceErrors().isEmpty(); },
+            5000));
     }
+    QTRY_COMPARE_WITH_TIMEOUT(client.notifications().size(),
+                              eventsOf("notify", device, {{"delivered", true}}), 5000);
     QCOMPARE(client.notifications(), replies);
     QCOMPARE(client.serviceErrors().contains(QLowEnergyService::CharacteristicWriteError),
              writeError);

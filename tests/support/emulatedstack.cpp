@@ -97,11 +97,13 @@ QList<QJsonObject> EmulatedStack::log() const
     return lines;
 }
 
-QList<QJsonObject> EmulatedStack::events(const QString &event) const
+QList<QJsonObject> EmulatedStack::events(const QString &event, const QJsonObject &match) const
 {
+    QJsonObject wanted = match;
+    wanted.insert(QStringLiteral("event"), event);
     QList<QJsonObject> found;
     for (const QJsonObject &line : log()) {
-        if (line.value(QStringLiteral("event")).toString() == event)
+        if (contains(line, wanted))
             found.append(line);
     }
     return found;
@@ -130,10 +132,8 @@ QStringList EmulatedStack::writes(const QString &address) const
     QStringList texts;
     const QJsonObject wanted{{QStringLiteral("device"), address.toUpper()},
                              {QStringLiteral("characteristic"), uartWriteUuid}};
-    for (const QJsonObject &line : events(QStringLiteral("write"))) {
-        if (contains(line, wanted))
-            texts.append(line.value(QStringLiteral("text")).toString());
-    }
+    for (const QJsonObject &line : events(QStringLiteral("write"), wanted))
+        texts.append(line.value(QStringLiteral("text")).toString());
     return texts;
 }
 

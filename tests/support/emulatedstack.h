@@ -36,7 +36,8 @@ public:
 
     // The event log, one object per line, as written so far.
     QList<QJsonObject> log() const;
-    QList<QJsonObject> events(const QString &event) const;
+    // The `event` lines holding every field of `match`.
+    QList<QJsonObject> events(const QString &event, const QJsonObject &match = {}) const;
     bool waitForLog(const std::function<bool(const QJsonObject &)> &predicate,
                     int timeoutMs = 5000) const;
     // Waits for an `event` line holding every field of `match`.
