@@ -61,9 +61,12 @@ DeviceObject::DeviceObject(const DeviceSpec &spec, AdapterObject *adapter,
                           call.reply();
                       });
 
+    // Emulated latencies are lower bounds, so no timer may fire early.
     m_connectTimer.setSingleShot(true);
+    m_connectTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_connectTimer, &QTimer::timeout, this, &DeviceObject::finishConnecting);
     m_resolveTimer.setSingleShot(true);
+    m_resolveTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_resolveTimer, &QTimer::timeout, this, &DeviceObject::resolveServices);
     if (m_peripheral)
         m_peripheral->attach(this);

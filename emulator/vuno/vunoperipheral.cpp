@@ -17,7 +17,9 @@ VunoPeripheral::VunoPeripheral(const VunoSpec &spec)
     : m_spec(spec), m_firmware(spec.settings, spec.defaults), m_faults(spec.commandFaults),
       m_rebootDone(0)
 {
+    // Emulated latencies are lower bounds, so no timer may fire early.
     m_dropTimer.setSingleShot(true);
+    m_dropTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_dropTimer, &QTimer::timeout, this, [this] { dropLink(QStringLiteral("fault")); });
 }
 
@@ -58,10 +60,11 @@ std::optional<BluezError> VunoPeripheral::write(const GattAttribute &attribute,
     if (fault && fault->action == CommandFault::Action::WriteError)
         return fault->writeError;
     const int generation = m_linkGeneration;
-    QTimer::singleShot(m_spec.replyLatencyMs, this, [this, value, fault, generation] {
-        if (generation == m_linkGeneration)
-            answer(value, fault);
-    });
+    QTimer::singleShot(m_spec.replyLatencyMs, Qt::PreciseTimer, this,
+                       [this, value, fault, generation] {
+                           if (generation == m_linkGeneration)
+                               answer(value, fault);
+                       });
     return std::nullopt;
 }
 

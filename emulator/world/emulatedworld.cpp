@@ -63,7 +63,7 @@ bool EmulatedWorld::addDevice(const DeviceSpec &spec, QString *error)
 
 void EmulatedWorld::scheduleAppearance(DeviceObject *device)
 {
-    QTimer::singleShot(device->spec().appearAfterMs, device, [this, device] {
+    QTimer::singleShot(device->spec().appearAfterMs, Qt::PreciseTimer, device, [this, device] {
         if (m_adapter->isDiscovering() && !m_tree->contains(device->path()))
             appear(device);
     });

@@ -133,10 +133,13 @@ void Connection::resetAcknowledgesThenReboots()
     QCOMPARE(m_stack.setting(resettable, 31).value_or(-1), 1);
 
     UartClient again(device(resettable));
-    QElapsedTimer clock;
-    clock.start();
     QVERIFY(again.connectToDevice());
-    QVERIFY(clock.elapsed() >= 250); // still rebooting when asked to connect
+    // The device came back only once its reboot (300 ms by default) was over.
+    const QJsonObject dropped =
+        m_stack.events(QStringLiteral("link-dropped"), {{"device", resettable}}).constLast();
+    const QJsonObject reconnected =
+        m_stack.events(QStringLiteral("connected"), {{"device", resettable}}).constLast();
+    QVERIFY(reconnected.value("t").toInteger() >= dropped.value("t").toInteger() + 300);
     QVERIFY(again.openUart());
     QCOMPARE(again.request("get 27").value_or("(no reply)"), QByteArray("0 50"));
 }
