@@ -23,7 +23,6 @@ public:
     QString errorString() const { return m_error; }
     QString busAddress() const { return m_bus.address(); }
     qint64 emulatorPid() const { return m_emulator.processId(); }
-    qint64 busPid() const { return m_bus.pid(); }
     QProcessEnvironment environment() const;
 
     // The emulator binary: $VUNO_EMULATOR if set, else the one built with this library.

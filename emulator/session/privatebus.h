@@ -14,7 +14,6 @@ public:
     bool start(int timeoutMs, QString *error);
     void stop();
     QString address() const { return m_address; }
-    qint64 pid() const { return m_daemon.processId(); }
 
 private:
     bool writeConfig(const QString &path, QString *error) const;

@@ -33,7 +33,7 @@ bool busAnswers(const QString &address)
 {
     QProcess ping;
     ping.start(QStringLiteral("dbus-send"),
-               {QStringLiteral("--address=") + address, QStringLiteral("--print-reply"),
+               {QStringLiteral("--bus=") + address, QStringLiteral("--print-reply"),
                 QStringLiteral("--dest=org.freedesktop.DBus"), QStringLiteral("/"),
                 QStringLiteral("org.freedesktop.DBus.Peer.Ping")});
     return ping.waitForFinished(3000) && ping.exitStatus() == QProcess::NormalExit &&
@@ -46,6 +46,7 @@ class Sessions : public QObject
     Q_OBJECT
 
 private slots:
+    void stackStopsItsProcessesWhenDestroyed();
     void twoStacksRunSideBySide();
     void badScenarioIsRefused();
     void launcherReturnsTheCommandsExitCode_data();
@@ -61,6 +62,23 @@ private:
     QTemporaryDir m_directory;
     std::unique_ptr<QProcess> m_launcher;
 };
+
+void Sessions::stackStopsItsProcessesWhenDestroyed()
+{
+    qint64 emulator = 0;
+    QString bus;
+    {
+        EmulatedStack stack;
+        QVERIFY2(stack.start(Scenario().vuno("F4:12:FA:6C:40:03")),
+                 qPrintable(stack.errorString()));
+        emulator = stack.emulatorPid();
+        bus = stack.busAddress();
+        QVERIFY(processExists(emulator));
+        QVERIFY(busAnswers(bus));
+    }
+    QVERIFY(!processExists(emulator));
+    QVERIFY(!busAnswers(bus));
+}
 
 void Sessions::twoStacksRunSideBySide()
 {
