@@ -11,7 +11,10 @@ const QStringList transports = {QStringLiteral("auto"), QStringLiteral("bredr"),
 AdapterObject::AdapterObject(const AdapterSpec &spec, EventLog *log, QObject *parent)
     : ExportedObject(QStringLiteral("/org/bluez/hci0"), parent), m_spec(spec), m_log(log)
 {
-    connect(&m_discoveryClients, &ClientSet::left, this, &AdapterObject::updateDiscovering);
+    connect(&m_discoveryClients, &ClientSet::left, this, [this](const QString &client) {
+        m_transports.remove(client);
+        updateDiscovering();
+    });
     addInterface(adapterInterface,
                  {{QStringLiteral("Address"), spec.address},
                   {QStringLiteral("AddressType"), QStringLiteral("public")},
@@ -83,6 +86,8 @@ void AdapterObject::startDiscovery(const MethodCall &call)
         return;
     }
     m_discoveryClients.add(call.sender(), call.connection());
+    if (!m_transports.contains(call.sender()))
+        m_transports.insert(call.sender(), QStringLiteral("auto"));
     call.reply();
     updateDiscovering();
 }
@@ -110,12 +115,27 @@ void AdapterObject::setDiscoveryFilter(const MethodCall &call)
     m_log->record(QStringLiteral("discovery-filter"), fields);
     if (refuseWhenOff(call))
         return;
-    if (filter.contains(QStringLiteral("Transport")) &&
-        !transports.contains(filter.value(QStringLiteral("Transport")).toString())) {
+    const QString transport =
+        filter.value(QStringLiteral("Transport"), QStringLiteral("auto")).toString();
+    if (!transports.contains(transport)) {
         call.fail(BluezError::invalidArguments());
         return;
     }
+    m_transports.insert(call.sender(), transport);
     call.reply();
+    if (m_discoveryClients.contains(call.sender()))
+        emit scanChanged();
+}
+
+bool AdapterObject::isScanningFor(bool classicDevices) const
+{
+    const QString wanted = classicDevices ? QStringLiteral("bredr") : QStringLiteral("le");
+    for (auto it = m_transports.cbegin(); it != m_transports.cend(); ++it) {
+        if (m_discoveryClients.contains(it.key()) &&
+            (it.value() == QLatin1String("auto") || it.value() == wanted))
+            return true;
+    }
+    return false;
 }
 
 void AdapterObject::removeDevice(const MethodCall &call)
@@ -130,9 +150,6 @@ void AdapterObject::removeDevice(const MethodCall &call)
 
 void AdapterObject::updateDiscovering()
 {
-    const bool discovering = isDiscovering();
-    if (property(adapterInterface, QStringLiteral("Discovering")).toBool() == discovering)
-        return;
-    setProperty(adapterInterface, QStringLiteral("Discovering"), discovering);
-    emit discoveringChanged(discovering);
+    setProperty(adapterInterface, QStringLiteral("Discovering"), isDiscovering());
+    emit scanChanged();
 }

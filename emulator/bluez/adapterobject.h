@@ -9,6 +9,7 @@
 class EventLog;
 // org.bluez.Adapter1 at /org/bluez/hci0. Discovery runs while at least one
 // client wants it; a client that leaves the bus stops wanting it, as in bluetoothd.
+// Each client's discovery filter chooses what it scans: LE, classic or both.
 class AdapterObject : public ExportedObject
 {
     Q_OBJECT
@@ -20,11 +21,13 @@ public:
     const AdapterSpec &spec() const { return m_spec; }
     bool isPowered() const;
     bool isDiscovering() const { return !m_discoveryClients.isEmpty(); }
+    bool isScanningFor(bool classicDevices) const;
     void setPowered(bool powered);
     void setDeviceRemover(DeviceRemover remover) { m_removeDevice = std::move(remover); }
 
 signals:
-    void discoveringChanged(bool discovering);
+    // Discovery started or stopped, or changed what it scans.
+    void scanChanged();
     // Sent before Powered turns false, while links can still be taken down.
     void poweringOff();
 
@@ -39,5 +42,6 @@ private:
     AdapterSpec m_spec;
     EventLog *m_log;
     ClientSet m_discoveryClients;
+    QMap<QString, QString> m_transports; // by client; "auto" when it set none
     DeviceRemover m_removeDevice;
 };

@@ -23,9 +23,9 @@ EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectTree *tree, EventLo
         }
         return false;
     });
-    connect(m_adapter, &AdapterObject::discoveringChanged, this, [this](bool discovering) {
+    connect(m_adapter, &AdapterObject::scanChanged, this, [this] {
         for (DeviceObject *device : std::as_const(m_devices)) {
-            if (discovering && !m_tree->contains(device->path()))
+            if (isScanned(device) && !m_tree->contains(device->path()))
                 scheduleAppearance(device);
         }
     });
@@ -56,15 +56,20 @@ bool EmulatedWorld::addDevice(const DeviceSpec &spec, QString *error)
     m_devices.insert(spec.address, device);
     if (spec.known)
         appear(device);
-    else if (m_adapter->isDiscovering())
+    else if (isScanned(device))
         scheduleAppearance(device);
     return true;
+}
+
+bool EmulatedWorld::isScanned(const DeviceObject *device) const
+{
+    return m_adapter->isScanningFor(device->spec().kind == DeviceSpec::Kind::Classic);
 }
 
 void EmulatedWorld::scheduleAppearance(DeviceObject *device)
 {
     QTimer::singleShot(device->spec().appearAfterMs, Qt::PreciseTimer, device, [this, device] {
-        if (m_adapter->isDiscovering() && !m_tree->contains(device->path()))
+        if (isScanned(device) && !m_tree->contains(device->path()))
             appear(device);
     });
 }

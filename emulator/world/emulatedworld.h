@@ -12,7 +12,8 @@ class ObjectTree;
 class VunoPeripheral;
 
 // The adapter and the devices around it. Devices the adapter does not know yet
-// appear on the bus only while it is discovering, after their appearance delay.
+// appear on the bus only while it scans for their kind (LE or classic), after
+// their appearance delay.
 // The control methods return false and set `error` when they cannot act.
 class EmulatedWorld : public QObject
 {
@@ -32,6 +33,7 @@ public:
 private:
     DeviceObject *device(const QString &address, QString *error) const;
     VunoPeripheral *vuno(const QString &address, QString *error) const;
+    bool isScanned(const DeviceObject *device) const;
     void scheduleAppearance(DeviceObject *device);
     void appear(DeviceObject *device);
 

@@ -19,6 +19,7 @@ private slots:
     void poweredOffAdapterRefusesDiscovery();
     void missingAdapterIsAnInputOutputError();
     void poweringOffDropsTheLink();
+    void lowEnergyScanLeavesClassicDevicesOut();
 
 private:
     bool startWith(Scenario scenario);
@@ -66,6 +67,19 @@ void Adapter::poweringOffDropsTheLink()
 
     QVERIFY2(m_stack.setPowered(true), qPrintable(m_stack.errorString()));
     QVERIFY(DiscoveryRun::run(300).find(address));
+}
+
+void Adapter::lowEnergyScanLeavesClassicDevicesOut()
+{
+    const QString headset = QStringLiteral("00:1B:66:80:11:04");
+    QVERIFY(startWith(Scenario().device(headset, {{"kind", "classic"}, {"name", "Headset"}})));
+    const DiscoveryRun lowEnergy = DiscoveryRun::run(400);
+    QVERIFY(lowEnergy.find(address));
+    QVERIFY(!lowEnergy.find(headset));
+    const DiscoveryRun both =
+        DiscoveryRun::run(400, QBluetoothDeviceDiscoveryAgent::ClassicMethod |
+                                   QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    QVERIFY(both.find(headset));
 }
 
 QTEST_GUILESS_MAIN(Adapter)
