@@ -122,6 +122,9 @@ void DeviceObject::finishConnecting()
     m_state = State::Connected;
     record(QStringLiteral("connected"));
     setProperty(deviceInterface, QStringLiteral("Connected"), true);
+    // bluetoothd hears of the link before its ATT channel is up, which is
+    // when Connect returns.
+    tree()->flush();
     if (m_pendingConnect)
         m_pendingConnect->reply();
     m_pendingConnect.reset();

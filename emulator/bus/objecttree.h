@@ -30,6 +30,8 @@ public:
 
     void announcePropertyChange(ExportedObject *object, const QString &interface,
                                 const QString &name, const QVariant &value, bool flushNow);
+    // Sends what is queued now, for changes that bluetoothd makes in separate events.
+    void flush();
 
     QString introspect(const QString &path) const override;
     bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override;
@@ -47,7 +49,6 @@ private:
                           const MethodCall &call) const;
     ManagedObjects managedObjects() const;
     void queue(const PendingSignal &signal);
-    void flush();
 
     QDBusConnection m_connection;
     QMap<QString, ExportedObject *> m_objects;

@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QTest>
 #include <QUuid>
@@ -72,6 +73,7 @@ private slots:
     void answersNeedNotificationsOn();
     void discoveryBelongsToItsClient();
     void disconnectTurnsBothFlagsOffInOneSignal();
+    void connectAnnouncesTheLinkBeforeReturning();
 
 private:
     EmulatedStack m_stack;
@@ -216,6 +218,30 @@ void BluezCalls::disconnectTurnsBothFlagsOffInOneSignal()
     QCOMPARE(m_changes.first(), (QVariantMap{{"Connected", false}, {"ServicesResolved", false}}));
     QCOMPARE(client.call(device, "org.bluez.Device1", "Disconnect").errorName(),
              QStringLiteral("org.bluez.Error.NotConnected"));
+}
+
+// Runs after the device was disconnected above, with the change recorder still attached.
+void BluezCalls::connectAnnouncesTheLinkBeforeReturning()
+{
+    Client client(m_stack.busAddress());
+    m_changes.clear();
+    QVERIFY(client.bus().connect(QStringLiteral("org.bluez"), device,
+                                 QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"), this,
+                                 SLOT(recordChange(QString, QVariantMap, QStringList))));
+    QDBusMessage connect = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), device,
+                                                          QStringLiteral("org.bluez.Device1"),
+                                                          QStringLiteral("Connect"));
+    QDBusPendingCallWatcher watcher(client.bus().asyncCall(connect, 5000));
+    qsizetype changesAtReply = -1;
+    QObject::connect(&watcher, &QDBusPendingCallWatcher::finished,
+                     [&] { changesAtReply = m_changes.size(); });
+    QTRY_VERIFY_WITH_TIMEOUT(changesAtReply >= 0, 5000);
+    QVERIFY(!watcher.isError());
+    QCOMPARE(changesAtReply, 1);
+    QCOMPARE(m_changes.first(), (QVariantMap{{"Connected", true}}));
+    QTRY_COMPARE_WITH_TIMEOUT(m_changes.size(), 2, 3000);
+    QCOMPARE(m_changes.last().value("ServicesResolved"), QVariant(true));
 }
 
 QTEST_GUILESS_MAIN(BluezCalls)
