@@ -8,20 +8,20 @@ const QStringList transports = {QStringLiteral("auto"), QStringLiteral("bredr"),
                                 QStringLiteral("le")};
 } // namespace
 
-AdapterObject::AdapterObject(const AdapterSpec &spec, EventLog *log, QObject *parent)
-    : ExportedObject(QStringLiteral("/org/bluez/hci0"), parent), m_spec(spec), m_log(log)
+AdapterObject::AdapterObject(const AdapterSetup &setup, EventLog *log, QObject *parent)
+    : ExportedObject(QStringLiteral("/org/bluez/hci0"), parent), m_setup(setup), m_log(log)
 {
     connect(&m_discoveryClients, &ClientSet::left, this, [this](const QString &client) {
         m_transports.remove(client);
         updateDiscovering();
     });
     addInterface(adapterInterface,
-                 {{QStringLiteral("Address"), spec.address},
+                 {{QStringLiteral("Address"), setup.address},
                   {QStringLiteral("AddressType"), QStringLiteral("public")},
-                  {QStringLiteral("Name"), spec.name},
-                  {QStringLiteral("Alias"), spec.name},
+                  {QStringLiteral("Name"), setup.name},
+                  {QStringLiteral("Alias"), setup.name},
                   {QStringLiteral("Class"), QVariant::fromValue<quint32>(0x7c010c)},
-                  {QStringLiteral("Powered"), spec.powered},
+                  {QStringLiteral("Powered"), setup.powered},
                   {QStringLiteral("Discoverable"), false},
                   {QStringLiteral("DiscoverableTimeout"), QVariant::fromValue<quint32>(180)},
                   {QStringLiteral("Pairable"), true},

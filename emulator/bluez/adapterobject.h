@@ -16,9 +16,9 @@ class AdapterObject : public ExportedObject
 public:
     using DeviceRemover = std::function<bool(const QString &devicePath)>;
 
-    AdapterObject(const AdapterSpec &spec, EventLog *log, QObject *parent);
+    AdapterObject(const AdapterSetup &setup, EventLog *log, QObject *parent);
 
-    const AdapterSpec &spec() const { return m_spec; }
+    const AdapterSetup &setup() const { return m_setup; }
     bool isPowered() const;
     bool isDiscovering() const { return !m_discoveryClients.isEmpty(); }
     bool isScanningFor(bool classicDevices) const;
@@ -39,7 +39,7 @@ private:
     void updateDiscovering();
     bool refuseWhenOff(const MethodCall &call) const;
 
-    AdapterSpec m_spec;
+    AdapterSetup m_setup;
     EventLog *m_log;
     ClientSet m_discoveryClients;
     QMap<QString, QString> m_transports; // by client; "auto" when it set none

@@ -24,32 +24,32 @@ QString DeviceObject::pathFor(const QString &adapterPath, const QString &address
            QString(address).replace(QLatin1Char(':'), QLatin1Char('_'));
 }
 
-DeviceObject::DeviceObject(const DeviceSpec &spec, AdapterObject *adapter,
+DeviceObject::DeviceObject(const DeviceSetup &setup, AdapterObject *adapter,
                            std::unique_ptr<Peripheral> peripheral, EventLog *log)
-    : ExportedObject(pathFor(adapter->path(), spec.address), adapter), m_spec(spec),
+    : ExportedObject(pathFor(adapter->path(), setup.address), adapter), m_setup(setup),
       m_adapter(adapter), m_peripheral(std::move(peripheral)), m_log(log)
 {
     // Without a name bluetoothd shows the address, with dashes, as the alias.
     const QString alias =
-        spec.name.value_or(QString(spec.address).replace(QLatin1Char(':'), QLatin1Char('-')));
+        setup.name.value_or(QString(setup.address).replace(QLatin1Char(':'), QLatin1Char('-')));
     QVariantMap properties{
-        {QStringLiteral("Address"), spec.address},
-        {QStringLiteral("AddressType"), spec.addressType},
+        {QStringLiteral("Address"), setup.address},
+        {QStringLiteral("AddressType"), setup.addressType},
         {QStringLiteral("Alias"), alias},
         {QStringLiteral("Paired"), false},
         {QStringLiteral("Bonded"), false},
         {QStringLiteral("Trusted"), false},
         {QStringLiteral("Blocked"), false},
         {QStringLiteral("LegacyPairing"), false},
-        {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(spec.rssi)},
+        {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(setup.rssi)},
         {QStringLiteral("Connected"), false},
-        {QStringLiteral("UUIDs"), spec.advertisedUuids},
+        {QStringLiteral("UUIDs"), setup.advertisedUuids},
         {QStringLiteral("Adapter"), QVariant::fromValue(QDBusObjectPath(adapter->path()))},
         {QStringLiteral("ServicesResolved"), false}};
-    if (spec.name)
-        properties.insert(QStringLiteral("Name"), *spec.name);
-    if (spec.deviceClass)
-        properties.insert(QStringLiteral("Class"), QVariant::fromValue<quint32>(spec.deviceClass));
+    if (setup.name)
+        properties.insert(QStringLiteral("Name"), *setup.name);
+    if (setup.deviceClass)
+        properties.insert(QStringLiteral("Class"), QVariant::fromValue<quint32>(setup.deviceClass));
     addInterface(deviceInterface, properties);
     addMethod(deviceInterface, QStringLiteral("Connect"), {}, {},
               [this](const MethodCall &call) { connectDevice(call); });
@@ -84,7 +84,7 @@ void DeviceObject::record(const QString &event, const QJsonObject &fields,
     QJsonObject line = fields;
     for (auto it = more.begin(); it != more.end(); ++it)
         line.insert(it.key(), it.value());
-    line.insert(QStringLiteral("device"), m_spec.address);
+    line.insert(QStringLiteral("device"), m_setup.address);
     m_log->record(event, line);
 }
 
@@ -93,7 +93,7 @@ void DeviceObject::connectDevice(const MethodCall &call)
     record(QStringLiteral("connect"), {{QStringLiteral("client"), call.sender()}});
     if (!m_adapter->isPowered()) {
         call.fail(BluezError::notReady());
-    } else if (m_spec.kind == DeviceSpec::Kind::Classic) {
+    } else if (m_setup.kind == DeviceSetup::Kind::Classic) {
         // No profile of ours serves a classic device.
         call.fail(BluezError::failed(QStringLiteral("br-connection-profile-unavailable")));
     } else if (isLinkUp()) {
@@ -104,13 +104,13 @@ void DeviceObject::connectDevice(const MethodCall &call)
         m_state = State::Connecting;
         m_pendingConnect = call;
         const int unavailable = m_peripheral ? m_peripheral->unavailableForMs() : 0;
-        m_connectTimer.start(m_spec.connection.latencyMs + unavailable);
+        m_connectTimer.start(m_setup.connection.latencyMs + unavailable);
     }
 }
 
 void DeviceObject::finishConnecting()
 {
-    const ConnectionSpec &connection = m_spec.connection;
+    const ConnectionSetup &connection = m_setup.connection;
     if (connection.error && (connection.failures < 0 || m_failedConnects < connection.failures)) {
         ++m_failedConnects;
         m_state = State::Disconnected;
@@ -139,9 +139,9 @@ void DeviceObject::resolveServices()
         for (ExportedObject *object : std::as_const(m_gattObjects))
             tree()->add(object);
     }
-    QStringList uuids = m_spec.advertisedUuids;
+    QStringList uuids = m_setup.advertisedUuids;
     if (m_peripheral) {
-        for (const GattServiceSpec &service : m_peripheral->gattLayout()) {
+        for (const GattServiceLayout &service : m_peripheral->gattLayout()) {
             if (!uuids.contains(service.uuid))
                 uuids.append(service.uuid);
         }
@@ -195,7 +195,7 @@ void DeviceObject::endLink(const QString &reason)
     m_resolveTimer.stop();
     m_state = State::Disconnected;
     setProperty(deviceInterface, QStringLiteral("ServicesResolved"), false);
-    if (!m_adapter->spec().keepGattCache)
+    if (!m_adapter->setup().keepGattCache)
         removeGatt();
     setProperty(deviceInterface, QStringLiteral("Connected"), false);
     record(QStringLiteral("link-dropped"), {{QStringLiteral("reason"), reason}});
@@ -234,20 +234,20 @@ void DeviceObject::exportGatt()
     if (!m_peripheral)
         return;
     int handle = 1;
-    for (const GattServiceSpec &service : m_peripheral->gattLayout()) {
+    for (const GattServiceLayout &service : m_peripheral->gattLayout()) {
         const int serviceHandle = handle++;
-        for (const GattCharacteristicSpec &characteristic : service.characteristics)
+        for (const GattCharacteristicLayout &characteristic : service.characteristics)
             handle += 2 + characteristic.descriptors.size(); // declaration, value, descriptors
         if (!service.claimedByBluez)
             exportService(service, serviceHandle);
     }
 }
 
-void DeviceObject::exportService(const GattServiceSpec &service, int handle)
+void DeviceObject::exportService(const GattServiceLayout &service, int handle)
 {
     const QString servicePath = handlePath(path(), "service", handle++);
     m_gattObjects.append(new GattServiceObject(servicePath, service.uuid, path(), this));
-    for (const GattCharacteristicSpec &characteristic : service.characteristics) {
+    for (const GattCharacteristicLayout &characteristic : service.characteristics) {
         const QString characteristicPath = handlePath(servicePath, "char", handle);
         handle += 2;
         m_gattObjects.append(new GattCharacteristicObject(characteristicPath, servicePath,

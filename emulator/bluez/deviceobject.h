@@ -19,14 +19,14 @@ class DeviceObject : public ExportedObject
 {
     Q_OBJECT
 public:
-    DeviceObject(const DeviceSpec &spec, AdapterObject *adapter,
+    DeviceObject(const DeviceSetup &setup, AdapterObject *adapter,
                  std::unique_ptr<Peripheral> peripheral, EventLog *log);
     ~DeviceObject() override;
 
     static QString pathFor(const QString &adapterPath, const QString &address);
 
-    const DeviceSpec &spec() const { return m_spec; }
-    QString address() const { return m_spec.address; }
+    const DeviceSetup &setup() const { return m_setup; }
+    QString address() const { return m_setup.address; }
     Peripheral *peripheral() const { return m_peripheral.get(); }
     bool isLinkUp() const { return m_state == State::Connected || m_state == State::Resolved; }
 
@@ -46,11 +46,11 @@ private:
     void resolveServices();
     void endLink(const QString &reason);
     void exportGatt();
-    void exportService(const GattServiceSpec &service, int handle);
+    void exportService(const GattServiceLayout &service, int handle);
     void removeGatt();
     void failPendingConnect(const BluezError &error);
 
-    DeviceSpec m_spec;
+    DeviceSetup m_setup;
     AdapterObject *m_adapter;
     std::unique_ptr<Peripheral> m_peripheral;
     EventLog *m_log;

@@ -7,17 +7,17 @@
 
 class DeviceObject;
 
-struct GattCharacteristicSpec
+struct GattCharacteristicLayout
 {
     QString uuid;
     QStringList flags;
     QStringList descriptors;
 };
 
-struct GattServiceSpec
+struct GattServiceLayout
 {
     QString uuid;
-    QList<GattCharacteristicSpec> characteristics;
+    QList<GattCharacteristicLayout> characteristics;
     // Services bluetoothd handles itself (generic access) are listed in the
     // device's UUIDs but not exported as objects.
     bool claimedByBluez = false;
@@ -43,7 +43,7 @@ class Peripheral
 public:
     virtual ~Peripheral() = default;
 
-    virtual QList<GattServiceSpec> gattLayout() const = 0;
+    virtual QList<GattServiceLayout> gattLayout() const = 0;
     virtual ReadResult read(const GattAttribute &attribute) = 0;
     virtual std::optional<BluezError> write(const GattAttribute &attribute,
                                             const QByteArray &value) = 0;

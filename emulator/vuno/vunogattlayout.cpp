@@ -2,23 +2,23 @@
 
 #include "bluez/uuids.h"
 
-QList<GattServiceSpec> vunoGattLayout(const VunoSpec &spec)
+QList<GattServiceLayout> vunoGattLayout(const VunoSetup &setup)
 {
-    QList<GattServiceSpec> layout{
+    QList<GattServiceLayout> layout{
         {uuids::genericAccess, {{uuids::deviceName, {"read"}, {}}}, true}};
-    if (spec.extraServices) {
+    if (setup.extraServices) {
         layout.append(
             {uuids::deviceInformation,
              {{uuids::manufacturerName, {"read"}, {}}, {uuids::firmwareRevision, {"read"}, {}}}});
         layout.append({uuids::battery,
                        {{uuids::batteryLevel, {"read", "notify"}, {uuids::clientConfiguration}}}});
     }
-    if (spec.uartService) {
+    if (setup.uartService) {
         QStringList writeFlags{"write-without-response"};
-        if (spec.writeFlag)
+        if (setup.writeFlag)
             writeFlags.prepend(QStringLiteral("write"));
         QStringList notifyFlags{"notify"};
-        if (spec.notifyReadable)
+        if (setup.notifyReadable)
             notifyFlags.prepend(QStringLiteral("read"));
         layout.append({uuids::uartService,
                        {{uuids::uartWrite, writeFlags, {}},

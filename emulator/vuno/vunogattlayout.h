@@ -4,4 +4,4 @@
 #include "world/scenario.h"
 
 // The services a Vuno X presents, shaped by the scenario's "gatt" section.
-QList<GattServiceSpec> vunoGattLayout(const VunoSpec &spec);
+QList<GattServiceLayout> vunoGattLayout(const VunoSetup &setup);

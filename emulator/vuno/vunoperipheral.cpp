@@ -13,8 +13,8 @@ BluezError unlikelyAttError()
 }
 } // namespace
 
-VunoPeripheral::VunoPeripheral(const VunoSpec &spec)
-    : m_spec(spec), m_firmware(spec.settings, spec.defaults), m_faults(spec.commandFaults),
+VunoPeripheral::VunoPeripheral(const VunoSetup &setup)
+    : m_setup(setup), m_firmware(setup.settings, setup.defaults), m_faults(setup.commandFaults),
       m_rebootDone(0)
 {
     // Emulated latencies are lower bounds, so no timer may fire early.
@@ -23,27 +23,27 @@ VunoPeripheral::VunoPeripheral(const VunoSpec &spec)
     connect(&m_dropTimer, &QTimer::timeout, this, [this] { dropLink(QStringLiteral("fault")); });
 }
 
-QList<GattServiceSpec> VunoPeripheral::gattLayout() const
+QList<GattServiceLayout> VunoPeripheral::gattLayout() const
 {
-    return vunoGattLayout(m_spec);
+    return vunoGattLayout(m_setup);
 }
 
 ReadResult VunoPeripheral::read(const GattAttribute &attribute)
 {
     if (attribute.descriptor == uuids::clientConfiguration) {
-        if (m_spec.failCccdRead && attribute.characteristic == uuids::uartNotify)
+        if (m_setup.failCccdRead && attribute.characteristic == uuids::uartNotify)
             return {{}, unlikelyAttError()};
         return {QByteArray::fromHex(m_subscriptions.contains(attribute.characteristic) ? "0100"
                                                                                        : "0000"),
                 {}};
     }
     if (attribute.characteristic == uuids::uartNotify) {
-        if (m_spec.failNotifyRead)
+        if (m_setup.failNotifyRead)
             return {{}, unlikelyAttError()};
         return {m_lastNotification, {}};
     }
     if (attribute.characteristic == uuids::batteryLevel)
-        return {QByteArray(1, char(m_spec.batteryPercent)), {}};
+        return {QByteArray(1, char(m_setup.batteryPercent)), {}};
     if (attribute.characteristic == uuids::manufacturerName)
         return {"Vuno", {}};
     if (attribute.characteristic == uuids::firmwareRevision)
@@ -60,7 +60,7 @@ std::optional<BluezError> VunoPeripheral::write(const GattAttribute &attribute,
     if (fault && fault->action == CommandFault::Action::WriteError)
         return fault->writeError;
     const int generation = m_linkGeneration;
-    QTimer::singleShot(m_spec.replyLatencyMs, Qt::PreciseTimer, this,
+    QTimer::singleShot(m_setup.replyLatencyMs, Qt::PreciseTimer, this,
                        [this, value, fault, generation] {
                            if (generation == m_linkGeneration)
                                answer(value, fault);
@@ -85,7 +85,7 @@ void VunoPeripheral::answer(const QByteArray &command, const std::optional<Comma
         sendNotification(reply, QStringLiteral("reply"));
     if (reboot)
         this->reboot();
-    else if (m_spec.dropAfterCommands > 0 && m_commandsThisLink == m_spec.dropAfterCommands)
+    else if (m_setup.dropAfterCommands > 0 && m_commandsThisLink == m_setup.dropAfterCommands)
         dropLink(QStringLiteral("fault"));
 }
 
@@ -115,7 +115,7 @@ bool VunoPeripheral::sendNotification(const QByteArray &value, const QString &so
 // it accepts no connection.
 void VunoPeripheral::reboot()
 {
-    m_rebootDone.setRemainingTime(m_spec.rebootMs);
+    m_rebootDone.setRemainingTime(m_setup.rebootMs);
     dropLink(QStringLiteral("reboot"));
 }
 
@@ -135,8 +135,8 @@ void VunoPeripheral::subscriptionChanged(const GattAttribute &characteristic, bo
 void VunoPeripheral::linkUp()
 {
     m_commandsThisLink = 0;
-    if (m_spec.dropAfterMs > 0)
-        m_dropTimer.start(m_spec.dropAfterMs);
+    if (m_setup.dropAfterMs > 0)
+        m_dropTimer.start(m_setup.dropAfterMs);
 }
 
 // Without a bond the device forgets its subscriptions with the link.

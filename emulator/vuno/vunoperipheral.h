@@ -17,9 +17,9 @@ class VunoPeripheral : public QObject, public Peripheral
 {
     Q_OBJECT
 public:
-    explicit VunoPeripheral(const VunoSpec &spec);
+    explicit VunoPeripheral(const VunoSetup &setup);
 
-    QList<GattServiceSpec> gattLayout() const override;
+    QList<GattServiceLayout> gattLayout() const override;
     ReadResult read(const GattAttribute &attribute) override;
     std::optional<BluezError> write(const GattAttribute &attribute,
                                     const QByteArray &value) override;
@@ -39,7 +39,7 @@ private:
     void reboot();
     void dropLink(const QString &reason);
 
-    VunoSpec m_spec;
+    VunoSetup m_setup;
     VunoFirmware m_firmware;
     CommandFaults m_faults;
     QSet<QString> m_subscriptions;

@@ -78,10 +78,10 @@ void ControlService::SetPowered(bool powered)
 void ControlService::AddDevice(const QString &json)
 {
     const QJsonObject device = QJsonDocument::fromJson(json.toUtf8()).object();
-    record(QStringLiteral("AddDevice"), {{QStringLiteral("spec"), device}});
+    record(QStringLiteral("AddDevice"), {{QStringLiteral("setup"), device}});
     QString error;
-    const std::optional<DeviceSpec> spec = parseDevice(device, &error);
-    if (!spec || !m_world->addDevice(*spec, &error))
+    const std::optional<DeviceSetup> setup = parseDevice(device, &error);
+    if (!setup || !m_world->addDevice(*setup, &error))
         refuse(error);
 }
 

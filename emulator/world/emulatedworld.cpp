@@ -33,11 +33,11 @@ EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectTree *tree, EventLo
         for (DeviceObject *device : std::as_const(m_devices))
             device->dropLink(QStringLiteral("power-off"));
     });
-    for (const DeviceSpec &spec : scenario.devices)
-        addDevice(spec, nullptr);
+    for (const DeviceSetup &setup : scenario.devices)
+        addDevice(setup, nullptr);
 }
 
-bool EmulatedWorld::addDevice(const DeviceSpec &spec, QString *error)
+bool EmulatedWorld::addDevice(const DeviceSetup &setup, QString *error)
 {
     QString unused;
     error = error ? error : &unused;
@@ -45,16 +45,16 @@ bool EmulatedWorld::addDevice(const DeviceSpec &spec, QString *error)
         *error = QStringLiteral("there is no adapter");
         return false;
     }
-    if (m_devices.contains(spec.address)) {
-        *error = QStringLiteral("%1 exists already").arg(spec.address);
+    if (m_devices.contains(setup.address)) {
+        *error = QStringLiteral("%1 exists already").arg(setup.address);
         return false;
     }
     std::unique_ptr<Peripheral> peripheral;
-    if (spec.kind == DeviceSpec::Kind::Vuno)
-        peripheral = std::make_unique<VunoPeripheral>(spec.vuno);
-    auto *device = new DeviceObject(spec, m_adapter, std::move(peripheral), m_log);
-    m_devices.insert(spec.address, device);
-    if (spec.known)
+    if (setup.kind == DeviceSetup::Kind::Vuno)
+        peripheral = std::make_unique<VunoPeripheral>(setup.vuno);
+    auto *device = new DeviceObject(setup, m_adapter, std::move(peripheral), m_log);
+    m_devices.insert(setup.address, device);
+    if (setup.known)
         appear(device);
     else if (isScanned(device))
         scheduleAppearance(device);
@@ -63,12 +63,12 @@ bool EmulatedWorld::addDevice(const DeviceSpec &spec, QString *error)
 
 bool EmulatedWorld::isScanned(const DeviceObject *device) const
 {
-    return m_adapter->isScanningFor(device->spec().kind == DeviceSpec::Kind::Classic);
+    return m_adapter->isScanningFor(device->setup().kind == DeviceSetup::Kind::Classic);
 }
 
 void EmulatedWorld::scheduleAppearance(DeviceObject *device)
 {
-    QTimer::singleShot(device->spec().appearAfterMs, Qt::PreciseTimer, device, [this, device] {
+    QTimer::singleShot(device->setup().appearAfterMs, Qt::PreciseTimer, device, [this, device] {
         if (isScanned(device) && !m_tree->contains(device->path()))
             appear(device);
     });

@@ -22,7 +22,7 @@ public:
     EmulatedWorld(const Scenario &scenario, ObjectTree *tree, EventLog *log,
                   QObject *parent = nullptr);
 
-    bool addDevice(const DeviceSpec &spec, QString *error);
+    bool addDevice(const DeviceSetup &setup, QString *error);
     bool removeDevice(const QString &address, QString *error);
     bool dropLink(const QString &address, QString *error);
     bool notify(const QString &address, const QByteArray &value, bool *delivered, QString *error);

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <optional>
 
-struct AdapterSpec
+struct AdapterSetup
 {
     bool present = true;
     bool powered = true;
@@ -17,7 +17,7 @@ struct AdapterSpec
     bool keepGattCache = true;
 };
 
-struct ConnectionSpec
+struct ConnectionSetup
 {
     int latencyMs = 60;
     bool resolveServices = true;
@@ -26,7 +26,7 @@ struct ConnectionSpec
     int failures = -1; // with `error`: how many attempts fail; -1 for all
 };
 
-struct VunoSpec
+struct VunoSetup
 {
     QMap<int, int> settings;
     QMap<int, int> defaults;
@@ -44,7 +44,7 @@ struct VunoSpec
     int dropAfterMs = 0;
 };
 
-struct DeviceSpec
+struct DeviceSetup
 {
     enum class Kind { Vuno, LowEnergy, Classic };
 
@@ -57,12 +57,12 @@ struct DeviceSpec
     int appearAfterMs = 0;
     bool known = false;
     QStringList advertisedUuids;
-    ConnectionSpec connection;
-    VunoSpec vuno;
+    ConnectionSetup connection;
+    VunoSetup vuno;
 };
 
 struct Scenario
 {
-    AdapterSpec adapter;
-    QList<DeviceSpec> devices;
+    AdapterSetup adapter;
+    QList<DeviceSetup> devices;
 };

@@ -27,11 +27,11 @@ std::optional<BluezError> parseError(const QJsonObject &json, const QString &whe
     return BluezError{name, reader.string("message", QStringLiteral("Operation failed"))};
 }
 
-AdapterSpec parseAdapter(const QJsonObject &json, QString *error)
+AdapterSetup parseAdapter(const QJsonObject &json, QString *error)
 {
     JsonReader reader(json, QStringLiteral("adapter"), error);
     reader.allowOnly({"present", "powered", "address", "name", "gattCache"});
-    AdapterSpec adapter;
+    AdapterSetup adapter;
     adapter.present = reader.boolean("present", adapter.present);
     adapter.powered = reader.boolean("powered", adapter.powered);
     adapter.address = reader.string("address", adapter.address).toUpper();
@@ -44,11 +44,11 @@ AdapterSpec parseAdapter(const QJsonObject &json, QString *error)
     return adapter;
 }
 
-ConnectionSpec parseConnection(const QJsonObject &json, const QString &where, QString *error)
+ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, QString *error)
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"latencyMs", "resolveServices", "resolveMs", "error", "failures"});
-    ConnectionSpec connection;
+    ConnectionSetup connection;
     connection.latencyMs = reader.integer("latencyMs", connection.latencyMs, 0, maxMs);
     connection.resolveServices = reader.boolean("resolveServices", connection.resolveServices);
     connection.resolveMs = reader.integer("resolveMs", connection.resolveMs, 0, maxMs);
@@ -73,7 +73,7 @@ QMap<int, int> parseSettingValues(const QJsonObject &json, const QString &where,
     return values;
 }
 
-void parseFirmware(const QJsonObject &json, const QString &where, QString *error, VunoSpec &vuno)
+void parseFirmware(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
     reader.allowOnly(
@@ -93,7 +93,7 @@ void parseFirmware(const QJsonObject &json, const QString &where, QString *error
     vuno.batteryPercent = reader.integer("batteryPercent", vuno.batteryPercent, 0, 100);
 }
 
-void parseGatt(const QJsonObject &json, const QString &where, QString *error, VunoSpec &vuno)
+void parseGatt(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"uartService", "writeFlag", "notifyReadable", "extraServices"});
@@ -145,7 +145,7 @@ CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QS
     return fault;
 }
 
-void parseFaults(const QJsonObject &json, const QString &where, QString *error, VunoSpec &vuno)
+void parseFaults(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
     reader.allowOnly(
@@ -161,26 +161,26 @@ void parseFaults(const QJsonObject &json, const QString &where, QString *error, 
     vuno.dropAfterMs = reader.integer("dropAfterMs", 0, 0, maxMs);
 }
 
-DeviceSpec::Kind parseKind(JsonReader &reader)
+DeviceSetup::Kind parseKind(JsonReader &reader)
 {
     const QString kind = reader.oneOf("kind", {"vuno", "le", "classic"});
     if (kind == QLatin1String("le"))
-        return DeviceSpec::Kind::LowEnergy;
+        return DeviceSetup::Kind::LowEnergy;
     if (kind == QLatin1String("classic"))
-        return DeviceSpec::Kind::Classic;
-    return DeviceSpec::Kind::Vuno;
+        return DeviceSetup::Kind::Classic;
+    return DeviceSetup::Kind::Vuno;
 }
 
-std::optional<DeviceSpec> parseDeviceAt(const QJsonObject &json, const QString &where,
-                                        QString *error)
+std::optional<DeviceSetup> parseDeviceAt(const QJsonObject &json, const QString &where,
+                                         QString *error)
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"kind", "address", "name", "addressType", "class", "rssi", "appearAfterMs",
                       "known", "advertisedUuids", "connection", "firmware", "gatt", "faults"});
-    DeviceSpec device;
+    DeviceSetup device;
     device.kind = parseKind(reader);
-    const bool vuno = device.kind == DeviceSpec::Kind::Vuno;
-    const bool classic = device.kind == DeviceSpec::Kind::Classic;
+    const bool vuno = device.kind == DeviceSetup::Kind::Vuno;
+    const bool classic = device.kind == DeviceSetup::Kind::Classic;
     device.address = reader.string("address", {}).toUpper();
     if (!isAddress(device.address))
         reader.fail(QStringLiteral("%1: not a Bluetooth address").arg(reader.where("address")));
@@ -215,7 +215,7 @@ std::optional<DeviceSpec> parseDeviceAt(const QJsonObject &json, const QString &
 
 } // namespace
 
-std::optional<DeviceSpec> parseDevice(const QJsonObject &json, QString *error)
+std::optional<DeviceSetup> parseDevice(const QJsonObject &json, QString *error)
 {
     error->clear();
     return parseDeviceAt(json, QStringLiteral("device"), error);
@@ -234,7 +234,7 @@ std::optional<Scenario> parseScenario(const QJsonObject &json, QString *error)
             parseDeviceAt(devices.at(i).toObject(), QStringLiteral("devices[%1]").arg(i), error);
         if (!device)
             return std::nullopt;
-        for (const DeviceSpec &other : std::as_const(scenario.devices)) {
+        for (const DeviceSetup &other : std::as_const(scenario.devices)) {
             if (other.address == device->address)
                 reader.fail(QStringLiteral("devices[%1]: address used twice").arg(i));
         }

@@ -8,4 +8,4 @@
 // typo in a test's scenario shows up as an error instead of a silent default.
 std::optional<Scenario> parseScenario(const QJsonObject &json, QString *error);
 std::optional<Scenario> loadScenario(const QString &path, QString *error);
-std::optional<DeviceSpec> parseDevice(const QJsonObject &json, QString *error);
+std::optional<DeviceSetup> parseDevice(const QJsonObject &json, QString *error);

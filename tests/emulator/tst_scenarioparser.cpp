@@ -34,7 +34,7 @@ void ScenarioParser::devicesGetTheDefaultsOfTheirKind()
                                         &error);
     QVERIFY2(scenario, qPrintable(error));
     QCOMPARE(scenario->devices.size(), 4);
-    const DeviceSpec &vuno = scenario->devices.at(0);
+    const DeviceSetup &vuno = scenario->devices.at(0);
     QCOMPARE(vuno.address, QStringLiteral("F4:12:FA:6C:3B:01"));
     QCOMPARE(vuno.name, QStringLiteral("Vuno X"));
     QCOMPARE(vuno.deviceClass, 0u);
@@ -54,7 +54,7 @@ void ScenarioParser::firmwareSettingsOverrideTheFactoryOnes()
         "firmware": {"settings": {"27": 12}, "absentSettings": [35], "defaults": {"28": 9}}}]})"),
                                         &error);
     QVERIFY2(scenario, qPrintable(error));
-    const VunoSpec &vuno = scenario->devices.first().vuno;
+    const VunoSetup &vuno = scenario->devices.first().vuno;
     QCOMPARE(vuno.settings.value(27), 12);
     QCOMPARE(vuno.settings.value(28), 50);
     QVERIFY(!vuno.settings.contains(35));
