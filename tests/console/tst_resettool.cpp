@@ -122,7 +122,8 @@ private slots:
         QVERIFY(stack.start(Scenario().vuno(vunoAddress).connection({{"resolveServices", false}})));
         const Run run = runTool(stack, {"v"});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.elapsedMs > 3000, "discovery, then three seconds of connecting");
+        // Qt's coarse timers may fire up to 5 % early.
+        QVERIFY2(run.elapsedMs > 2850, "about three seconds of connecting");
         QVERIFY(run.err.contains("timeout\n"));
     }
 
