@@ -19,7 +19,7 @@ xvfb-run -a -s "-screen 0 800x900x24" bash -c '
     "$1" --scenario "$2" --log "$3" -- "$4" &
     app=$!
     sleep "$5"
-    import -window root "$6"
+    import -window root -crop 375x707+0+0 +repage "$6"
     kill "$app"
     wait "$app" || true
 ' _ "$session" "$scenario" "$log" "$root/build/vuno-conf" "$seconds" "$shot"
