@@ -22,8 +22,7 @@ void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
 ResetTool::ResetTool() : timeoutTimer(new QTimer)
 {
     timeoutTimer->setSingleShot(true);
-    QObject::connect(timeoutTimer, &QTimer::timeout, timeoutTimer,
-                     [this] { timeoutExpired(); });
+    QObject::connect(timeoutTimer, &QTimer::timeout, timeoutTimer, [this] { timeoutExpired(); });
 }
 
 int ResetTool::start(int argc, char **argv)
@@ -96,7 +95,8 @@ void ResetTool::connectTo(const QBluetoothDeviceInfo &info)
         return;
     }
     const auto direct = Qt::DirectConnection;
-    QObject::connect(controller, &QLowEnergyController::stateChanged, controller, [] {}, direct);
+    QObject::connect(
+        controller, &QLowEnergyController::stateChanged, controller, [] {}, direct);
     QObject::connect(
         controller, &QLowEnergyController::connected, controller,
         [this] {
@@ -171,10 +171,8 @@ void ResetTool::serviceStateChanged(QLowEnergyService::ServiceState state)
 {
     if (state != QLowEnergyService::RemoteServiceDiscovered)
         return;
-    writeCharacteristic = uartService->characteristic(
-        UartProfile::writeCharacteristicUuid());
-    notifyCharacteristic = uartService->characteristic(
-        UartProfile::notifyCharacteristicUuid());
+    writeCharacteristic = uartService->characteristic(UartProfile::writeCharacteristicUuid());
+    notifyCharacteristic = uartService->characteristic(UartProfile::notifyCharacteristicUuid());
     if (!UartProfile::canRead(notifyCharacteristic))
         log("error no read char");
     if (!UartProfile::canWrite(writeCharacteristic)) {

@@ -31,8 +31,7 @@ void Device::scanServices(const QString &address)
 
     qInfo("creating controller");
     controller = QLowEnergyController::createCentral(info);
-    connect(controller, &QLowEnergyController::stateChanged, this,
-            &Device::controllerStateChanged);
+    connect(controller, &QLowEnergyController::stateChanged, this, &Device::controllerStateChanged);
     connect(controller, &QLowEnergyController::connected, this, &Device::deviceConnected);
     connect(controller, &QLowEnergyController::errorOccurred, this, &Device::errorReceived);
     connect(controller, &QLowEnergyController::disconnected, this, &Device::deviceDisconnected);
@@ -40,8 +39,8 @@ void Device::scanServices(const QString &address)
             &Device::addLowEnergyService);
     connect(controller, &QLowEnergyController::discoveryFinished, this, &Device::serviceScanDone);
 
-    writeStdoutLine("connecting to " + currentDevice.getAddress().toStdString() + " "
-                    + std::to_string(static_cast<int>(controller->state())));
+    writeStdoutLine("connecting to " + currentDevice.getAddress().toStdString() + " " +
+                    std::to_string(static_cast<int>(controller->state())));
 
     if (controller->state() == QLowEnergyController::ConnectedState) {
         qInfo("already connected");
@@ -111,15 +110,13 @@ void Device::serviceScanDone()
 
 void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
 {
-    if (newState != QLowEnergyService::RemoteServiceDiscovered || !uartService
-        || fromStaleService())
+    if (newState != QLowEnergyService::RemoteServiceDiscovered || !uartService ||
+        fromStaleService())
         return;
     qInfo("service details discover");
 
-    txCharacteristic =
-        uartService->characteristic(UartProfile::writeCharacteristicUuid());
-    rxCharacteristic =
-        uartService->characteristic(UartProfile::notifyCharacteristicUuid());
+    txCharacteristic = uartService->characteristic(UartProfile::writeCharacteristicUuid());
+    rxCharacteristic = uartService->characteristic(UartProfile::notifyCharacteristicUuid());
     const QLowEnergyDescriptor notifyConfig = rxCharacteristic.descriptor(
         QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
 

@@ -36,14 +36,13 @@ class Device : public QObject
     Q_PROPERTY(int confDoubleClick READ confDoubleClick WRITE setConfDoubleClick NOTIFY
                    confDoubleClickChanged)
     Q_PROPERTY(bool confBuzzer READ confBuzzer WRITE setConfBuzzer NOTIFY confBuzzerChanged)
-    Q_PROPERTY(
-        bool confGestures READ confGestures WRITE setConfGestures NOTIFY confGesturesChanged)
+    Q_PROPERTY(bool confGestures READ confGestures WRITE setConfGestures NOTIFY confGesturesChanged)
     Q_PROPERTY(bool confDoubleClickEnabled READ confDoubleClickEnabled WRITE
                    setConfDoubleClickEnabled NOTIFY confDoubleClickEnabledChanged)
     Q_PROPERTY(
         int confPowerSave READ confPowerSave WRITE setConfPowerSave NOTIFY confPowerSaveChanged)
-    Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE
-                   setConfVerticalDirection NOTIFY confVerticalDirectionChanged)
+    Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE setConfVerticalDirection
+                   NOTIFY confVerticalDirectionChanged)
 
 public:
     Device();
@@ -151,8 +150,7 @@ private:
 
     void initSettings();
     void gotValue(int value);
-    template <int Index, void (Device::*Changed)()>
-    void applySetting(int value);
+    template <int Index, void (Device::*Changed)()> void applySetting(int value);
     void writeSetting(SettingIndex index, int value);
     void sendSet(int value);
     void fetchNext();

@@ -10,9 +10,8 @@ const QString vunoName = QStringLiteral("Vuno X");
 
 bool isVuno(const QBluetoothDeviceInfo &info)
 {
-    return info.coreConfigurations().testFlag(
-               QBluetoothDeviceInfo::LowEnergyCoreConfiguration)
-           && info.name() == vunoName;
+    return info.coreConfigurations().testFlag(QBluetoothDeviceInfo::LowEnergyCoreConfiguration) &&
+           info.name() == vunoName;
 }
 
 // Text for discovery errors without a message of their own: the enumerator's

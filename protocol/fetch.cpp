@@ -12,9 +12,9 @@ void Device::fetchNext()
         return;
     }
     // The buzzer first, then the rest by ascending id.
-    static const SettingIndex order[SettingCount] = {
-        Buzzer,   SpeedH,   SpeedV,    Tremor,           DoubleClick,
-        DoubleClickEnabled, Gestures, PowerSave, VerticalDirection};
+    static const SettingIndex order[SettingCount] = {Buzzer,   SpeedH,      SpeedV,
+                                                     Tremor,   DoubleClick, DoubleClickEnabled,
+                                                     Gestures, PowerSave,   VerticalDirection};
     for (SettingIndex index : order) {
         ConfSetting &s = settings[index];
         if (s.fetched)

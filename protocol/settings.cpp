@@ -2,8 +2,7 @@
 
 // Stores a device value in its record and announces the property change; it
 // emits even when the value is unchanged.
-template <int Index, void (Device::*Changed)()>
-void Device::applySetting(int value)
+template <int Index, void (Device::*Changed)()> void Device::applySetting(int value)
 {
     settings[Index].value = value;
     emit(this->*Changed)();

@@ -36,8 +36,8 @@ LogCapture::LogCapture()
     stdoutPath = scratch().filePath(QStringLiteral("stdout-%1.txt").arg(++serial));
     std::fflush(stdout);
     savedStdout = dup(STDOUT_FILENO);
-    const int fd = open(QFile::encodeName(stdoutPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND,
-                        0600);
+    const int fd = open(QFile::encodeName(stdoutPath).constData(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_APPEND, 0600);
     dup2(fd, STDOUT_FILENO);
     close(fd);
 }

@@ -73,22 +73,23 @@ private slots:
 
         const auto vuno = [] { return Scenario().vuno(vunoAddress); };
         QTest::newRow("confirmed") << vuno() << 0 << "controller connected" << 1;
-        QTest::newRow("adapter-off") << vuno().adapter({{"powered", false}}) << 2
-                                     << "discovery error 2" << 0;
-        QTest::newRow("no-device") << Scenario().device(vunoAddress, {{"kind", "le"}, {"name", "Mouse"}})
-                                   << 2 << "did not find any vuno devices" << 0;
-        QTest::newRow("never-connects") << vuno().connection({{"resolveServices", false}}) << 2
-                                        << "timeout" << 0;
+        QTest::newRow("adapter-off")
+            << vuno().adapter({{"powered", false}}) << 2 << "discovery error 2" << 0;
+        QTest::newRow("no-device")
+            << Scenario().device(vunoAddress, {{"kind", "le"}, {"name", "Mouse"}}) << 2
+            << "did not find any vuno devices" << 0;
+        QTest::newRow("never-connects")
+            << vuno().connection({{"resolveServices", false}}) << 2 << "timeout" << 0;
         QTest::newRow("no-uart-service") << vuno().withoutUartService() << 2
                                          << "service scan done, did not find uart service" << 0;
-        QTest::newRow("link-dropped") << vuno().fault("dropAfterMs", 1) << 3
-                                      << "controller disconnect" << 0;
+        QTest::newRow("link-dropped")
+            << vuno().fault("dropAfterMs", 1) << 3 << "controller disconnect" << 0;
         QTest::newRow("connect-refused")
             << vuno().connection({{"error", bluezError()}}) << 6 << "controller error" << 0;
         QTest::newRow("write-fails") << vuno().commandFault("reset", {{"writeError", bluezError()}})
                                      << 7 << "error service handler 2" << 1;
-        QTest::newRow("not-writable") << vuno().withoutWriteFlag() << 8
-                                      << "error no write char in uart service" << 0;
+        QTest::newRow("not-writable")
+            << vuno().withoutWriteFlag() << 8 << "error no write char in uart service" << 0;
     }
 
     void outcomes()
@@ -174,11 +175,8 @@ private slots:
     void lookAlikesAreIgnored()
     {
         EmulatedStack stack;
-        QVERIFY(stack.start(Scenario()
-                                .vuno(vunoAddress)
-                                .named("vuno x")
-                                .vuno(otherAddress)
-                                .named("Vuno X ")));
+        QVERIFY(stack.start(
+            Scenario().vuno(vunoAddress).named("vuno x").vuno(otherAddress).named("Vuno X ")));
         const Run run = runTool(stack, {"v"});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(ownLines(run.err), QStringList{"did not find any vuno devices"});

@@ -23,10 +23,10 @@ private slots:
         QTest::newRow("scanning") << true << true << true << true << "already scanning";
         QTest::newRow("clearing") << false << true << true << true
                                   << "clearing old state, cannot start discovery";
-        QTest::newRow("connecting") << false << false << true << true
-                                    << "connecting or clearning state";
-        QTest::newRow("connected") << false << false << false << true
-                                   << "start discovery but already connected?";
+        QTest::newRow("connecting")
+            << false << false << true << true << "connecting or clearning state";
+        QTest::newRow("connected")
+            << false << false << false << true << "start discovery but already connected?";
     }
 
     void discoveryGuards()
@@ -57,14 +57,15 @@ private slots:
         using Agent = QBluetoothDeviceDiscoveryAgent;
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("text");
-        QTest::newRow("powered off") << int(Agent::PoweredOffError)
-                                     << "The Bluetooth adapter is powered off.";
-        QTest::newRow("input/output") << int(Agent::InputOutputError) << "Error connecting to device.";
+        QTest::newRow("powered off")
+            << int(Agent::PoweredOffError) << "The Bluetooth adapter is powered off.";
+        QTest::newRow("input/output")
+            << int(Agent::InputOutputError) << "Error connecting to device.";
         QTest::newRow("unknown") << int(Agent::UnknownError) << "Error, try to repair device";
-        QTest::newRow("other value by key") << int(Agent::UnsupportedPlatformError)
-                                            << "Error: UnsupportedPlatformError";
-        QTest::newRow("invalid adapter") << int(Agent::InvalidBluetoothAdapterError)
-                                         << "Error: InvalidBluetoothAdapterError";
+        QTest::newRow("other value by key")
+            << int(Agent::UnsupportedPlatformError) << "Error: UnsupportedPlatformError";
+        QTest::newRow("invalid adapter")
+            << int(Agent::InvalidBluetoothAdapterError) << "Error: InvalidBluetoothAdapterError";
         QTest::newRow("value without key") << 42 << "Error: ";
     }
 
@@ -80,10 +81,9 @@ private slots:
         QSignalSpy scanningChanged(&device, SIGNAL(scanningChanged()));
 
         LogCapture log;
-        QVERIFY(QMetaObject::invokeMethod(
-            &device, "deviceScanError",
-            Q_ARG(QBluetoothDeviceDiscoveryAgent::Error,
-                  QBluetoothDeviceDiscoveryAgent::Error(error))));
+        QVERIFY(QMetaObject::invokeMethod(&device, "deviceScanError",
+                                          Q_ARG(QBluetoothDeviceDiscoveryAgent::Error,
+                                                QBluetoothDeviceDiscoveryAgent::Error(error))));
         QCOMPARE(device.property("errorMsg").toString(), text);
         QCOMPARE(errorChanged.count(), 1);
         QCOMPARE(scanningChanged.count(), 1);
@@ -151,9 +151,9 @@ private slots:
     void clearTwiceRunsFullyEachTime()
     {
         Device device;
-        for (const char *name : {"showSpinnerChanged", "devicesUpdated", "connectingChanged",
-                                 "connectedChanged", "loadDoneChanged", "scanningChanged",
-                                 "errorMsgChanged"}) {
+        for (const char *name :
+             {"showSpinnerChanged", "devicesUpdated", "connectingChanged", "connectedChanged",
+              "loadDoneChanged", "scanningChanged", "errorMsgChanged"}) {
             const QByteArray signal = QByteArray("2") + name + "()";
             connect(&device, signal.constData(), this, SLOT(recordSignal()));
         }
@@ -161,8 +161,8 @@ private slots:
         LogCapture log;
         device.clear();
         device.clear();
-        const QStringList once = {"errorMsgChanged", "showSpinnerChanged", "devicesUpdated",
-                                  "connectingChanged", "connectedChanged", "loadDoneChanged",
+        const QStringList once = {"errorMsgChanged",   "showSpinnerChanged", "devicesUpdated",
+                                  "connectingChanged", "connectedChanged",   "loadDoneChanged",
                                   "scanningChanged"};
         QCOMPARE(recorded, once + once);
         QCOMPARE(log.stdoutLines(), (QStringList{"clear", "clear done", "clear", "clear done"}));

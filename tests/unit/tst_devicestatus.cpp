@@ -16,7 +16,8 @@ private slots:
     {
         LogCapture log;
         Device device;
-        QCOMPARE(device.property("errorMsg").toString(), QStringLiteral("Error connecting to device."));
+        QCOMPARE(device.property("errorMsg").toString(),
+                 QStringLiteral("Error connecting to device."));
         QVERIFY(!device.property("scanning").toBool());
         QVERIFY(!device.property("showSpinner").toBool());
         const int constructed = log.indexOf("constructor");
@@ -36,7 +37,8 @@ private slots:
         QTest::addColumn<bool>("spinner");
 
         QTest::newRow("connecting") << true << false << false << false << true;
-        QTest::newRow("connecting while connected and loaded") << true << true << true << true << true;
+        QTest::newRow("connecting while connected and loaded")
+            << true << true << true << true << true;
         QTest::newRow("scanning") << false << true << false << false << true;
         QTest::newRow("scanning with stale loaded flag") << false << true << false << true << true;
         QTest::newRow("connected, loading") << false << false << true << false << true;

@@ -33,8 +33,14 @@ private slots:
         QTest::newRow("plus") << QByteArray("+12") << 12;
         QTest::newRow("letters") << QByteArray("ok") << 0;
         QTest::newRow("empty") << QByteArray() << 0;
-        QTest::newRow("stops at NUL") << QByteArray("\0" "5", 2) << 0;
-        QTest::newRow("digits after NUL ignored") << QByteArray("4\0" "2", 3) << 4;
+        QTest::newRow("stops at NUL") << QByteArray("\0"
+                                                    "5",
+                                                    2)
+                                      << 0;
+        QTest::newRow("digits after NUL ignored") << QByteArray("4\0"
+                                                                "2",
+                                                                3)
+                                                  << 4;
         QTest::newRow("saturates high") << QByteArray("99999999999999999999") << INT_MAX;
         QTest::newRow("saturates low") << QByteArray("-99999999999999999999") << INT_MIN;
         QTest::newRow("int min") << QByteArray("-2147483648") << INT_MIN;
@@ -62,15 +68,25 @@ private slots:
         QTest::newRow("letter value reads 0") << QByteArray("0 x") << GetReply::Value << 0 << 0;
         QTest::newRow("letter status reads 0") << QByteArray("ok 5") << GetReply::Value << 0 << 5;
         QTest::newRow("status only") << QByteArray("142") << GetReply::Refused << 142 << 0;
-        QTest::newRow("two-byte status is too short") << QByteArray("42") << GetReply::Invalid << 0 << 0;
-        QTest::newRow("status and value refused") << QByteArray("3 10") << GetReply::Refused << 3 << 0;
+        QTest::newRow("two-byte status is too short")
+            << QByteArray("42") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("status and value refused")
+            << QByteArray("3 10") << GetReply::Refused << 3 << 0;
         QTest::newRow("two bytes") << QByteArray("05") << GetReply::Invalid << 0 << 0;
         QTest::newRow("empty") << QByteArray() << GetReply::Invalid << 0 << 0;
         QTest::newRow("blanks only") << QByteArray("   ") << GetReply::Invalid << 0 << 0;
-        QTest::newRow("no value after status 0") << QByteArray("0  ") << GetReply::Invalid << 0 << 0;
-        QTest::newRow("NUL before any token") << QByteArray("\0" "0 5", 4) << GetReply::Invalid << 0 << 0;
-        QTest::newRow("NUL cuts the value") << QByteArray("0 \0" "5", 4) << GetReply::Invalid << 0 << 0;
-        QTest::newRow("tab is not a separator") << QByteArray("0\t5") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("no value after status 0")
+            << QByteArray("0  ") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("NUL before any token") << QByteArray("\0"
+                                                            "0 5",
+                                                            4)
+                                              << GetReply::Invalid << 0 << 0;
+        QTest::newRow("NUL cuts the value") << QByteArray("0 \0"
+                                                          "5",
+                                                          4)
+                                            << GetReply::Invalid << 0 << 0;
+        QTest::newRow("tab is not a separator")
+            << QByteArray("0\t5") << GetReply::Invalid << 0 << 0;
     }
 
     void getReply()

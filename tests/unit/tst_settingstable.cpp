@@ -8,9 +8,9 @@
 namespace {
 
 const QList<const char *> changeSignals = {
-    "confSpeedHChanged",  "confSpeedVChanged",   "confTremorChanged",
-    "confDoubleClickChanged", "confBuzzerChanged", "confDoubleClickEnabledChanged",
-    "confGesturesChanged", "confPowerSaveChanged", "confVerticalDirectionChanged"};
+    "confSpeedHChanged",      "confSpeedVChanged",    "confTremorChanged",
+    "confDoubleClickChanged", "confBuzzerChanged",    "confDoubleClickEnabledChanged",
+    "confGesturesChanged",    "confPowerSaveChanged", "confVerticalDirectionChanged"};
 
 // Counts emissions of every configuration change signal of one Device.
 struct ChangeSpies
@@ -46,9 +46,9 @@ private slots:
         Device device;
         QCOMPARE(DeviceProbe::settingIds(device), (QList<int>{27, 28, 29, 30, 31, 32, 33, 34, 35}));
         const QMap<QString, QVariant> expected = {
-            {"confSpeedH", 0},         {"confSpeedV", 0},           {"confTremor", 0},
-            {"confDoubleClick", 0},    {"confBuzzer", false},       {"confDoubleClickEnabled", false},
-            {"confGestures", false},   {"confPowerSave", 1},        {"confVerticalDirection", 1}};
+            {"confSpeedH", 0},       {"confSpeedV", 0},     {"confTremor", 0},
+            {"confDoubleClick", 0},  {"confBuzzer", false}, {"confDoubleClickEnabled", false},
+            {"confGestures", false}, {"confPowerSave", 1},  {"confVerticalDirection", 1}};
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(device.property(qPrintable(it.key())), it.value());
         for (int id = 27; id <= 34; ++id)
@@ -63,17 +63,24 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QVariant>("reads");
 
-        QTest::newRow("27") << 27 << "confSpeedH" << "confSpeedHChanged" << QVariant(7);
-        QTest::newRow("28") << 28 << "confSpeedV" << "confSpeedVChanged" << QVariant(7);
-        QTest::newRow("29") << 29 << "confTremor" << "confTremorChanged" << QVariant(7);
-        QTest::newRow("30") << 30 << "confDoubleClick" << "confDoubleClickChanged" << QVariant(7);
-        QTest::newRow("31") << 31 << "confBuzzer" << "confBuzzerChanged" << QVariant(true);
-        QTest::newRow("32") << 32 << "confDoubleClickEnabled" << "confDoubleClickEnabledChanged"
-                            << QVariant(true);
-        QTest::newRow("33") << 33 << "confGestures" << "confGesturesChanged" << QVariant(true);
-        QTest::newRow("34") << 34 << "confPowerSave" << "confPowerSaveChanged" << QVariant(7);
-        QTest::newRow("35") << 35 << "confVerticalDirection" << "confVerticalDirectionChanged"
-                            << QVariant(7);
+        QTest::newRow("27") << 27 << "confSpeedH"
+                            << "confSpeedHChanged" << QVariant(7);
+        QTest::newRow("28") << 28 << "confSpeedV"
+                            << "confSpeedVChanged" << QVariant(7);
+        QTest::newRow("29") << 29 << "confTremor"
+                            << "confTremorChanged" << QVariant(7);
+        QTest::newRow("30") << 30 << "confDoubleClick"
+                            << "confDoubleClickChanged" << QVariant(7);
+        QTest::newRow("31") << 31 << "confBuzzer"
+                            << "confBuzzerChanged" << QVariant(true);
+        QTest::newRow("32") << 32 << "confDoubleClickEnabled"
+                            << "confDoubleClickEnabledChanged" << QVariant(true);
+        QTest::newRow("33") << 33 << "confGestures"
+                            << "confGesturesChanged" << QVariant(true);
+        QTest::newRow("34") << 34 << "confPowerSave"
+                            << "confPowerSaveChanged" << QVariant(7);
+        QTest::newRow("35") << 35 << "confVerticalDirection"
+                            << "confVerticalDirectionChanged" << QVariant(7);
     }
 
     void eachRecordReachesItsOwnProperty()
@@ -109,8 +116,8 @@ private slots:
         QFETCH(int, value);
         QFETCH(bool, reads);
         Device device;
-        for (const auto &[id, property] : {std::pair{31, "confBuzzer"}, {32, "confDoubleClickEnabled"},
-                                           {33, "confGestures"}}) {
+        for (const auto &[id, property] :
+             {std::pair{31, "confBuzzer"}, {32, "confDoubleClickEnabled"}, {33, "confGestures"}}) {
             DeviceProbe::gotValueFor(device, id, value);
             QCOMPARE(device.property(property).toBool(), reads);
             QCOMPARE(DeviceProbe::setting(device, id).value, value);

@@ -31,8 +31,8 @@ private slots:
         WindowRig rig;
         QVERIFY(rig.start(oneVuno().setting(31, 1).setting(27, 55)));
         QCOMPARE(rig.flags(), (Flags{true, false, false, false, true}));
-        QVERIFY(rig.logInOrder({"constructor", "start search",
-                                "spinner 1 scan 1 conn 0 load 0 connected 0"}));
+        QVERIFY(rig.logInOrder(
+            {"constructor", "start search", "spinner 1 scan 1 conn 0 load 0 connected 0"}));
 
         QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
         QCOMPARE(rig.flags(), (Flags{false, false, true, true, false}));
@@ -75,8 +75,8 @@ private slots:
     void noDeviceFound()
     {
         WindowRig rig;
-        QVERIFY(rig.start(Scenario().device("F4:12:FA:6C:3B:09",
-                                            {{"kind", "le"}, {"name", "Other mouse"}})));
+        QVERIFY(rig.start(
+            Scenario().device("F4:12:FA:6C:3B:09", {{"kind", "le"}, {"name", "Other mouse"}})));
         QElapsedTimer clock;
         clock.start();
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Could not find Vuno X"), 5000);
@@ -89,9 +89,8 @@ private slots:
     {
         WindowRig rig;
         QVERIFY(rig.start(oneVuno().vuno(WindowRig::otherVunoAddress).appearAfter(300)));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
-                                  QStringLiteral("Paired to too many Vunos, only one allowed"),
-                                  5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.errorMsg(), QStringLiteral("Paired to too many Vunos, only one allowed"), 5000);
         QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
         QCOMPARE(DeviceProbe::currentDeviceAddress(rig.device()), WindowRig::otherVunoAddress);
         QTest::qWait(500);
@@ -142,7 +141,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("No device found"), 6000);
         QVERIFY2(clock.elapsed() > 2500, "the attempt is given three seconds");
         QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
-        QVERIFY(rig.logInOrder({"disconnect", "Could not connect to : ", "No more addresses to try"}));
+        QVERIFY(
+            rig.logInOrder({"disconnect", "Could not connect to : ", "No more addresses to try"}));
         QVERIFY(rig.eventCount("disconnect") >= 1);
         // No second attempt by itself.
         QTest::qWait(1500);
@@ -154,7 +154,8 @@ private slots:
     {
         WindowRig rig;
         QVERIFY(rig.start(oneVuno().commandFault(
-            "get 28", {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 1}})));
+            "get 28",
+            {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 1}})));
         const QString retrying = QStringLiteral("Error retrying to connect in 3 seconds");
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), retrying, loadMs);
         QElapsedTimer clock;
@@ -178,7 +179,8 @@ private slots:
         WindowRig rig;
         // The first "get" fails three times, once a second as the fetch retries it.
         QVERIFY(rig.start(oneVuno().commandFault(
-            "get 31", {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 3}})));
+            "get 31",
+            {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 3}})));
         QTRY_VERIFY_WITH_TIMEOUT(rig.log().count("service error 2") == 3, loadMs);
         QTRY_VERIFY_WITH_TIMEOUT(rig.eventCount("connect") == 2, 8000);
         QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
@@ -255,6 +257,57 @@ private slots:
         QCOMPARE(rig.errorMsg(), QString());
         QVERIFY(!rig.device().property("connected").toBool());
         QCOMPARE(log.lines(), QStringList());
+    }
+
+    // scanServices() replaces a controller that still exists; the old one may
+    // report before its deferred deletion.
+    void replacedControllerReportsAreIgnored()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno()));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QLowEnergyController *old = DeviceProbe::controller(rig.device());
+
+        LogCapture log;
+        QVERIFY(QMetaObject::invokeMethod(&rig.device(), "scanServices",
+                                          Q_ARG(QString, WindowRig::vunoAddress)));
+        QLowEnergyController *replacement = DeviceProbe::controller(rig.device());
+        QVERIFY(replacement && replacement != old);
+        QVERIFY(log.indexOf("deleting old controller") >= 0);
+        QVERIFY(rig.device().property("connecting").toBool());
+
+        emit old->disconnected();
+        emit old->connected();
+        QCOMPARE(DeviceProbe::controller(rig.device()), replacement);
+        QCOMPARE(rig.disconnectedCount(), 0);
+        QCOMPARE(rig.errorMsg(), QString());
+        QVERIFY(rig.device().property("connecting").toBool());
+        QCOMPARE(log.stdoutLines().count("clear"), 0);
+    }
+
+    // A refused connection is only logged by the error handler; the
+    // connection timeout ends the attempt.
+    void controllerErrorIsOnlyLogged()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().connection(
+            {{"error", QJsonObject{{"name", "org.bluez.Error.Failed"}, {"message", "Refused"}}}})));
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.log()
+                                      .lines()
+                                      .filter(QRegularExpression(
+                                          R"(^Error:  ".+"   QLowEnergyController::UnknownError$)"))
+                                      .isEmpty(),
+                                 5000);
+        QCOMPARE(rig.errors(), QStringList());
+        QVERIFY(rig.device().property("connecting").toBool());
+        QVERIFY(rig.device().property("controllerError").toBool());
+
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("No device found"), 5000);
+        // The controller was already unconnected: the tear-down ran at once,
+        // then the timeout set its own text.
+        QCOMPARE(rig.errors(), (QStringList{"", "Disconnected", "No device found"}));
+        QVERIFY(rig.logInOrder({"controller state changed 1", "controller state changed 0"}));
+        QCOMPARE(rig.eventCount("connect"), 1);
     }
 };
 

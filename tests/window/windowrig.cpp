@@ -33,9 +33,9 @@ bool WindowRig::start(const Scenario &scenario)
     m_disconnected = std::make_unique<QSignalSpy>(d, &Device::disconnected);
     m_road.append(flags());
     const auto record = [this] { m_road.append(flags()); };
-    for (auto signal : {&Device::scanningChanged, &Device::connectingChanged,
-                        &Device::connectedChanged, &Device::loadDoneChanged,
-                        &Device::showSpinnerChanged})
+    for (auto signal :
+         {&Device::scanningChanged, &Device::connectingChanged, &Device::connectedChanged,
+          &Device::loadDoneChanged, &Device::showSpinnerChanged})
         QObject::connect(d, signal, d, record);
     QObject::connect(d, &Device::errorMsgChanged, d, [this] { m_errors.append(errorMsg()); });
     return true;

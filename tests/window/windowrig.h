@@ -18,9 +18,9 @@ public:
         bool scanning, connecting, connected, loadDone, showSpinner;
         bool operator==(const Flags &o) const
         {
-            return scanning == o.scanning && connecting == o.connecting
-                   && connected == o.connected && loadDone == o.loadDone
-                   && showSpinner == o.showSpinner;
+            return scanning == o.scanning && connecting == o.connecting &&
+                   connected == o.connected && loadDone == o.loadDone &&
+                   showSpinner == o.showSpinner;
         }
     };
 
