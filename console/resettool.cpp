@@ -164,6 +164,9 @@ void ResetTool::serviceFound(const QBluetoothUuid &uuid)
                 finish(0);
         },
         direct);
+    // A device that never finishes describing its service would leave a
+    // script waiting for ever: the details get the same time limit.
+    timeoutTimer->start(guardMs);
     uartService->discoverDetails(QLowEnergyService::FullDiscovery);
 }
 
@@ -193,10 +196,10 @@ void ResetTool::writeReset()
                                      QLowEnergyService::WriteWithResponse);
 }
 
+// Every step from the connection request to the write's confirmation has
+// this much time; the timer is restarted as each step begins.
 void ResetTool::timeoutExpired()
 {
-    if (uartService && !writePending)
-        return;
     log("timeout");
     finish(2);
 }

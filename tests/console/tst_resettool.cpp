@@ -80,6 +80,8 @@ private slots:
             << "did not find any vuno devices" << 0;
         QTest::newRow("never-connects")
             << vuno().connection({{"resolveServices", false}}) << 2 << "timeout" << 0;
+        QTest::newRow("details-never-complete")
+            << vuno().fault("failCccdRead", true) << 2 << "timeout" << 0;
         QTest::newRow("no-uart-service") << vuno().withoutUartService() << 2
                                          << "service scan done, did not find uart service" << 0;
         QTest::newRow("link-dropped")
