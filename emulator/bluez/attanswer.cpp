@@ -19,13 +19,19 @@ void answerRead(DeviceObject &device, ExportedObject &attribute, const QString &
 }
 
 void answerWrite(DeviceObject &device, const QString &event, const QByteArray &value,
-                 QJsonObject fields, const std::optional<BluezError> &error, const MethodCall &call)
+                 QJsonObject fields, const WriteResult &result, const MethodCall &call)
 {
-    if (error)
-        fields.insert(QStringLiteral("error"), error->name);
-    device.record(event, EventLog::bytesFields(value), fields);
-    if (error)
-        call.fail(*error);
+    const QJsonObject bytes = EventLog::bytesFields(value);
+    for (auto it = bytes.begin(); it != bytes.end(); ++it)
+        fields.insert(it.key(), it.value());
+    QJsonObject outcome;
+    if (result.error)
+        outcome.insert(QStringLiteral("error"), result.error->name);
+    else if (result.ackDelayMs != 0)
+        outcome.insert(QStringLiteral("ackDelayMs"), result.ackDelayMs);
+    device.record(event, fields, outcome);
+    if (result.error)
+        call.fail(*result.error);
     else
-        call.reply();
+        device.acknowledgeWrite(call, result, fields);
 }

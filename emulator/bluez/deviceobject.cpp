@@ -68,6 +68,10 @@ DeviceObject::DeviceObject(const DeviceSetup &setup, AdapterObject *adapter,
     m_resolveTimer.setSingleShot(true);
     m_resolveTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_resolveTimer, &QTimer::timeout, this, &DeviceObject::resolveServices);
+    m_disconnectTimer.setSingleShot(true);
+    m_disconnectTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_disconnectTimer, &QTimer::timeout, this,
+            [this] { endLink(QStringLiteral("local")); });
     if (m_peripheral)
         m_peripheral->attach(this);
 }
@@ -173,8 +177,14 @@ void DeviceObject::disconnectDevice(const MethodCall &call)
     } else if (!isLinkUp()) {
         call.fail(BluezError::notConnected());
     } else {
-        call.reply();
-        endLink(QStringLiteral("local"));
+        // Until the link is down, whatever was under way on it (such as
+        // resolving services) goes on.
+        m_pendingDisconnects.append(call);
+        const int latency = m_setup.connection.disconnectLatencyMs;
+        if (latency == 0)
+            endLink(QStringLiteral("local"));
+        else if (!m_disconnectTimer.isActive())
+            m_disconnectTimer.start(latency);
     }
 }
 
@@ -193,12 +203,23 @@ void DeviceObject::dropLink(const QString &reason)
 void DeviceObject::endLink(const QString &reason)
 {
     m_resolveTimer.stop();
+    m_disconnectTimer.stop();
     m_state = State::Disconnected;
     setProperty(deviceInterface, QStringLiteral("ServicesResolved"), false);
     if (!m_adapter->setup().keepGattCache)
         removeGatt();
     setProperty(deviceInterface, QStringLiteral("Connected"), false);
     record(QStringLiteral("link-dropped"), {{QStringLiteral("reason"), reason}});
+    // bluetoothd answers every Disconnect once the link is down, whoever ended it,
+    // before it announces the change ...
+    for (const MethodCall &call : std::exchange(m_pendingDisconnects, {}))
+        call.reply();
+    // ... and fails the writes still waiting for the remote when it finds
+    // their ATT channel closed, after the change is out.
+    if (!m_acknowledgements.isEmpty()) {
+        tree()->flush();
+        m_acknowledgements.failAll();
+    }
     if (m_peripheral)
         m_peripheral->linkDown();
 }

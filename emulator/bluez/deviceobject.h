@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bluez/peripheral.h"
+#include "bluez/writeacknowledgements.h"
 #include "bus/exportedobject.h"
 #include "world/scenario.h"
 
@@ -14,7 +15,8 @@ class GattCharacteristicObject;
 
 // org.bluez.Device1 and the LE link to the device. Connecting follows
 // bluetoothd: Connected turns true and Connect returns once the link is up,
-// then the GATT objects appear and ServicesResolved turns true.
+// then the GATT objects appear and ServicesResolved turns true. Disconnect
+// returns once the link is down.
 class DeviceObject : public ExportedObject
 {
     Q_OBJECT
@@ -34,6 +36,11 @@ public:
     void dropLink(const QString &reason);
     // Logged before it is sent, so that whatever a client received is in the log.
     bool notify(const QString &characteristicUuid, const QByteArray &value, const QString &source);
+    void acknowledgeWrite(const MethodCall &call, const WriteResult &result,
+                          const QJsonObject &fields)
+    {
+        m_acknowledgements.acknowledge(call, result, fields);
+    }
     void record(const QString &event, const QJsonObject &fields = {},
                 const QJsonObject &more = {}) const;
 
@@ -56,8 +63,11 @@ private:
     EventLog *m_log;
     State m_state = State::Disconnected;
     std::optional<MethodCall> m_pendingConnect;
+    QList<MethodCall> m_pendingDisconnects;
     int m_failedConnects = 0;
     QTimer m_connectTimer;
     QTimer m_resolveTimer;
+    QTimer m_disconnectTimer;
+    WriteAcknowledgements m_acknowledgements{this};
     QList<ExportedObject *> m_gattObjects;
 };

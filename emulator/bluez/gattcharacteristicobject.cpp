@@ -71,27 +71,31 @@ QString GattCharacteristicObject::writeType(const QVariantMap &options) const
 }
 
 // Like bluetoothd, a "request" goes out whatever the declared flags; it is the
-// remote that refuses it. A "command" gets no answer, so it cannot fail there.
+// remote that refuses it. A "command" gets no answer, so it cannot fail there,
+// and no acknowledgement to wait for.
 void GattCharacteristicObject::writeValue(const MethodCall &call)
 {
     const QByteArray value = call.argument(0).toByteArray();
     const QString type = writeType(call.dictionaryArgument(1));
     QJsonObject fields{{QStringLiteral("characteristic"), m_attribute.characteristic},
                        {QStringLiteral("type"), type}};
-    std::optional<BluezError> error;
-    if (!m_device->isLinkUp())
-        error = BluezError::failed(QStringLiteral("Not connected"));
-    else if (type != QLatin1String("request") && type != QLatin1String("command"))
-        error = BluezError::notSupported();
-    else if (type == QLatin1String("request") && !m_flags.contains(QLatin1String("write")))
-        error = BluezError::notPermitted(QStringLiteral("Write not permitted"));
-    else if (type == QLatin1String("command") &&
-             !m_flags.contains(QLatin1String("write-without-response")))
+    WriteResult result;
+    if (!m_device->isLinkUp()) {
+        result.error = BluezError::failed(QStringLiteral("Not connected"));
+    } else if (type != QLatin1String("request") && type != QLatin1String("command")) {
+        result.error = BluezError::notSupported();
+    } else if (type == QLatin1String("request") && !m_flags.contains(QLatin1String("write"))) {
+        result.error = BluezError::notPermitted(QStringLiteral("Write not permitted"));
+    } else if (type == QLatin1String("command") &&
+               !m_flags.contains(QLatin1String("write-without-response"))) {
         fields.insert(QStringLiteral("ignored"), true);
-    else
-        error = m_device->peripheral()->write(m_attribute, value);
+    } else {
+        result = m_device->peripheral()->write(m_attribute, value);
+        if (type == QLatin1String("command"))
+            result.ackDelayMs = 0;
+    }
 
-    answerWrite(*m_device, QStringLiteral("write"), value, fields, error, call);
+    answerWrite(*m_device, QStringLiteral("write"), value, fields, result, call);
 }
 
 void GattCharacteristicObject::startNotify(const MethodCall &call)

@@ -41,13 +41,13 @@ void GattDescriptorObject::writeValue(const MethodCall &call)
     const QByteArray value = call.argument(0).toByteArray();
     QJsonObject fields{{QStringLiteral("characteristic"), m_attribute.characteristic},
                        {QStringLiteral("descriptor"), m_attribute.descriptor}};
-    std::optional<BluezError> error;
+    WriteResult result;
     if (!m_device->isLinkUp())
-        error = BluezError::failed(QStringLiteral("Not connected"));
+        result.error = BluezError::failed(QStringLiteral("Not connected"));
     else if (m_attribute.descriptor == uuids::clientConfiguration)
-        error = BluezError::notPermitted(QStringLiteral("Write not permitted"));
+        result.error = BluezError::notPermitted(QStringLiteral("Write not permitted"));
     else
-        error = m_device->peripheral()->write(m_attribute, value);
+        result = m_device->peripheral()->write(m_attribute, value);
 
-    answerWrite(*m_device, QStringLiteral("descriptor-write"), value, fields, error, call);
+    answerWrite(*m_device, QStringLiteral("descriptor-write"), value, fields, result, call);
 }

@@ -3,6 +3,7 @@
 #include "bus/bluezerror.h"
 
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 class DeviceObject;
@@ -37,6 +38,15 @@ struct ReadResult
     std::optional<BluezError> error;
 };
 
+struct WriteResult
+{
+    std::optional<BluezError> error;
+    // How long the remote keeps a write request unacknowledged; -1: for as long as the link lasts.
+    int ackDelayMs = 0;
+    // Runs once the write is acknowledged; never if the link goes first.
+    std::function<void()> acknowledged;
+};
+
 // The remote side of a Bluetooth LE device: its GATT server and firmware.
 class Peripheral
 {
@@ -45,8 +55,7 @@ public:
 
     virtual QList<GattServiceLayout> gattLayout() const = 0;
     virtual ReadResult read(const GattAttribute &attribute) = 0;
-    virtual std::optional<BluezError> write(const GattAttribute &attribute,
-                                            const QByteArray &value) = 0;
+    virtual WriteResult write(const GattAttribute &attribute, const QByteArray &value) = 0;
     virtual void subscriptionChanged(const GattAttribute &characteristic, bool enabled) = 0;
     virtual void linkUp() = 0;
     virtual void linkDown() = 0;

@@ -13,6 +13,8 @@ QString CommandFault::actionName() const
         return QStringLiteral("writeError");
     case Action::DropLink:
         return QStringLiteral("dropLink");
+    case Action::HoldAck:
+        return QStringLiteral("ackDelayMs");
     }
     return {};
 }

@@ -15,6 +15,7 @@ struct CommandFault
         Status,     // the real answer is replaced by status `status`
         WriteError, // the write itself fails with `writeError`
         DropLink,   // the device drops the link instead of answering
+        HoldAck,    // the write is acknowledged only after `ackDelayMs` (-1: never)
     };
 
     QRegularExpression pattern;
@@ -22,6 +23,9 @@ struct CommandFault
     QByteArray reply;
     int status = 0;
     BluezError writeError;
+    int ackDelayMs = 0;
+    // Whatever the action, the device drops the link this long after the write.
+    std::optional<int> dropLinkAfterMs;
     int times = -1; // how many matching commands it affects; -1 for all
 
     // The scenario's key for the action, as the event log shows it.

@@ -5,6 +5,8 @@
 #include "vuno/vunogattlayout.h"
 #include "world/eventlog.h"
 
+#include <QTimer>
+
 namespace {
 // What bluetoothd reports when the remote answers a read with ATT "Unlikely Error".
 BluezError unlikelyAttError()
@@ -17,10 +19,6 @@ VunoPeripheral::VunoPeripheral(const VunoSetup &setup)
     : m_setup(setup), m_firmware(setup.settings, setup.defaults), m_faults(setup.commandFaults),
       m_rebootDone(0)
 {
-    // Emulated latencies are lower bounds, so no timer may fire early.
-    m_dropTimer.setSingleShot(true);
-    m_dropTimer.setTimerType(Qt::PreciseTimer);
-    connect(&m_dropTimer, &QTimer::timeout, this, [this] { dropLink(QStringLiteral("fault")); });
 }
 
 QList<GattServiceLayout> VunoPeripheral::gattLayout() const
@@ -51,21 +49,29 @@ ReadResult VunoPeripheral::read(const GattAttribute &attribute)
     return {{}, BluezError::notPermitted(QStringLiteral("Read not permitted"))};
 }
 
-std::optional<BluezError> VunoPeripheral::write(const GattAttribute &attribute,
-                                                const QByteArray &value)
+WriteResult VunoPeripheral::write(const GattAttribute &attribute, const QByteArray &value)
 {
     if (attribute.characteristic != uuids::uartWrite || !attribute.descriptor.isEmpty())
-        return BluezError::notPermitted(QStringLiteral("Write not permitted"));
+        return {BluezError::notPermitted(QStringLiteral("Write not permitted"))};
     const std::optional<CommandFault> fault = m_faults.take(value);
+    if (fault && fault->dropLinkAfterMs)
+        dropLinkLater(*fault->dropLinkAfterMs);
     if (fault && fault->action == CommandFault::Action::WriteError)
-        return fault->writeError;
+        return {fault->writeError};
+    const bool held = fault && fault->action == CommandFault::Action::HoldAck;
+    // The firmware sees a command only once it has acknowledged the write.
+    return {std::nullopt, held ? fault->ackDelayMs : 0,
+            [this, value, fault] { takeUp(value, fault); }};
+}
+
+void VunoPeripheral::takeUp(const QByteArray &command, const std::optional<CommandFault> &fault)
+{
     const int generation = m_linkGeneration;
     QTimer::singleShot(m_setup.replyLatencyMs, Qt::PreciseTimer, this,
-                       [this, value, fault, generation] {
+                       [this, command, fault, generation] {
                            if (generation == m_linkGeneration)
-                               answer(value, fault);
+                               answer(command, fault);
                        });
-    return std::nullopt;
 }
 
 void VunoPeripheral::answer(const QByteArray &command, const std::optional<CommandFault> &fault)
@@ -124,6 +130,17 @@ void VunoPeripheral::dropLink(const QString &reason)
     device()->dropLink(reason);
 }
 
+// Emulated latencies are lower bounds, so no timer may fire early. A drop
+// meant for a link that is already gone does not touch the next one.
+void VunoPeripheral::dropLinkLater(int ms)
+{
+    const int generation = m_linkGeneration;
+    QTimer::singleShot(ms, Qt::PreciseTimer, this, [this, generation] {
+        if (generation == m_linkGeneration)
+            dropLink(QStringLiteral("fault"));
+    });
+}
+
 void VunoPeripheral::subscriptionChanged(const GattAttribute &characteristic, bool enabled)
 {
     if (enabled)
@@ -136,14 +153,13 @@ void VunoPeripheral::linkUp()
 {
     m_commandsThisLink = 0;
     if (m_setup.dropAfterMs > 0)
-        m_dropTimer.start(m_setup.dropAfterMs);
+        dropLinkLater(m_setup.dropAfterMs);
 }
 
 // Without a bond the device forgets its subscriptions with the link.
 void VunoPeripheral::linkDown()
 {
     ++m_linkGeneration;
-    m_dropTimer.stop();
     m_subscriptions.clear();
 }
 

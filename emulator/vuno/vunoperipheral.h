@@ -8,11 +8,11 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QSet>
-#include <QTimer>
 
 // An emulated Vuno X: the firmware behind the UART service. Each written
-// command is answered by a notification after the reply latency, provided
-// the client has notifications switched on and the link is still the same.
+// command is answered by a notification the reply latency after the write was
+// acknowledged, provided the client has notifications switched on and the
+// link is still the same.
 class VunoPeripheral : public QObject, public Peripheral
 {
     Q_OBJECT
@@ -21,8 +21,7 @@ public:
 
     QList<GattServiceLayout> gattLayout() const override;
     ReadResult read(const GattAttribute &attribute) override;
-    std::optional<BluezError> write(const GattAttribute &attribute,
-                                    const QByteArray &value) override;
+    WriteResult write(const GattAttribute &attribute, const QByteArray &value) override;
     void subscriptionChanged(const GattAttribute &characteristic, bool enabled) override;
     void linkUp() override;
     void linkDown() override;
@@ -33,11 +32,13 @@ public:
     bool sendNotification(const QByteArray &value, const QString &source);
 
 private:
+    void takeUp(const QByteArray &command, const std::optional<CommandFault> &fault);
     void answer(const QByteArray &command, const std::optional<CommandFault> &fault);
     QByteArray replyFor(const QByteArray &command, const std::optional<CommandFault> &fault,
                         bool *reboot);
     void reboot();
     void dropLink(const QString &reason);
+    void dropLinkLater(int ms);
 
     VunoSetup m_setup;
     VunoFirmware m_firmware;
@@ -46,6 +47,5 @@ private:
     QByteArray m_lastNotification;
     int m_linkGeneration = 0;
     int m_commandsThisLink = 0;
-    QTimer m_dropTimer;
     QDeadlineTimer m_rebootDone;
 };

@@ -23,7 +23,8 @@ struct ConnectionSetup
     bool resolveServices = true;
     int resolveMs = 40;
     std::optional<BluezError> error;
-    int failures = -1; // with `error`: how many attempts fail; -1 for all
+    int failures = -1;           // with `error`: how many attempts fail; -1 for all
+    int disconnectLatencyMs = 0; // Disconnect to the link going down
 };
 
 struct VunoSetup

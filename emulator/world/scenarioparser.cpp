@@ -47,7 +47,8 @@ AdapterSetup parseAdapter(const QJsonObject &json, QString *error)
 ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, QString *error)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly({"latencyMs", "resolveServices", "resolveMs", "error", "failures"});
+    reader.allowOnly(
+        {"latencyMs", "resolveServices", "resolveMs", "error", "failures", "disconnectLatencyMs"});
     ConnectionSetup connection;
     connection.latencyMs = reader.integer("latencyMs", connection.latencyMs, 0, maxMs);
     connection.resolveServices = reader.boolean("resolveServices", connection.resolveServices);
@@ -55,6 +56,8 @@ ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, Q
     if (reader.has("error"))
         connection.error = parseError(reader.object("error"), reader.where("error"), error);
     connection.failures = reader.integer("failures", connection.failures, -1, 1000000);
+    connection.disconnectLatencyMs =
+        reader.integer("disconnectLatencyMs", connection.disconnectLatencyMs, 0, maxMs);
     return connection;
 }
 
@@ -106,7 +109,8 @@ void parseGatt(const QJsonObject &json, const QString &where, QString *error, Vu
 CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QString *error)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly({"match", "times", "noReply", "reply", "status", "writeError", "dropLink"});
+    reader.allowOnly({"match", "times", "noReply", "reply", "status", "writeError", "dropLink",
+                      "ackDelayMs", "dropLinkAfterMs"});
     CommandFault fault;
     fault.pattern.setPattern(QRegularExpression::anchoredPattern(reader.string("match", {})));
     if (!reader.has("match") || !fault.pattern.isValid())
@@ -138,9 +142,16 @@ CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QS
         fault.action = CommandFault::Action::DropLink;
         ++actions;
     }
+    if (reader.has("ackDelayMs")) {
+        fault.action = CommandFault::Action::HoldAck;
+        fault.ackDelayMs = reader.integer("ackDelayMs", 0, -1, maxMs);
+        ++actions;
+    }
+    if (reader.has("dropLinkAfterMs"))
+        fault.dropLinkAfterMs = reader.integer("dropLinkAfterMs", 0, 0, maxMs);
     if (actions != 1)
         reader.fail(QStringLiteral("%1: needs exactly one of noReply, reply, status, writeError, "
-                                   "dropLink")
+                                   "dropLink, ackDelayMs")
                         .arg(where));
     return fault;
 }

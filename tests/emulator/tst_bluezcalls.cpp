@@ -17,6 +17,7 @@ const QString plainWrite = device + QStringLiteral("/service000d/char000e");
 const QString notifyDescriptor = device + QStringLiteral("/service000d/char0010/desc0012");
 const QString strictDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_02");
 const QString strictWrite = strictDevice + QStringLiteral("/service000d/char000e");
+const QString slowDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_03");
 
 // A bus client of its own; it leaves the bus when the object goes.
 class Client
@@ -32,10 +33,12 @@ public:
     QDBusMessage call(const QString &path, const QString &interface, const QString &method,
                       const QVariantList &arguments = {})
     {
-        QDBusMessage message =
-            QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), path, interface, method);
-        message.setArguments(arguments);
-        return m_bus.call(message, QDBus::Block, 5000);
+        return m_bus.call(message(path, interface, method, arguments), QDBus::Block, 5000);
+    }
+    QDBusPendingCall asyncCall(const QString &path, const QString &interface, const QString &method,
+                               const QVariantList &arguments = {})
+    {
+        return m_bus.asyncCall(message(path, interface, method, arguments), 5000);
     }
     QVariant property(const QString &path, const QString &interface, const QString &name)
     {
@@ -46,6 +49,15 @@ public:
     QDBusConnection &bus() { return m_bus; }
 
 private:
+    static QDBusMessage message(const QString &path, const QString &interface,
+                                const QString &method, const QVariantList &arguments)
+    {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), path, interface, method);
+        message.setArguments(arguments);
+        return message;
+    }
+
     QString m_name;
     QDBusConnection m_bus;
 };
@@ -74,11 +86,24 @@ private slots:
     void discoveryBelongsToItsClient();
     void disconnectTurnsBothFlagsOffInOneSignal();
     void connectAnnouncesTheLinkBeforeReturning();
+    void slowDisconnectFailsTheHeldWriteLast();
 
 private:
+    // From now on m_changes holds the property changes of `path`.
+    bool recordChanges(Client &client, const QString &path);
+
     EmulatedStack m_stack;
     QList<QVariantMap> m_changes;
 };
+
+bool BluezCalls::recordChanges(Client &client, const QString &path)
+{
+    m_changes.clear();
+    return client.bus().connect(QStringLiteral("org.bluez"), path,
+                                QStringLiteral("org.freedesktop.DBus.Properties"),
+                                QStringLiteral("PropertiesChanged"), this,
+                                SLOT(recordChange(QString, QVariantMap, QStringList)));
+}
 
 void BluezCalls::initTestCase()
 {
@@ -87,15 +112,19 @@ void BluezCalls::initTestCase()
                                   .known()
                                   .vuno(QStringLiteral("F4:12:FA:6C:41:02"))
                                   .known()
-                                  .withoutWriteFlag();
+                                  .withoutWriteFlag()
+                                  .vuno(QStringLiteral("F4:12:FA:6C:41:03"))
+                                  .known()
+                                  .connection({{"disconnectLatencyMs", 300}})
+                                  .commandFault("get 27", {{"ackDelayMs", -1}});
     QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
     Client client(m_stack.busAddress());
-    for (const QString &path : {device, strictDevice}) {
+    for (const QString &path : {device, strictDevice, slowDevice}) {
         QCOMPARE(client.call(path, "org.bluez.Device1", "Connect").type(),
                  QDBusMessage::ReplyMessage);
     }
     QVERIFY(
-        m_stack.waitForLog(QStringLiteral("services-resolved"), {{"device", "F4:12:FA:6C:41:02"}}));
+        m_stack.waitForLog(QStringLiteral("services-resolved"), {{"device", "F4:12:FA:6C:41:03"}}));
 }
 
 void BluezCalls::refusals_data()
@@ -208,10 +237,7 @@ void BluezCalls::discoveryBelongsToItsClient()
 void BluezCalls::disconnectTurnsBothFlagsOffInOneSignal()
 {
     Client client(m_stack.busAddress());
-    QVERIFY(client.bus().connect(QStringLiteral("org.bluez"), device,
-                                 QStringLiteral("org.freedesktop.DBus.Properties"),
-                                 QStringLiteral("PropertiesChanged"), this,
-                                 SLOT(recordChange(QString, QVariantMap, QStringList))));
+    QVERIFY(recordChanges(client, device));
     QCOMPARE(client.call(device, "org.bluez.Device1", "Disconnect").type(),
              QDBusMessage::ReplyMessage);
     QTRY_COMPARE_WITH_TIMEOUT(m_changes.size(), 1, 3000);
@@ -220,19 +246,12 @@ void BluezCalls::disconnectTurnsBothFlagsOffInOneSignal()
              QStringLiteral("org.bluez.Error.NotConnected"));
 }
 
-// Runs after the device was disconnected above, with the change recorder still attached.
+// Runs after the device was disconnected above.
 void BluezCalls::connectAnnouncesTheLinkBeforeReturning()
 {
     Client client(m_stack.busAddress());
-    m_changes.clear();
-    QVERIFY(client.bus().connect(QStringLiteral("org.bluez"), device,
-                                 QStringLiteral("org.freedesktop.DBus.Properties"),
-                                 QStringLiteral("PropertiesChanged"), this,
-                                 SLOT(recordChange(QString, QVariantMap, QStringList))));
-    QDBusMessage connect = QDBusMessage::createMethodCall(QStringLiteral("org.bluez"), device,
-                                                          QStringLiteral("org.bluez.Device1"),
-                                                          QStringLiteral("Connect"));
-    QDBusPendingCallWatcher watcher(client.bus().asyncCall(connect, 5000));
+    QVERIFY(recordChanges(client, device));
+    QDBusPendingCallWatcher watcher(client.asyncCall(device, "org.bluez.Device1", "Connect"));
     qsizetype changesAtReply = -1;
     QObject::connect(&watcher, &QDBusPendingCallWatcher::finished,
                      [&] { changesAtReply = m_changes.size(); });
@@ -242,6 +261,37 @@ void BluezCalls::connectAnnouncesTheLinkBeforeReturning()
     QCOMPARE(m_changes.first(), (QVariantMap{{"Connected", true}}));
     QTRY_COMPARE_WITH_TIMEOUT(m_changes.size(), 2, 3000);
     QCOMPARE(m_changes.last().value("ServicesResolved"), QVariant(true));
+}
+
+// Disconnect returns once the link is down, before Connected turns false;
+// a write the device never acknowledged fails after that.
+void BluezCalls::slowDisconnectFailsTheHeldWriteLast()
+{
+    Client client(m_stack.busAddress());
+    QVERIFY(recordChanges(client, slowDevice));
+    QDBusPendingCallWatcher write(client.asyncCall(
+        slowDevice + QStringLiteral("/service000d/char000e"), "org.bluez.GattCharacteristic1",
+        "WriteValue", {QByteArray("get 27"), options("request")}));
+    QVERIFY(m_stack.waitForLog(QStringLiteral("write"), {{"text", "get 27"}}));
+    QElapsedTimer clock;
+    clock.start();
+    QDBusPendingCallWatcher disconnect(
+        client.asyncCall(slowDevice, "org.bluez.Device1", "Disconnect"));
+    qsizetype changesAtDisconnect = -1;
+    qsizetype changesAtWrite = -1;
+    QObject::connect(&disconnect, &QDBusPendingCallWatcher::finished,
+                     [&] { changesAtDisconnect = m_changes.size(); });
+    QObject::connect(&write, &QDBusPendingCallWatcher::finished,
+                     [&] { changesAtWrite = m_changes.size(); });
+
+    QTRY_VERIFY_WITH_TIMEOUT(changesAtWrite >= 0, 3000);
+    QVERIFY(clock.elapsed() >= 300);
+    QVERIFY(disconnect.isFinished() && !disconnect.isError());
+    QCOMPARE(changesAtDisconnect, 0);
+    QCOMPARE(changesAtWrite, 1);
+    QCOMPARE(m_changes.first(), (QVariantMap{{"Connected", false}, {"ServicesResolved", false}}));
+    QCOMPARE(write.error().name(), QStringLiteral("org.bluez.Error.Failed"));
+    QCOMPARE(write.error().message(), QStringLiteral("Operation failed"));
 }
 
 QTEST_GUILESS_MAIN(BluezCalls)

@@ -14,6 +14,9 @@ const QString badValueRead = QStringLiteral("F4:12:FA:6C:3D:04");
 const QString resettable = QStringLiteral("F4:12:FA:6C:3D:05");
 const QString refusingOnce = QStringLiteral("F4:12:FA:6C:3D:06");
 const QString shortLived = QStringLiteral("F4:12:FA:6C:3D:07");
+const QString slowToLeave = QStringLiteral("F4:12:FA:6C:3D:08");
+const QString quickToLeave = QStringLiteral("F4:12:FA:6C:3D:09");
+const QString leavingAtOnce = QStringLiteral("F4:12:FA:6C:3D:0A");
 const QBluetoothUuid uartService(QStringLiteral("6e400001-b5a3-f393-e0a9-e50e24dcca9e"));
 } // namespace
 
@@ -30,6 +33,8 @@ private slots:
     void detailDiscovery();
     void resetAcknowledgesThenReboots();
     void linkDropsAfterGivenTime();
+    void disconnectWhileResolving_data();
+    void disconnectWhileResolving();
 
 private:
     QBluetoothDeviceInfo device(const QString &address) const;
@@ -50,6 +55,9 @@ void Connection::initTestCase()
     scenario.vuno(badValueRead).fault("failNotifyRead", true);
     scenario.vuno(resettable).setting(27, 80).setting(31, 0);
     scenario.vuno(shortLived).fault("dropAfterMs", 300);
+    scenario.vuno(slowToLeave).connection({{"resolveMs", 400}, {"disconnectLatencyMs", 600}});
+    scenario.vuno(quickToLeave).connection({{"resolveMs", 400}, {"disconnectLatencyMs", 100}});
+    scenario.vuno(leavingAtOnce).connection({{"resolveMs", 400}});
     QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
     QVERIFY2(m_stack.useInThisProcess(), qPrintable(m_stack.errorString()));
     m_discovery = DiscoveryRun::run(300);
@@ -152,6 +160,56 @@ void Connection::linkDropsAfterGivenTime()
     QVERIFY(client.connectToDevice());
     QVERIFY(client.waitForDisconnect());
     QVERIFY(clock.elapsed() >= 300);
+}
+
+// The client gives up waiting while services are still being resolved. When
+// they resolve before the slow disconnect is through, the unchanged Qt
+// controller goes from closing back to connected and reports connected(),
+// then disconnected() once Disconnect returns; otherwise it reports neither.
+void Connection::disconnectWhileResolving_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<int>("latencyMs");
+    QTest::addColumn<QStringList>("trace");
+
+    const QStringList closing{"state ConnectingState", "state ClosingState"};
+    QTest::newRow("resolved during the disconnect")
+        << slowToLeave << 600
+        << closing + QStringList{"state ConnectedState", "connected", "state UnconnectedState",
+                                 "disconnected"};
+    QTest::newRow("disconnected before resolving")
+        << quickToLeave << 100 << closing + QStringList{"state UnconnectedState"};
+    QTest::newRow("disconnected at once")
+        << leavingAtOnce << 0 << closing + QStringList{"state UnconnectedState"};
+}
+
+void Connection::disconnectWhileResolving()
+{
+    QFETCH(QString, address);
+    QFETCH(int, latencyMs);
+    QFETCH(QStringList, trace);
+
+    UartClient client(device(address));
+    QVERIFY(!client.connectToDevice(150));
+    QVERIFY(m_stack.waitForLog(QStringLiteral("connected"), {{"device", address}}, 0));
+    QVERIFY(!m_stack.waitForLog(QStringLiteral("services-resolved"), {{"device", address}}, 0));
+    client.controller()->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(client.controller()->state(), QLowEnergyController::UnconnectedState,
+                              3000);
+    QCOMPARE(client.trace(), trace);
+
+    QVERIFY(m_stack.waitForLog(QStringLiteral("link-dropped"),
+                               {{"device", address}, {"reason", "local"}}, 0));
+    const auto timeOf = [&](const char *event) {
+        return m_stack.events(QLatin1String(event), {{"device", address}})
+            .constLast()
+            .value("t")
+            .toInteger();
+    };
+    QVERIFY(timeOf("link-dropped") >= timeOf("disconnect") + latencyMs);
+    const bool resolved = trace.contains("connected");
+    QCOMPARE(m_stack.events(QStringLiteral("services-resolved"), {{"device", address}}).size(),
+             resolved ? 1 : 0);
 }
 
 QTEST_GUILESS_MAIN(Connection)

@@ -29,8 +29,12 @@ private slots:
     void commandOutcome_data();
     void commandOutcome();
     void faultWithTimesWearsOff();
+    void heldAcknowledgement_data();
+    void heldAcknowledgement();
 
 private:
+    // A client of `device` with the UART open, or null.
+    std::unique_ptr<UartClient> openUart(int device) const;
     qsizetype eventsOf(const char *event, int device, const QJsonObject &match = {}) const;
 
     EmulatedStack m_stack;
@@ -51,9 +55,25 @@ void Faults::initTestCase()
     scenario.vuno(addressOf(9)).fault("dropAfterCommands", 2);
     scenario.vuno(addressOf(10)).commandFault("get 27", {{"reply", "0 x"}, {"times", 1}});
     scenario.vuno(addressOf(11)).withoutWriteFlag();
+    scenario.vuno(addressOf(12)).commandFault("get 27", {{"ackDelayMs", 400}});
+    scenario.vuno(addressOf(13))
+        .commandFault("reset", {{"ackDelayMs", -1}, {"dropLinkAfterMs", 500}});
+    scenario.vuno(addressOf(14)).commandFault("get 27", {{"ackDelayMs", -1}});
+    scenario.vuno(addressOf(15)).commandFault("get 27", {{"ackDelayMs", -1}});
     QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
     QVERIFY2(m_stack.useInThisProcess(), qPrintable(m_stack.errorString()));
     m_discovery = DiscoveryRun::run(300);
+}
+
+std::unique_ptr<UartClient> Faults::openUart(int device) const
+{
+    const auto found = m_discovery.find(addressOf(device));
+    if (!found)
+        return nullptr;
+    auto client = std::make_unique<UartClient>(found->info);
+    if (!client->connectToDevice() || !client->openUart())
+        return nullptr;
+    return client;
 }
 
 void Faults::commandOutcome_data()
@@ -104,24 +124,22 @@ void Faults::commandOutcome()
     QFETCH(QByteArrayList, replies);
     QFETCH(bool, disconnected);
 
-    const auto found = m_discovery.find(addressOf(device));
-    QVERIFY(found);
-    UartClient client(found->info);
-    QVERIFY(client.connectToDevice());
-    QVERIFY(client.openUart());
+    const std::unique_ptr<UartClient> opened = openUart(device);
+    QVERIFY(opened);
+    UartClient &client = *opened;
     const auto mode = withResponse ? QLowEnergyService::WriteWithResponse
                                    : QLowEnergyService::WriteWithoutResponse;
     // Each command is awaited until the firmware took it up (or the write
-    // failed), then the client must have every reply the emulator delivered.
+    // failed), then the client must have the replies, and every one the
+    // emulator delivered. (The log may show a command before its reply.)
     for (qsizetype i = 0; i < commands.size(); ++i) {
         QVERIFY(client.send(commands.at(i), mode));
         QVERIFY(QTest::qWaitFor(
             [&] { return eventsOf("command", device) > i || !client.serviceErrors().isEmpty(); },
             5000));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(client.notifications().size(),
-                              eventsOf("notify", device, {{"delivered", true}}), 5000);
-    QCOMPARE(client.notifications(), replies);
+    QTRY_COMPARE_WITH_TIMEOUT(client.notifications(), replies, 5000);
+    QCOMPARE(client.notifications().size(), eventsOf("notify", device, {{"delivered", true}}));
     QCOMPARE(client.serviceErrors().contains(QLowEnergyService::CharacteristicWriteError),
              writeError);
     QCOMPARE(client.waitForDisconnect(disconnected ? 3000 : 200), disconnected);
@@ -130,11 +148,74 @@ void Faults::commandOutcome()
 
 void Faults::faultWithTimesWearsOff()
 {
-    UartClient client(m_discovery.find(addressOf(10))->info);
-    QVERIFY(client.connectToDevice());
-    QVERIFY(client.openUart());
-    QCOMPARE(client.request("get 27").value_or("(no reply)"), QByteArray("0 x"));
-    QCOMPARE(client.request("get 27").value_or("(no reply)"), QByteArray("0 50"));
+    const std::unique_ptr<UartClient> client = openUart(10);
+    QVERIFY(client);
+    QCOMPARE(client->request("get 27").value_or("(no reply)"), QByteArray("0 x"));
+    QCOMPARE(client->request("get 27").value_or("(no reply)"), QByteArray("0 50"));
+}
+
+// Qt reports a held write only once it is acknowledged. A write still held
+// when the link goes fails after Connected turned false; by then Qt has
+// closed the controller and drops the failure, so all it reports is the
+// disconnect: neither characteristicWritten nor CharacteristicWriteError.
+void Faults::heldAcknowledgement_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<QString>("linkEnd"); // "": the link stays or the device ends it
+    QTest::addColumn<QStringList>("trace");
+
+    QTest::newRow("acknowledged late")
+        << 12 << QByteArray("get 27") << QString() << QStringList{"written get 27", "changed 0 50"};
+    const QStringList dropped{"state UnconnectedState", "disconnected"};
+    QTest::newRow("never, device drops the link")
+        << 13 << QByteArray("reset") << QString() << dropped;
+    QTest::newRow("never, link dropped remotely")
+        << 14 << QByteArray("get 27") << "control" << dropped;
+    QTest::newRow("never, client disconnects")
+        << 15 << QByteArray("get 27") << "client"
+        << QStringList{"state ClosingState", "state UnconnectedState", "disconnected"};
+}
+
+void Faults::heldAcknowledgement()
+{
+    QFETCH(int, device);
+    QFETCH(QByteArray, command);
+    QFETCH(QString, linkEnd);
+    QFETCH(QStringList, trace);
+
+    const std::unique_ptr<UartClient> opened = openUart(device);
+    QVERIFY(opened);
+    UartClient &client = *opened;
+    const qsizetype before = client.trace().size();
+    const auto reported = [&] { return client.trace().mid(before); };
+    QVERIFY(client.send(command));
+    const QJsonObject write{{"device", addressOf(device)}, {"text", QString::fromLatin1(command)}};
+    QVERIFY(m_stack.waitForLog("write", write));
+    QVERIFY(!QTest::qWaitFor([&] { return !reported().isEmpty(); }, 300));
+
+    if (linkEnd == "control")
+        QVERIFY2(m_stack.dropLink(addressOf(device)), qPrintable(m_stack.errorString()));
+    else if (linkEnd == "client")
+        client.controller()->disconnectFromDevice();
+    QTRY_COMPARE_WITH_TIMEOUT(reported(), trace, 3000);
+
+    // The emulator's side: a late acknowledgement, or a failure after the link went.
+    QVERIFY(m_stack.waitForLog("write-acknowledged", write));
+    const QJsonObject acknowledged = m_stack.events("write-acknowledged", write).constFirst();
+    const QJsonObject written = m_stack.events("write", write).constFirst();
+    const QList<QJsonObject> drops =
+        m_stack.events("link-dropped", {{"device", addressOf(device)}});
+    if (trace.contains("disconnected")) {
+        QCOMPARE(acknowledged.value("error").toString(), QStringLiteral("org.bluez.Error.Failed"));
+        QCOMPARE(drops.size(), 1);
+        QVERIFY(m_stack.log().indexOf(drops.first()) < m_stack.log().indexOf(acknowledged));
+        QCOMPARE(eventsOf("command", device), 0);
+    } else {
+        QVERIFY(!acknowledged.contains("error"));
+        QVERIFY(acknowledged.value("t").toInteger() >= written.value("t").toInteger() + 400);
+        QVERIFY(drops.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(Faults)

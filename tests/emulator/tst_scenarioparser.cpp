@@ -93,6 +93,10 @@ void ScenarioParser::refuses_data()
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
                          [{"match": "get 27", "noReply": true, "status": 3}]}}]})")
         << "devices[0].faults.commands[0]: needs exactly one of";
+    QTest::newRow("held and swallowed")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
+                         [{"match": "reset", "ackDelayMs": -1, "noReply": true}]}}]})")
+        << "devices[0].faults.commands[0]: needs exactly one of";
     QTest::newRow("fault without match")
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
                          [{"noReply": true}]}}]})")

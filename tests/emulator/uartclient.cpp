@@ -1,5 +1,6 @@
 #include "uartclient.h"
 
+#include <QMetaEnum>
 #include <QTest>
 
 namespace {
@@ -13,8 +14,23 @@ UartClient::UartClient(const QBluetoothDeviceInfo &device)
 {
     QObject::connect(m_controller.get(), &QLowEnergyController::discoveryFinished,
                      [this] { m_discoveryFinished = true; });
-    QObject::connect(m_controller.get(), &QLowEnergyController::disconnected,
-                     [this] { m_disconnected = true; });
+    QObject::connect(m_controller.get(), &QLowEnergyController::disconnected, [this] {
+        m_disconnected = true;
+        m_trace.append(QStringLiteral("disconnected"));
+    });
+    QObject::connect(m_controller.get(), &QLowEnergyController::connected,
+                     [this] { m_trace.append(QStringLiteral("connected")); });
+    QObject::connect(m_controller.get(), &QLowEnergyController::stateChanged,
+                     [this](QLowEnergyController::ControllerState state) { note("state", state); });
+    QObject::connect(
+        m_controller.get(), &QLowEnergyController::errorOccurred,
+        [this](QLowEnergyController::Error error) { note("controller error", error); });
+}
+
+template <typename Enum> void UartClient::note(const char *what, Enum value)
+{
+    m_trace.append(QStringLiteral("%1 %2").arg(
+        QLatin1String(what), QLatin1String(QMetaEnum::fromType<Enum>().valueToKey(int(value)))));
 }
 
 UartClient::~UartClient()
@@ -47,10 +63,17 @@ bool UartClient::openUart(int timeoutMs)
     QObject::connect(m_uart.get(), &QLowEnergyService::characteristicChanged,
                      [this](const QLowEnergyCharacteristic &, const QByteArray &value) {
                          m_notifications.append(value);
+                         m_trace.append(QStringLiteral("changed ") + QLatin1String(value));
                      });
-    QObject::connect(
-        m_uart.get(), &QLowEnergyService::errorOccurred,
-        [this](QLowEnergyService::ServiceError error) { m_serviceErrors.append(error); });
+    QObject::connect(m_uart.get(), &QLowEnergyService::characteristicWritten,
+                     [this](const QLowEnergyCharacteristic &, const QByteArray &value) {
+                         m_trace.append(QStringLiteral("written ") + QLatin1String(value));
+                     });
+    QObject::connect(m_uart.get(), &QLowEnergyService::errorOccurred,
+                     [this](QLowEnergyService::ServiceError error) {
+                         m_serviceErrors.append(error);
+                         note("service error", error);
+                     });
     m_uart->discoverDetails();
     if (!QTest::qWaitFor(
             [this] { return m_uart->state() == QLowEnergyService::RemoteServiceDiscovered; },

@@ -19,6 +19,10 @@ public:
     const QList<QByteArray> &notifications() const { return m_notifications; }
     const QList<QLowEnergyService::ServiceError> &serviceErrors() const { return m_serviceErrors; }
     bool wasDisconnected() const { return m_disconnected; }
+    // What Qt reported, in order: "state ConnectingState", "connected",
+    // "disconnected", "controller error ...", "written <text>", "changed <text>",
+    // "service error CharacteristicWriteError" and so on.
+    const QStringList &trace() const { return m_trace; }
 
     // Connected, with the services discovered.
     bool connectToDevice(int timeoutMs = 5000);
@@ -34,10 +38,13 @@ public:
     bool waitForDisconnect(int timeoutMs = 3000);
 
 private:
+    template <typename Enum> void note(const char *what, Enum value);
+
     std::unique_ptr<QLowEnergyController> m_controller;
     std::unique_ptr<QLowEnergyService> m_uart;
     QList<QByteArray> m_notifications;
     QList<QLowEnergyService::ServiceError> m_serviceErrors;
+    QStringList m_trace;
     bool m_discoveryFinished = false;
     bool m_disconnected = false;
     qsizetype m_consumed = 0;

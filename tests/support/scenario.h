@@ -19,6 +19,7 @@ public:
     Scenario &unnamed() { return set(nullptr, "name", QJsonValue::Null); }
     Scenario &known() { return set(nullptr, "known", true); }
     Scenario &appearAfter(int ms) { return set(nullptr, "appearAfterMs", ms); }
+    // Fields of "connection", e.g. {{"resolveMs", 400}, {"disconnectLatencyMs", 600}}.
     Scenario &connection(const QJsonObject &fields);
 
     Scenario &setting(int id, int value);
@@ -29,7 +30,9 @@ public:
     Scenario &withoutUartService() { return set("gatt", "uartService", false); }
 
     // `action` is one of {"noReply": true}, {"reply": "05"}, {"status": 7},
-    // {"writeError": {...}}, {"dropLink": true}, optionally with "times".
+    // {"writeError": {...}}, {"dropLink": true}, {"ackDelayMs": 400} (-1: never
+    // acknowledged), optionally with "times" and "dropLinkAfterMs":
+    //   commandFault("reset", {{"ackDelayMs", -1}, {"dropLinkAfterMs", 200}})
     Scenario &commandFault(const QString &match, const QJsonObject &action);
     Scenario &fault(const char *key, const QJsonValue &value) { return set("faults", key, value); }
 
