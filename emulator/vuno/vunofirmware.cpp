@@ -78,10 +78,12 @@ bool VunoFirmware::changeSetting(int id, int value)
     return true;
 }
 
+// A "get" is always answered with two fields: on refusal the status and the
+// id that was asked for.
 VunoFirmware::Response VunoFirmware::getSetting(int id) const
 {
     if (!m_settings.contains(id))
-        return status(UnknownSetting);
+        return {QByteArray::number(UnknownSetting) + ' ' + QByteArray::number(id)};
     return {"0 " + QByteArray::number(m_settings.value(id))};
 }
 

@@ -90,6 +90,11 @@ private slots:
             << vuno().connection({{"error", bluezError()}}) << 6 << "controller error" << 0;
         QTest::newRow("write-fails") << vuno().commandFault("reset", {{"writeError", bluezError()}})
                                      << 7 << "error service handler 2" << 1;
+        QTest::newRow("write-not-confirmed")
+            << vuno().commandFault("reset", {{"ackDelayMs", 4000}}) << 2 << "timeout" << 1;
+        QTest::newRow("link-dropped-before-confirmation")
+            << vuno().commandFault("reset", {{"ackDelayMs", -1}, {"dropLinkAfterMs", 500}}) << 3
+            << "controller disconnect" << 1;
         QTest::newRow("not-writable")
             << vuno().withoutWriteFlag() << 8 << "error no write char in uart service" << 0;
     }

@@ -37,8 +37,8 @@ void VunoFirmwareTest::answers_data()
 
     QTest::newRow("get") << QByteArray("get 27") << QByteArray("0 55");
     QTest::newRow("get other") << QByteArray("get 34") << QByteArray("0 3");
-    QTest::newRow("get absent id") << QByteArray("get 35") << QByteArray("3");
-    QTest::newRow("get unknown id") << QByteArray("get 26") << QByteArray("3");
+    QTest::newRow("get absent id") << QByteArray("get 35") << QByteArray("3 35");
+    QTest::newRow("get unknown id") << QByteArray("get 26") << QByteArray("3 26");
     QTest::newRow("set") << QByteArray("set 28 100") << QByteArray("0");
     QTest::newRow("set at minimum") << QByteArray("set 34 1") << QByteArray("0");
     QTest::newRow("set below range") << QByteArray("set 34 0") << QByteArray("2");

@@ -1,5 +1,6 @@
 #include "deviceprobe.h"
 #include "logcapture.h"
+#include "signalorder.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -151,20 +152,17 @@ private slots:
     void clearTwiceRunsFullyEachTime()
     {
         Device device;
-        for (const char *name :
-             {"showSpinnerChanged", "devicesUpdated", "connectingChanged", "connectedChanged",
-              "loadDoneChanged", "scanningChanged", "errorMsgChanged"}) {
-            const QByteArray signal = QByteArray("2") + name + "()";
-            connect(&device, signal.constData(), this, SLOT(recordSignal()));
-        }
-        recorded.clear();
+        SignalOrder order;
+        order.watch(&device,
+                    {"showSpinnerChanged", "devicesUpdated", "connectingChanged",
+                     "connectedChanged", "loadDoneChanged", "scanningChanged", "errorMsgChanged"});
         LogCapture log;
         device.clear();
         device.clear();
         const QStringList once = {"errorMsgChanged",   "showSpinnerChanged", "devicesUpdated",
                                   "connectingChanged", "connectedChanged",   "loadDoneChanged",
                                   "scanningChanged"};
-        QCOMPARE(recorded, once + once);
+        QCOMPARE(order.names, once + once);
         QCOMPARE(log.stdoutLines(), (QStringList{"clear", "clear done", "clear", "clear done"}));
         QCOMPARE(log.count("clear called but already clearing"), 0);
     }
@@ -201,16 +199,6 @@ private slots:
         QVERIFY(!device.property("connecting").toBool());
         QCOMPARE(connectingChanged.count(), 1);
     }
-
-public slots:
-    void recordSignal()
-    {
-        const int index = senderSignalIndex();
-        recorded << QString::fromLatin1(sender()->metaObject()->method(index).name());
-    }
-
-private:
-    QStringList recorded;
 };
 
 QTEST_GUILESS_MAIN(DeviceRulesTest)

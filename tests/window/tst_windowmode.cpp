@@ -150,6 +150,23 @@ private slots:
         QCOMPARE(rig.errorMsg(), QStringLiteral("No device found"));
     }
 
+    // The device completes the connection while the abandoned attempt's
+    // disconnection is still under way: the controller then reports
+    // connected, and afterwards its disconnection.
+    void connectionCompletingAfterTimeoutEndsDisconnected()
+    {
+        WindowRig rig;
+        QVERIFY(
+            rig.start(oneVuno().connection({{"resolveMs", 3300}, {"disconnectLatencyMs", 1500}})));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("No device found"), 8000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Disconnected"), 4000);
+        QCOMPARE(rig.errors(), (QStringList{"No device found", "", "Disconnected"}));
+        QCOMPARE(rig.disconnectedCount(), 1);
+        QCOMPARE(rig.flags(), (Flags{false, false, false, false, true}));
+        QVERIFY(rig.logInOrder({"No more addresses to try", "connected", "disconnected"}));
+        QVERIFY(!DeviceProbe::controller(rig.device()));
+    }
+
     void serviceErrorReconnectsAfterThreeSeconds()
     {
         WindowRig rig;

@@ -1,0 +1,231 @@
+#include "signalorder.h"
+#include "windowrig.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+namespace {
+
+constexpr int loadMs = 10000;
+
+Scenario oneVuno()
+{
+    return Scenario().vuno(WindowRig::vunoAddress);
+}
+
+QStringList getsInFetchOrder()
+{
+    QStringList gets;
+    for (int id : {31, 27, 28, 29, 30, 32, 33, 34, 35})
+        gets << QStringLiteral("get %1").arg(id);
+    return gets;
+}
+
+bool loaded(WindowRig &rig)
+{
+    return rig.device().property("loadDone").toBool();
+}
+
+} // namespace
+
+// Reading and writing the device's settings over the UART link, against the
+// emulated device. Each case runs in its own process (see CMakeLists.txt).
+class ExchangeTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fetchReadsEverySettingInOrder()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno()
+                              .setting(27, 55)
+                              .setting(28, 50)
+                              .setting(29, 2)
+                              .setting(30, 40)
+                              .setting(31, 1)
+                              .setting(32, 1)
+                              .setting(33, 0)
+                              .setting(34, 3)
+                              .setting(35, 0)));
+        const QStringList announced = {
+            "confBuzzerChanged",   "confSpeedHChanged",      "confSpeedVChanged",
+            "confTremorChanged",   "confDoubleClickChanged", "confDoubleClickEnabledChanged",
+            "confGesturesChanged", "confPowerSaveChanged",   "confVerticalDirectionChanged",
+            "loadDoneChanged"};
+        SignalOrder order;
+        order.watch(&rig.device(), announced);
+
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), getsInFetchOrder());
+        QCOMPARE(order.names, announced);
+        const QMap<QString, QVariant> expected = {
+            {"confSpeedH", 55},      {"confSpeedV", 50},   {"confTremor", 2},
+            {"confDoubleClick", 40}, {"confBuzzer", true}, {"confDoubleClickEnabled", true},
+            {"confGestures", false}, {"confPowerSave", 3}, {"confVerticalDirection", 0}};
+        for (auto it = expected.begin(); it != expected.end(); ++it)
+            QCOMPARE(rig.device().property(qPrintable(it.key())), it.value());
+        QVERIFY(rig.logInOrder({"tx: get 31", "rxRead: 0 1", "got value 1", "tx: get 27"}));
+        // The fetch timer was stopped: no repeat after loading.
+        QTest::qWait(1500);
+        QCOMPARE(rig.log().lines().filter("fetch retry").size(), 0);
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    void deviceWithoutWearingSide()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().withoutSetting(35)));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.log().count("tx: get 35") == 1, loadMs);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 6000);
+        QVERIFY2(clock.elapsed() > 2500, "three repeats of the request first");
+        QCOMPARE(rig.device().property("confVerticalDirection").toInt(), -1);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 35"), 4);
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    void unansweredRequestGivesUp()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().commandFault("get 31", {{"noReply", true}})));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Error getting Vuno configs"),
+                                  12000);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), QStringList(5, "get 31"));
+        QVERIFY(
+            rig.logInOrder({"fetch retry 0", "fetch retry 1", "fetch retry 2", "fetch retry 3"}));
+        QVERIFY(!loaded(rig));
+        QTest::qWait(1500);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).size(), 5);
+    }
+
+    void refusedRequiredSettingIsReported()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().commandFault("get 31", {{"reply", "7 31"}})));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Error getting Vuno configs"),
+                                  12000);
+        // The first three refusals are taken as passing; the fourth and fifth are shown.
+        QCOMPARE(rig.errors().count("Received error code from vuno 7"), 2);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), QStringList(5, "get 31"));
+    }
+
+    void malformedReplies_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("buzzer");
+        QTest::newRow("two-bytes") << "05"
+                                   << "Received invalid message from device" << 1;
+        QTest::newRow("blanks") << "   "
+                                << "Received invalid message from device" << 1;
+        QTest::newRow("empty") << ""
+                               << "Received invalid message from device" << 1;
+        QTest::newRow("letter-value") << "0 x"
+                                      << "" << 0;
+        QTest::newRow("extra-tokens") << "0 1 7"
+                                      << "" << 1;
+    }
+
+    // The first reply is malformed once; an invalid one is reported and the
+    // request repeated a second later.
+    void malformedReplies()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, error);
+        QFETCH(int, buzzer);
+        WindowRig rig;
+        QVERIFY(rig.start(
+            oneVuno().setting(31, 1).commandFault("get 31", {{"reply", reply}, {"times", 1}})));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QCOMPARE(rig.device().property("confBuzzer").toInt(), buzzer);
+        const int requests = rig.stack().writes(WindowRig::vunoAddress).count("get 31");
+        if (error.isEmpty()) {
+            QCOMPARE(rig.errors(), QStringList());
+            QCOMPARE(requests, 1);
+        } else {
+            QCOMPARE(rig.errors(), QStringList{error});
+            QCOMPARE(requests, 2);
+        }
+    }
+
+    void userChangeIsWrittenAndSettled()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().setting(27, 55).setting(33, 0).setting(35, 1)));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QSignalSpy changed(&rig.device(), SIGNAL(confSpeedHChanged()));
+
+        QVERIFY(rig.device().setProperty("confSpeedH", 55)); // unchanged: nothing sent
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QCOMPARE(rig.device().property("confSpeedH").toInt(), 60);
+        QVERIFY(rig.stack().waitForLog("notify", {{"text", "0"}, {"source", "reply"}}, 3000));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.stack().setting(WindowRig::vunoAddress, 27).value_or(-1), 60,
+                                  3000);
+        QTest::qWait(1300); // past the reply timeout
+        QCOMPARE(rig.errors(), QStringList());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"),
+                 QStringList{"set 27 60"});
+
+        // A bool property sends 1 or 0; the wearing side switch writes 0 or 1.
+        QVERIFY(rig.device().setProperty("confGestures", true));
+        QVERIFY(rig.device().setProperty("confVerticalDirection", 0));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.stack().writes(WindowRig::vunoAddress).filter("set").size(),
+                                  3, 3000);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"),
+                 (QStringList{"set 27 60", "set 33 1", "set 35 0"}));
+    }
+
+    void userChangeFailures_data()
+    {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("refused") << "confSpeedH" << 60 << QJsonObject{{"status", 5}}
+                                 << "Received error code from vuno 5";
+        QTest::newRow("empty-reply") << "confSpeedH" << 60 << QJsonObject{{"reply", ""}}
+                                     << "Received invalid message from device";
+        QTest::newRow("no-reply") << "confSpeedH" << 60 << QJsonObject{{"noReply", true}}
+                                  << "Update error, is Vuno connected?";
+        QTest::newRow("optional-refused")
+            << "confVerticalDirection" << 0 << QJsonObject{{"status", 5}} << "";
+    }
+
+    void userChangeFailures()
+    {
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(QJsonObject, fault);
+        QFETCH(QString, error);
+
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().setting(27, 55).setting(35, 1).commandFault("set .*", fault)));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QVERIFY(rig.device().setProperty(qPrintable(property), value));
+        QTest::qWait(1500);
+        QCOMPARE(rig.errors(), error.isEmpty() ? QStringList() : QStringList{error});
+        // The value is kept, not rolled back.
+        QCOMPARE(rig.device().property(qPrintable(property)).toInt(), value);
+    }
+
+    void changeWhileDisconnectedReportsAfterOneSecond()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno()));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Disconnected"), 5000);
+        QVERIFY(rig.device().setProperty("confTremor", 3));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
+                                  QStringLiteral("Update error, is Vuno connected?"), 3000);
+        QCOMPARE(rig.device().property("confTremor").toInt(), 3);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"), QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(ExchangeTest)
+#include "tst_exchange.moc"
