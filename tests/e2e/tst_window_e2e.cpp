@@ -1,0 +1,123 @@
+#include "device/device.h"
+#include "emulatedstack.h"
+
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+
+const QString vunoAddress = QStringLiteral("F4:12:FA:6C:3B:01");
+
+// Clicks an item of the window at a point given as fractions of its size.
+void click(QQuickWindow *window, QQuickItem *item, qreal fx = 0.5, qreal fy = 0.5)
+{
+    const QPointF local(item->width() * fx, item->height() * fy);
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+}
+
+} // namespace
+
+// The real window and the real backend against the emulated device, used
+// the way a person would: look, click, toggle, recover from a lost link.
+class WindowEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(
+            stack.start(Scenario().vuno(vunoAddress).setting(27, 20).setting(31, 1).setting(35, 1)),
+            qPrintable(stack.errorString()));
+        QVERIFY(stack.useInThisProcess());
+        device = std::make_unique<Device>();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->rootContext()->setContextProperty("device", device.get());
+        engine->load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
+        QCOMPARE(engine->rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void settingsAppearOnceLoaded()
+    {
+        QQuickItem *column = item("settingsColumn");
+        QTRY_VERIFY_WITH_TIMEOUT(column->isVisible(), 10000);
+        QCOMPARE(item("speedHSlider")->property("value").toInt(), 20);
+        QVERIFY(!item("busyIndicator")->isVisible());
+        QVERIFY(!item("errorBanner")->isVisible());
+    }
+
+    void clickingTheSliderTrackWritesTheDevice()
+    {
+        QQuickItem *slider = item("speedHSlider");
+        click(window, slider, 0.8);
+        QTRY_VERIFY_WITH_TIMEOUT(lastSet().startsWith("set 27 "), 3000);
+        const int sent = lastSet().section(' ', 2).toInt();
+        QVERIFY2(sent > 60 && sent < 100, qPrintable(lastSet()));
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 27).value_or(-1), sent, 3000);
+        QCOMPARE(device->property("confSpeedH").toInt(), sent);
+    }
+
+    void togglingTheBuzzerWritesTheDevice()
+    {
+        QQuickItem *toggle = item("buzzerRow")->findChild<QQuickItem *>("switch");
+        QVERIFY(toggle);
+        click(window, toggle);
+        QTRY_COMPARE_WITH_TIMEOUT(lastSet(), QStringLiteral("set 31 0"), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 31).value_or(-1), 0, 3000);
+        QTest::qWait(1200); // past the reply timeout: no error shown
+        QVERIFY(!item("errorBanner")->isVisible());
+    }
+
+    void lostLinkShowsBannerAndClickReconnects()
+    {
+        QVERIFY(stack.dropLink(vunoAddress));
+        QQuickItem *banner = item("errorBanner");
+        QTRY_VERIFY_WITH_TIMEOUT(banner->isVisible(), 5000);
+        QCOMPARE(item("errorText")->property("text").toString(), QStringLiteral("Disconnected"));
+        QVERIFY(!item("settingsColumn")->isVisible());
+
+        click(window, banner);
+        QVERIFY(!banner->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(item("settingsColumn")->isVisible(), 10000);
+        // The values the device now holds, read afresh.
+        QCOMPARE(device->property("confBuzzer").toBool(), false);
+        QCOMPARE(item("buzzerRow")->findChild<QQuickItem *>("switch")->property("checked").toBool(),
+                 false);
+        QCOMPARE(stack.events("connect").size(), 2);
+    }
+
+    void cleanupTestCase()
+    {
+        engine.reset();
+        device.reset();
+    }
+
+private:
+    QQuickItem *item(const char *name) const
+    {
+        auto *found = window->findChild<QQuickItem *>(name);
+        if (!found)
+            qFatal("no item %s", name);
+        return found;
+    }
+
+    QString lastSet() const
+    {
+        const QStringList sets = stack.writes(vunoAddress).filter("set");
+        return sets.isEmpty() ? QString() : sets.last();
+    }
+
+    EmulatedStack stack;
+    std::unique_ptr<Device> device;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+};
+
+QTEST_MAIN(WindowEndToEndTest)
+#include "tst_window_e2e.moc"
