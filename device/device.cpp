@@ -68,12 +68,9 @@ Device::~Device()
     delete controller;
 }
 
+// Announces also an unchanged text: the documents clear an error by writing
+// an empty one, and a repeated error must show again.
 void Device::setError(const QString &text)
-{
-    setErrorAndNotify(text);
-}
-
-void Device::setErrorAndNotify(const QString &text)
 {
     errorMsg = text;
     emit errorMsgChanged();
@@ -81,7 +78,7 @@ void Device::setErrorAndNotify(const QString &text)
 
 void Device::reportError(const char *sourceText)
 {
-    setErrorAndNotify(QCoreApplication::translate("main", sourceText));
+    setError(QCoreApplication::translate("main", sourceText));
 }
 
 bool Device::hasControllerError() const

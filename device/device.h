@@ -143,7 +143,6 @@ private:
 
     void updateSpinner();
     void reportError(const char *sourceText);
-    void setErrorAndNotify(const QString &text);
     bool fromStaleController() const;
     bool fromStaleService() const;
     void serviceError(QLowEnergyService::ServiceError error);

@@ -43,7 +43,7 @@ void Device::clear()
 
     initSettings();
     currentAddress.clear();
-    setErrorAndNotify(QString());
+    setError(QString());
     pendingSet = nullptr;
     pendingGet = nullptr;
     connected = false;

@@ -99,7 +99,7 @@ void Device::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)
         reportError(QT_TRANSLATE_NOOP("main", "Error, try to repair device"));
         break;
     default:
-        setErrorAndNotify(QStringLiteral("Error: ") + discoveryErrorKey(error));
+        setError(QStringLiteral("Error: ") + discoveryErrorKey(error));
         break;
     }
 

@@ -15,8 +15,8 @@ void Device::txWrite(const std::string &str)
 
 void Device::reportRefusal(int status)
 {
-    setErrorAndNotify(QCoreApplication::translate("main", "Received error code from vuno") +
-                      QLatin1Char(' ') + QString::number(status));
+    setError(QCoreApplication::translate("main", "Received error code from vuno") +
+             QLatin1Char(' ') + QString::number(status));
 }
 
 void Device::settleGet()

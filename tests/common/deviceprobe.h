@@ -24,7 +24,6 @@ struct DeviceProbe
     static int foundCount(const Device &d) { return d.foundCount; }
     static QString currentDeviceAddress(const Device &d) { return d.currentDevice.getAddress(); }
     static QLowEnergyController *controller(const Device &d) { return d.controller; }
-    static QLowEnergyService *uartService(const Device &d) { return d.uartService; }
     static void updateSpinner(Device &d) { d.updateSpinner(); }
 
     static ConfSetting &setting(Device &d, int id)
