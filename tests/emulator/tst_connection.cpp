@@ -197,11 +197,13 @@ void Connection::disconnectWhileResolving()
     QTRY_COMPARE_WITH_TIMEOUT(client.controller()->state(), QLowEnergyController::UnconnectedState,
                               3000);
     // bluetoothd answers Disconnect before it announces Connected=false, but Qt
-    // attaches its reply watcher only after sending the call: when the client
-    // thread stalls until both have arrived, the change is handled first and
-    // Qt adds a ConnectionError for the attempt it was abandoning anyway.
+    // attaches its reply watcher only after sending the call: when the answer
+    // comes at once and the client thread stalls until both have arrived, the
+    // change is handled first and Qt adds a ConnectionError for the attempt it
+    // was abandoning anyway. With a slower disconnect the order must hold.
     QStringList seen = client.trace();
-    seen.removeAll(QStringLiteral("controller error ConnectionError"));
+    if (latencyMs == 0)
+        seen.removeAll(QStringLiteral("controller error ConnectionError"));
     QCOMPARE(seen.join(QLatin1String(" | ")), trace.join(QLatin1String(" | ")));
 
     QVERIFY(m_stack.waitForLog(QStringLiteral("link-dropped"),
