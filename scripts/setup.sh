@@ -10,6 +10,7 @@ packages=(
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest
     dbus xvfb xauth fonts-dejavu-core
+    desktop-file-utils appstream mandoc
 )
 
 missing=()
