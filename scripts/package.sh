@@ -27,4 +27,4 @@ fi
 (cd "$src" && dpkg-buildpackage -b -us -uc)
 echo "lintian:"
 lintian --fail-on error "$out"/*.changes
-echo "Package: $(ls "$out"/*.deb)"
+echo "Built: $(ls "$out"/vuno-conf_*.deb)"
