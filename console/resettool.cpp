@@ -222,24 +222,24 @@ void ResetTool::writeReset(const QLowEnergyCharacteristic &writeCharacteristic)
 // this much time; the timer is restarted as each step begins.
 void ResetTool::timeoutExpired()
 {
-    if (writePending) {
-        log("timeout, reset not confirmed");
-        finish(4);
-        return;
-    }
-    log("timeout");
-    finish(2);
+    failStep("timeout", 2);
 }
 
-// Once the command has gone out, a drop may be the device rebooting: the
-// reset may well have happened, and a caller must not simply send it again.
 void ResetTool::linkDropped()
 {
-    if (writePending) {
-        log("controller disconnect, reset not confirmed");
-        finish(4);
+    failStep("controller disconnect", 3);
+}
+
+// Once the command has gone out, the device may have reset (a drop may be it
+// rebooting): the caller gets 4 and must not simply send it again.
+void ResetTool::failStep(const char *text, int code)
+{
+    if (!writePending) {
+        log(text);
+        finish(code);
         return;
     }
-    log("controller disconnect");
-    finish(3);
+    if (verbose)
+        qInfo("%s, reset not confirmed", text);
+    finish(4);
 }

@@ -39,6 +39,7 @@ private:
     void writeReset(const QLowEnergyCharacteristic &writeCharacteristic);
     void timeoutExpired();
     void linkDropped();
+    void failStep(const char *text, int code);
 
     bool verbose = false;
     bool found = false;
