@@ -3,11 +3,13 @@
 #include "protocol/uartprofile.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
+#include <QBluetoothLocalDevice>
 #include <QCoreApplication>
 #include <QLowEnergyController>
 #include <QTimer>
 
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -19,10 +21,29 @@ void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
 
 } // namespace
 
-ResetTool::ResetTool() : timeoutTimer(new QTimer)
+ResetTool::ResetTool() : timeoutTimer(std::make_unique<QTimer>())
 {
     timeoutTimer->setSingleShot(true);
-    QObject::connect(timeoutTimer, &QTimer::timeout, timeoutTimer, [this] { timeoutExpired(); });
+    QObject::connect(timeoutTimer.get(), &QTimer::timeout, timeoutTimer.get(),
+                     [this] { timeoutExpired(); });
+}
+
+// Runs once the event loop has ended, with the exit code already decided.
+// Releasing a controller that is still connected disconnects the device,
+// which is right for a link we opened; a link the system held before us
+// stays up, so that controller is deliberately left alive.
+ResetTool::~ResetTool()
+{
+    // Nothing these report while they go may reach the tool.
+    for (QObject *object : std::initializer_list<QObject *>{timeoutTimer.get(), agent.get(),
+                                                            controller.get(), uartService.get()}) {
+        if (object)
+            QObject::disconnect(object, nullptr, nullptr, nullptr);
+    }
+    uartService.reset();
+    if (controller && linkHeldBySystem &&
+        controller->state() != QLowEnergyController::UnconnectedState)
+        static_cast<void>(controller.release()); // deliberately never deleted
 }
 
 int ResetTool::start(int argc, char **argv)
@@ -33,13 +54,13 @@ int ResetTool::start(int argc, char **argv)
     if (!verbose)
         qInstallMessageHandler(discardMessage);
 
-    agent = new QBluetoothDeviceDiscoveryAgent;
+    agent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
     agent->setLowEnergyDiscoveryTimeout(2000);
     QObject::connect(
-        agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, agent,
+        agent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, agent.get(),
         [this](const QBluetoothDeviceInfo &info) { deviceFound(info); }, Qt::DirectConnection);
     QObject::connect(
-        agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, agent,
+        agent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, agent.get(),
         [this](QBluetoothDeviceDiscoveryAgent::Error error) {
             if (verbose)
                 qInfo("discovery error %d", static_cast<int>(error));
@@ -47,7 +68,7 @@ int ResetTool::start(int argc, char **argv)
         },
         Qt::DirectConnection);
     QObject::connect(
-        agent, &QBluetoothDeviceDiscoveryAgent::finished, agent,
+        agent.get(), &QBluetoothDeviceDiscoveryAgent::finished, agent.get(),
         [this] {
             if (found)
                 return;
@@ -88,41 +109,38 @@ void ResetTool::deviceFound(const QBluetoothDeviceInfo &info)
 
 void ResetTool::connectTo(const QBluetoothDeviceInfo &info)
 {
-    controller = QLowEnergyController::createCentral(info);
+    linkHeldBySystem = QBluetoothLocalDevice().connectedDevices().contains(info.address());
+    controller.reset(QLowEnergyController::createCentral(info));
     if (!controller) {
         log("error creating qt controller");
         finish(5);
         return;
     }
+    QLowEnergyController *c = controller.get();
     const auto direct = Qt::DirectConnection;
     QObject::connect(
-        controller, &QLowEnergyController::stateChanged, controller, [] {}, direct);
+        c, &QLowEnergyController::stateChanged, c, [] {}, direct);
     QObject::connect(
-        controller, &QLowEnergyController::connected, controller,
+        c, &QLowEnergyController::connected, c,
         [this] {
             log("controller connected");
             controller->discoverServices();
         },
         direct);
     QObject::connect(
-        controller, &QLowEnergyController::disconnected, controller,
-        [this] {
-            log("controller disconnect");
-            finish(3);
-        },
-        direct);
+        c, &QLowEnergyController::disconnected, c, [this] { linkDropped(); }, direct);
     QObject::connect(
-        controller, &QLowEnergyController::errorOccurred, controller,
+        c, &QLowEnergyController::errorOccurred, c,
         [this] {
             log("controller error");
             finish(6);
         },
         direct);
     QObject::connect(
-        controller, &QLowEnergyController::serviceDiscovered, controller,
+        c, &QLowEnergyController::serviceDiscovered, c,
         [this](const QBluetoothUuid &uuid) { serviceFound(uuid); }, direct);
     QObject::connect(
-        controller, &QLowEnergyController::discoveryFinished, controller,
+        c, &QLowEnergyController::discoveryFinished, c,
         [this] {
             if (uartService)
                 return;
@@ -139,18 +157,19 @@ void ResetTool::serviceFound(const QBluetoothUuid &uuid)
 {
     if (uartService || uuid.toString() != UartProfile::serviceText)
         return;
-    uartService = controller->createServiceObject(uuid);
+    uartService.reset(controller->createServiceObject(uuid));
     if (!uartService) {
         log("vuno does not have uart service?");
         finish(7);
         return;
     }
+    QLowEnergyService *service = uartService.get();
     const auto direct = Qt::DirectConnection;
     QObject::connect(
-        uartService, &QLowEnergyService::stateChanged, uartService,
+        service, &QLowEnergyService::stateChanged, service,
         [this](QLowEnergyService::ServiceState state) { serviceStateChanged(state); }, direct);
     QObject::connect(
-        uartService, &QLowEnergyService::errorOccurred, uartService,
+        service, &QLowEnergyService::errorOccurred, service,
         [this](QLowEnergyService::ServiceError error) {
             if (verbose)
                 qInfo("error service handler %d", static_cast<int>(error));
@@ -158,9 +177,9 @@ void ResetTool::serviceFound(const QBluetoothUuid &uuid)
         },
         direct);
     QObject::connect(
-        uartService, &QLowEnergyService::characteristicWritten, uartService,
+        service, &QLowEnergyService::characteristicWritten, service,
         [this](const QLowEnergyCharacteristic &c) {
-            if (writePending && c.uuid() == writeCharacteristic.uuid())
+            if (writePending && c.uuid() == UartProfile::writeCharacteristicUuid())
                 finish(0);
         },
         direct);
@@ -174,8 +193,11 @@ void ResetTool::serviceStateChanged(QLowEnergyService::ServiceState state)
 {
     if (state != QLowEnergyService::RemoteServiceDiscovered)
         return;
-    writeCharacteristic = uartService->characteristic(UartProfile::writeCharacteristicUuid());
-    notifyCharacteristic = uartService->characteristic(UartProfile::notifyCharacteristicUuid());
+    // Handles are kept no longer than needed: they share the service's data.
+    const QLowEnergyCharacteristic writeCharacteristic =
+        uartService->characteristic(UartProfile::writeCharacteristicUuid());
+    const QLowEnergyCharacteristic notifyCharacteristic =
+        uartService->characteristic(UartProfile::notifyCharacteristicUuid());
     if (!UartProfile::canRead(notifyCharacteristic))
         log("error no read char");
     if (!UartProfile::canWrite(writeCharacteristic)) {
@@ -183,12 +205,12 @@ void ResetTool::serviceStateChanged(QLowEnergyService::ServiceState state)
         finish(8);
         return;
     }
-    writeReset();
+    writeReset(writeCharacteristic);
 }
 
 // The device's confirmation of the write ends the run: only then has the
 // command reached the device. The guard timer bounds the wait.
-void ResetTool::writeReset()
+void ResetTool::writeReset(const QLowEnergyCharacteristic &writeCharacteristic)
 {
     writePending = true;
     timeoutTimer->start(guardMs);
@@ -200,6 +222,24 @@ void ResetTool::writeReset()
 // this much time; the timer is restarted as each step begins.
 void ResetTool::timeoutExpired()
 {
-    log("timeout");
-    finish(2);
+    failStep("timeout", 2);
+}
+
+void ResetTool::linkDropped()
+{
+    failStep("controller disconnect", 3);
+}
+
+// Once the command has gone out, the device may have reset (a drop may be it
+// rebooting): the caller gets 4 and must not simply send it again.
+void ResetTool::failStep(const char *text, int code)
+{
+    if (!writePending) {
+        log(text);
+        finish(code);
+        return;
+    }
+    if (verbose)
+        qInfo("%s, reset not confirmed", text);
+    finish(4);
 }

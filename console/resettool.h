@@ -5,6 +5,8 @@
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyService>
 
+#include <memory>
+
 class QBluetoothDeviceDiscoveryAgent;
 class QLowEnergyController;
 class QTimer;
@@ -14,12 +16,15 @@ class QTimer;
 //
 // Exit codes: 0 reset written and confirmed by the device; 1 wrong argument
 // count; 2 device not found, discovery error, UART service missing or no
-// answer in time; 3 link dropped; 5 no controller; 6 controller error;
+// answer in time; 3 link dropped before the write; 4 reset written but not
+// confirmed (no confirmation in time, or the link dropped after the write
+// went out: the device may have reset); 5 no controller; 6 controller error;
 // 7 UART service unusable or its write failed; 8 UART service not writable.
 class ResetTool
 {
 public:
     ResetTool();
+    ~ResetTool();
 
     // Non-zero: end the process with this code now. Zero: run the event loop.
     int start(int argc, char **argv);
@@ -31,17 +36,19 @@ private:
     void connectTo(const QBluetoothDeviceInfo &info);
     void serviceFound(const QBluetoothUuid &uuid);
     void serviceStateChanged(QLowEnergyService::ServiceState state);
-    void writeReset();
+    void writeReset(const QLowEnergyCharacteristic &writeCharacteristic);
     void timeoutExpired();
+    void linkDropped();
+    void failStep(const char *text, int code);
 
     bool verbose = false;
     bool found = false;
     bool finished = false;
     bool writePending = false;
-    QBluetoothDeviceDiscoveryAgent *agent = nullptr;
-    QLowEnergyController *controller = nullptr;
-    QLowEnergyService *uartService = nullptr;
-    QLowEnergyCharacteristic writeCharacteristic;
-    QLowEnergyCharacteristic notifyCharacteristic;
-    QTimer *timeoutTimer = nullptr;
+    // The system kept a link to the device before we came: it is not ours to end.
+    bool linkHeldBySystem = false;
+    std::unique_ptr<QTimer> timeoutTimer;
+    std::unique_ptr<QBluetoothDeviceDiscoveryAgent> agent;
+    std::unique_ptr<QLowEnergyController> controller;
+    std::unique_ptr<QLowEnergyService> uartService;
 };

@@ -1,3 +1,4 @@
+#include "bluetoothhost.h"
 #include "device.h"
 #include "protocol/uartprofile.h"
 #include "stdoutline.h"
@@ -15,19 +16,25 @@ void Device::scanServices(const QString &address)
         return;
     }
 
+    // Our own link that is still going down must not pass for one the
+    // system holds.
+    const bool ownLinkClosing = controller && !linkHeldBySystem &&
+                                controller->state() != QLowEnergyController::UnconnectedState;
     if (uartService) {
         qInfo("deleting old uart");
-        std::exchange(uartService, nullptr)->deleteLater();
+        releaseService();
     }
     if (controller) {
         qInfo("deleting old controller");
-        // Detach first: the old controller may report its disconnection from
-        // inside the call, and that report must not tear down the new attempt.
-        QLowEnergyController *old = std::exchange(controller, nullptr);
-        old->disconnectFromDevice();
-        old->deleteLater();
+        releaseController();
         currentAddress = address;
     }
+    setupFailed = false;
+    // Noted before connecting: once we are connected too, the system's list
+    // of links no longer tells who opened this one.
+    linkHeldBySystem = !ownLinkClosing && BluetoothHost::holdsLink(info.address());
+    if (linkHeldBySystem)
+        qInfo("the system holds the link already");
 
     qInfo("creating controller");
     controller = QLowEnergyController::createCentral(info);
@@ -69,6 +76,7 @@ void Device::deviceConnected()
     connected = true;
     emit connectedChanged();
     updateSpinner();
+    setupTimer->start(3000);
     controller->discoverServices();
 }
 
@@ -104,8 +112,12 @@ void Device::serviceScanDone()
     if (fromStaleController())
         return;
     qInfo("service scan done");
-    if (uartService)
-        uartService->discoverDetails(QLowEnergyService::FullDiscovery);
+    if (!uartService) {
+        qWarning("no uart service");
+        failSetup(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
+        return;
+    }
+    uartService->discoverDetails(QLowEnergyService::FullDiscovery);
 }
 
 void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
@@ -125,11 +137,13 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
 
     if (!UartProfile::canWrite(txCharacteristic)) {
         qWarning("can't write to device");
-        reportError(QT_TRANSLATE_NOOP("main", "Can't write to device"));
+        failSetup(QT_TRANSLATE_NOOP("main", "Can't write to device"));
         return;
     }
+    setupTimer->stop();
     qInfo("enabling notify");
     uartService->writeDescriptor(notifyConfig, UartProfile::notificationsOn());
+    notificationsOn = true;
     connect(uartService, &QLowEnergyService::characteristicChanged, this, &Device::rxRead);
     fetchTimer->start(1000);
     fetchNext();
@@ -138,6 +152,7 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
 void Device::serviceError(QLowEnergyService::ServiceError error)
 {
     qWarning("service error %d", static_cast<int>(error));
+    setupTimer->stop();
     reportError(QT_TRANSLATE_NOOP("main", "Error retrying to connect in 3 seconds"));
     retryPending = true;
     timer->start(3000);
@@ -155,9 +170,23 @@ void Device::timeoutTimerSlot()
         qWarning("timeout handler but device scanning");
         return;
     }
+    // The abandoned attempt is released here, so that nothing it reports
+    // later (it may still complete) reaches the user: one outcome only.
+    if (uartService)
+        releaseService();
+    if (controller)
+        releaseController();
     disconnectFromDevice();
     qDebug("Could not connect to : %s", currentAddress.toUtf8().constData());
     qDebug("No more addresses to try");
     updateSpinner();
-    reportError(QT_TRANSLATE_NOOP("main", "No device found"));
+    reportError(unlessAdapterOff(QT_TRANSLATE_NOOP("main", "No device found")));
+}
+
+// Drops the link of a set-up that failed and searches again.
+void Device::leaveDeadEnd()
+{
+    qInfo("dropping the unusable link to search again");
+    retryPending = true;
+    disconnectFromDevice();
 }

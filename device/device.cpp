@@ -1,4 +1,5 @@
 #include "device.h"
+#include "bluetoothhost.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
@@ -43,6 +44,11 @@ Device::Device()
     connect(fetchTimer, SIGNAL(timeout()), this, SLOT(fetchTimerSlot()));
     updateTimer = singleShotTimer(this);
     connect(updateTimer, SIGNAL(timeout()), this, SLOT(updateTimerSlot()));
+    setupTimer = singleShotTimer(this);
+    connect(setupTimer, &QTimer::timeout, this, [this] {
+        qWarning("uart service set-up timed out");
+        failSetup(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
+    });
 
     discoveryAgent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
     discoveryAgent->setLowEnergyDiscoveryTimeout(2000);
@@ -65,6 +71,14 @@ Device::~Device()
     // Objects of a live connection are released here; the event loop that
     // would run their deferred deletion has already ended.
     delete uartService;
+    if (controller && linkHeldBySystem &&
+        controller->state() != QLowEnergyController::UnconnectedState) {
+        // Deliberately left alive: its destructor would disconnect the device,
+        // ending the link the system keeps (the user's pointer). The process
+        // is ending anyway.
+        controller->disconnect(this);
+        controller = nullptr;
+    }
     delete controller;
 }
 
@@ -79,6 +93,22 @@ void Device::setError(const QString &text)
 void Device::reportError(const char *sourceText)
 {
     setError(QCoreApplication::translate("main", sourceText));
+}
+
+// The link is up but cannot be used: say so and let the banner lead on.
+void Device::failSetup(const char *sourceText)
+{
+    setupTimer->stop();
+    setupFailed = true;
+    reportError(sourceText);
+}
+
+// An outcome that a switched-off adapter explains gets the adapter's message.
+const char *Device::unlessAdapterOff(const char *sourceText) const
+{
+    if (BluetoothHost::isPoweredOff())
+        return QT_TRANSLATE_NOOP("main", "The Bluetooth adapter is powered off.");
+    return sourceText;
 }
 
 bool Device::hasControllerError() const

@@ -11,6 +11,7 @@
 #include <QLowEnergyService>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -146,6 +147,11 @@ private:
     bool fromStaleController() const;
     bool fromStaleService() const;
     void serviceError(QLowEnergyService::ServiceError error);
+    void failSetup(const char *sourceText);
+    void leaveDeadEnd();
+    void releaseService();
+    void releaseController();
+    const char *unlessAdapterOff(const char *sourceText) const;
 
     void initSettings();
     void gotValue(int value);
@@ -157,6 +163,9 @@ private:
     void reportRefusal(int status);
 
     int foundCount = 0;
+    // Addresses counted in the current search: a device that drops out of
+    // range and comes back is reported again, but it is still one device.
+    QStringList foundAddresses;
     QString currentAddress;
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
     DeviceInfo currentDevice;
@@ -174,10 +183,18 @@ private:
     QLowEnergyController *controller = nullptr;
     bool scanning = false;
     bool retryPending = false;
+    // The system held the link before this attempt: it is not ours to end.
+    bool linkHeldBySystem = false;
+    bool notificationsOn = false;
+    // The link is up but the UART service could not be set up; the banner's
+    // click then drops the link and searches again.
+    bool setupFailed = false;
     int fetchRetries = 0;
     std::array<ConfSetting, SettingCount> settings;
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
     QTimer *fetchTimer = nullptr;
     QTimer *updateTimer = nullptr;
+    // Bounds the UART service set-up, from the connection to the fetch.
+    QTimer *setupTimer = nullptr;
 };

@@ -1,7 +1,9 @@
+#include "bluetoothhost.h"
 #include "device.h"
 #include "stdoutline.h"
 
 #include <QDebug>
+#include <QTimer>
 
 #include <utility>
 
@@ -11,7 +13,9 @@ void Device::disconnectFromDevice()
     emit connectingChanged();
     updateSpinner();
     qInfo("disconnect");
-    if (controller && controller->state() != QLowEnergyController::UnconnectedState)
+    // A link the system holds is left up: we only let go of it.
+    if (controller && controller->state() != QLowEnergyController::UnconnectedState &&
+        !linkHeldBySystem)
         controller->disconnectFromDevice(); // reported back through deviceDisconnected
     else
         deviceDisconnected();
@@ -29,7 +33,7 @@ void Device::deviceDisconnected()
         return;
     }
     emit disconnected();
-    reportError(QT_TRANSLATE_NOOP("main", "Disconnected"));
+    reportError(unlessAdapterOff(QT_TRANSLATE_NOOP("main", "Disconnected")));
 }
 
 void Device::clear()
@@ -57,17 +61,51 @@ void Device::clear()
     emit loadDoneChanged();
     emit scanningChanged();
 
+    setupTimer->stop();
+    setupFailed = false;
     if (uartService)
-        std::exchange(uartService, nullptr)->deleteLater();
-    if (controller) {
-        if (controller->state() != QLowEnergyController::UnconnectedState)
-            controller->disconnectFromDevice();
-        std::exchange(controller, nullptr)->deleteLater();
-    }
+        releaseService();
+    if (controller)
+        releaseController();
     // Handlers of the signals above still saw the previous value.
     connecting = false;
     writeStdoutLine("clear done");
     clearing = false;
+}
+
+void Device::releaseService()
+{
+    QLowEnergyService *old = std::exchange(uartService, nullptr);
+    // Our notification session would outlive us on a link the system keeps.
+    if (std::exchange(notificationsOn, false) && linkHeldBySystem && controller &&
+        controller->state() != QLowEnergyController::UnconnectedState) {
+        qInfo("disabling notify");
+        old->writeDescriptor(rxCharacteristic.descriptor(
+                                 QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
+                             QByteArray::fromHex("0000"));
+    }
+    old->deleteLater();
+}
+
+void Device::releaseController()
+{
+    QLowEnergyController *old = std::exchange(controller, nullptr);
+    if (old->state() == QLowEnergyController::UnconnectedState) {
+        old->deleteLater();
+    } else if (linkHeldBySystem) {
+        // Disconnecting it, or destroying it while connected (its destructor
+        // disconnects), would end the link for the system too: it is kept
+        // until the link ends by itself.
+        old->disconnect(this);
+        connect(old, &QLowEnergyController::stateChanged, old,
+                [old](QLowEnergyController::ControllerState state) {
+                    if (state == QLowEnergyController::UnconnectedState)
+                        old->deleteLater();
+                });
+    } else {
+        old->disconnectFromDevice();
+        old->deleteLater();
+    }
 }
 
 void Device::controllerStateChanged(QLowEnergyController::ControllerState state)
@@ -80,4 +118,9 @@ void Device::errorReceived(QLowEnergyController::Error error)
     if (!controller || fromStaleController())
         return;
     qWarning() << "Error: " << controller->errorString() << " " << error;
+    // A switched-off adapter will not connect: the timeout may end the
+    // attempt now. Through the event loop, as the controller is still
+    // inside its report.
+    if (connecting && BluetoothHost::isPoweredOff())
+        timeoutTimer->start(0);
 }

@@ -1,3 +1,4 @@
+#include "bluetoothhost.h"
 #include "device.h"
 #include "stdoutline.h"
 
@@ -42,12 +43,17 @@ void Device::startDeviceDiscovery()
         return;
     }
     if (connected) {
+        if (setupFailed) {
+            leaveDeadEnd();
+            return;
+        }
         qWarning("start discovery but already connected?");
         return;
     }
 
     qInfo("start search");
     foundCount = 0;
+    foundAddresses.clear();
     discoveryAgent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
     if (!discoveryAgent->isActive())
         return;
@@ -60,8 +66,12 @@ void Device::addDevice(const QBluetoothDeviceInfo &info)
 {
     if (!isVuno(info))
         return;
-    qInfo("found vuno %s", qUtf8Printable(info.address().toString()));
-    ++foundCount;
+    const QString address = info.address().toString();
+    if (!foundAddresses.contains(address)) {
+        qInfo("found vuno %s", qUtf8Printable(address));
+        foundAddresses.append(address);
+        ++foundCount;
+    }
     currentDevice.setDevice(info);
 }
 
@@ -75,7 +85,7 @@ void Device::deviceScanFinished()
         reportError(QT_TRANSLATE_NOOP("main", "Paired to too many Vunos, only one allowed"));
         updateSpinner();
     } else if (foundCount == 0) {
-        reportError(QT_TRANSLATE_NOOP("main", "Could not find Vuno X"));
+        reportError(unlessAdapterOff(QT_TRANSLATE_NOOP("main", "Could not find Vuno X")));
         updateSpinner();
     } else {
         connecting = true;
@@ -88,6 +98,10 @@ void Device::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)
 {
     writeStdoutLine("scan error" + std::to_string(static_cast<int>(error)));
 
+    // A search that the adapter's switching off broke off is reported by the
+    // agent as an input/output error.
+    if (error == QBluetoothDeviceDiscoveryAgent::InputOutputError && BluetoothHost::isPoweredOff())
+        error = QBluetoothDeviceDiscoveryAgent::PoweredOffError;
     switch (error) {
     case QBluetoothDeviceDiscoveryAgent::PoweredOffError:
         reportError(QT_TRANSLATE_NOOP("main", "The Bluetooth adapter is powered off."));

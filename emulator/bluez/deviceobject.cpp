@@ -105,6 +105,7 @@ void DeviceObject::connectDevice(const MethodCall &call)
     } else if (m_state == State::Connecting) {
         call.fail(BluezError::inProgress());
     } else {
+        applyReplacement();
         m_state = State::Connecting;
         m_pendingConnect = call;
         const int unavailable = m_peripheral ? m_peripheral->unavailableForMs() : 0;
@@ -134,6 +135,14 @@ void DeviceObject::finishConnecting()
     m_pendingConnect.reset();
     if (connection.resolveServices)
         m_resolveTimer.start(connection.resolveMs);
+}
+
+void DeviceObject::bringUpHeldLink()
+{
+    m_state = State::Connected;
+    setProperty(deviceInterface, QStringLiteral("Connected"), true);
+    record(QStringLiteral("connected"), {{QStringLiteral("heldBy"), QStringLiteral("system")}});
+    resolveServices();
 }
 
 void DeviceObject::resolveServices()
@@ -222,6 +231,35 @@ void DeviceObject::endLink(const QString &reason)
     }
     if (m_peripheral)
         m_peripheral->linkDown();
+    // Later, not here: the remote side being replaced may itself have ended the link.
+    if (m_replacement)
+        QTimer::singleShot(0, this, [this] {
+            if (m_state == State::Disconnected)
+                applyReplacement();
+        });
+}
+
+void DeviceObject::replaceWhenLinkDown(const DeviceSetup &setup,
+                                       std::unique_ptr<Peripheral> peripheral)
+{
+    m_replacement.emplace(setup, std::move(peripheral));
+    if (m_state == State::Disconnected)
+        applyReplacement();
+}
+
+void DeviceObject::applyReplacement()
+{
+    if (!m_replacement)
+        return;
+    auto [setup, peripheral] = std::move(*std::exchange(m_replacement, std::nullopt));
+    m_setup = setup;
+    m_failedConnects = 0;
+    m_peripheral = std::move(peripheral);
+    if (m_peripheral)
+        m_peripheral->attach(this);
+    // The attribute table may differ: bluetoothd drops what it had cached.
+    removeGatt();
+    record(QStringLiteral("device-updated"));
 }
 
 bool DeviceObject::notify(const QString &characteristicUuid, const QByteArray &value,

@@ -8,6 +8,8 @@
 #include <QJsonObject>
 #include <QTimer>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class AdapterObject;
 class EventLog;
@@ -32,6 +34,12 @@ public:
     Peripheral *peripheral() const { return m_peripheral.get(); }
     bool isLinkUp() const { return m_state == State::Connected || m_state == State::Resolved; }
 
+    // The link the system holds from the start: up and resolved at once,
+    // without a Connect from any client.
+    void bringUpHeldLink();
+    // The device's setup and remote side are replaced once its link is down
+    // (at once if it is); its GATT objects are then exported anew.
+    void replaceWhenLinkDown(const DeviceSetup &setup, std::unique_ptr<Peripheral> peripheral);
     // The remote ends the link (it dropped out of range, rebooted, or the adapter went down).
     void dropLink(const QString &reason);
     // Logged before it is sent, so that whatever a client received is in the log.
@@ -56,6 +64,7 @@ private:
     void exportService(const GattServiceLayout &service, int handle);
     void removeGatt();
     void failPendingConnect(const BluezError &error);
+    void applyReplacement();
 
     DeviceSetup m_setup;
     AdapterObject *m_adapter;
@@ -70,4 +79,5 @@ private:
     QTimer m_disconnectTimer;
     WriteAcknowledgements m_acknowledgements{this};
     QList<ExportedObject *> m_gattObjects;
+    std::optional<std::pair<DeviceSetup, std::unique_ptr<Peripheral>>> m_replacement;
 };

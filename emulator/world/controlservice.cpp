@@ -85,6 +85,16 @@ void ControlService::AddDevice(const QString &json)
         refuse(error);
 }
 
+void ControlService::UpdateDevice(const QString &json)
+{
+    const QJsonObject device = QJsonDocument::fromJson(json.toUtf8()).object();
+    record(QStringLiteral("UpdateDevice"), {{QStringLiteral("setup"), device}});
+    QString error;
+    const std::optional<DeviceSetup> setup = parseDevice(device, &error);
+    if (!setup || !m_world->updateDevice(*setup, &error))
+        refuse(error);
+}
+
 void ControlService::RemoveDevice(const QString &address)
 {
     record(QStringLiteral("RemoveDevice"), {{QStringLiteral("device"), address}});

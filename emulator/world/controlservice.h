@@ -26,6 +26,7 @@ public slots:
     int GetSetting(const QString &address, int id);
     void SetPowered(bool powered);
     void AddDevice(const QString &json);
+    void UpdateDevice(const QString &json);
     void RemoveDevice(const QString &address);
 
 private:

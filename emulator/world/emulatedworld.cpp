@@ -58,6 +58,24 @@ bool EmulatedWorld::addDevice(const DeviceSetup &setup, QString *error)
         appear(device);
     else if (isScanned(device))
         scheduleAppearance(device);
+    if (setup.connection.heldBySystem && m_adapter->isPowered())
+        device->bringUpHeldLink();
+    return true;
+}
+
+bool EmulatedWorld::updateDevice(const DeviceSetup &setup, QString *error)
+{
+    DeviceObject *found = device(setup.address, error);
+    if (!found)
+        return false;
+    if (found->setup().kind != setup.kind) {
+        *error = QStringLiteral("%1 cannot change its kind").arg(setup.address);
+        return false;
+    }
+    std::unique_ptr<Peripheral> peripheral;
+    if (setup.kind == DeviceSetup::Kind::Vuno)
+        peripheral = std::make_unique<VunoPeripheral>(setup.vuno);
+    found->replaceWhenLinkDown(setup, std::move(peripheral));
     return true;
 }
 

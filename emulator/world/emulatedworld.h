@@ -23,6 +23,9 @@ public:
                   QObject *parent = nullptr);
 
     bool addDevice(const DeviceSetup &setup, QString *error);
+    // New firmware for a known device (the setup's address): it takes over
+    // once the device's link is down, as after an update and reboot.
+    bool updateDevice(const DeviceSetup &setup, QString *error);
     bool removeDevice(const QString &address, QString *error);
     bool dropLink(const QString &address, QString *error);
     bool notify(const QString &address, const QByteArray &value, bool *delivered, QString *error);

@@ -25,6 +25,9 @@ struct ConnectionSetup
     std::optional<BluezError> error;
     int failures = -1;           // with `error`: how many attempts fail; -1 for all
     int disconnectLatencyMs = 0; // Disconnect to the link going down
+    // The system keeps the link up from the start, as it does for an input
+    // device it uses (a head mouse moving the pointer).
+    bool heldBySystem = false;
 };
 
 struct VunoSetup

@@ -47,8 +47,8 @@ AdapterSetup parseAdapter(const QJsonObject &json, QString *error)
 ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, QString *error)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly(
-        {"latencyMs", "resolveServices", "resolveMs", "error", "failures", "disconnectLatencyMs"});
+    reader.allowOnly({"latencyMs", "resolveServices", "resolveMs", "error", "failures",
+                      "disconnectLatencyMs", "heldBySystem"});
     ConnectionSetup connection;
     connection.latencyMs = reader.integer("latencyMs", connection.latencyMs, 0, maxMs);
     connection.resolveServices = reader.boolean("resolveServices", connection.resolveServices);
@@ -58,6 +58,7 @@ ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, Q
     connection.failures = reader.integer("failures", connection.failures, -1, 1000000);
     connection.disconnectLatencyMs =
         reader.integer("disconnectLatencyMs", connection.disconnectLatencyMs, 0, maxMs);
+    connection.heldBySystem = reader.boolean("heldBySystem", connection.heldBySystem);
     return connection;
 }
 
@@ -213,6 +214,11 @@ std::optional<DeviceSetup> parseDeviceAt(const QJsonObject &json, const QString 
     }
     device.connection =
         parseConnection(reader.object("connection"), reader.where("connection"), error);
+    if (device.connection.heldBySystem && classic)
+        reader.fail(QStringLiteral("%1: a classic device has no LE link to hold")
+                        .arg(reader.where("connection")));
+    // bluetoothd knows every device it holds a link to.
+    device.known = device.known || device.connection.heldBySystem;
     if (!vuno && (reader.has("firmware") || reader.has("gatt") || reader.has("faults")))
         reader.fail(
             QStringLiteral("%1: firmware, gatt and faults are for Vuno devices").arg(where));

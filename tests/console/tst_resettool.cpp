@@ -90,11 +90,13 @@ private slots:
             << vuno().connection({{"error", bluezError()}}) << 6 << "controller error" << 0;
         QTest::newRow("write-fails") << vuno().commandFault("reset", {{"writeError", bluezError()}})
                                      << 7 << "error service handler 2" << 1;
-        QTest::newRow("write-not-confirmed")
-            << vuno().commandFault("reset", {{"ackDelayMs", 4000}}) << 2 << "timeout" << 1;
-        QTest::newRow("link-dropped-before-confirmation")
-            << vuno().commandFault("reset", {{"ackDelayMs", -1}, {"dropLinkAfterMs", 500}}) << 3
-            << "controller disconnect" << 1;
+        QTest::newRow("write-not-confirmed") << vuno().commandFault("reset", {{"ackDelayMs", 4000}})
+                                             << 4 << "timeout, reset not confirmed" << 1;
+        QTest::newRow("link-dropped-after-write")
+            << vuno().commandFault("reset", {{"ackDelayMs", -1}, {"dropLinkAfterMs", 500}}) << 4
+            << "controller disconnect, reset not confirmed" << 1;
+        QTest::newRow("held-by-system")
+            << vuno().connection({{"heldBySystem", true}}) << 0 << "controller connected" << 1;
         QTest::newRow("not-writable")
             << vuno().withoutWriteFlag() << 8 << "error no write char in uart service" << 0;
     }
@@ -122,6 +124,33 @@ private slots:
         QCOMPARE(quiet.exitCode, code);
         QCOMPARE(quiet.out, QString());
         QCOMPARE(quiet.err, QString());
+    }
+
+    // At exit the tool closes a link it opened, and leaves up a link that the
+    // system held before it came (the user's pointer).
+    void linkOwnership_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("own") << false;
+        QTest::newRow("held") << true;
+    }
+
+    void linkOwnership()
+    {
+        QFETCH(bool, held);
+        Scenario scenario = Scenario().vuno(vunoAddress).withoutWriteFlag();
+        if (held)
+            scenario.connection({{"heldBySystem", true}});
+        EmulatedStack stack;
+        QVERIFY(stack.start(scenario));
+        const Run run = runTool(stack, {"v"});
+        QCOMPARE(run.exitCode, 8);
+        QCOMPARE(stack.events("connect").size(), held ? 0 : 1);
+        if (!held)
+            QVERIFY(stack.waitForLog("link-dropped", {{"reason", "local"}}, 2000));
+        QTest::qWait(300);
+        QCOMPARE(stack.events("disconnect").size(), held ? 0 : 1);
+        QCOMPARE(stack.events("link-dropped").size(), held ? 0 : 1);
     }
 
     void connectionTimeoutIsThreeSeconds()

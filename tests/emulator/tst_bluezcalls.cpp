@@ -18,6 +18,8 @@ const QString notifyDescriptor = device + QStringLiteral("/service000d/char0010/
 const QString strictDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_02");
 const QString strictWrite = strictDevice + QStringLiteral("/service000d/char000e");
 const QString slowDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_03");
+const QString heldAddress = QStringLiteral("F4:12:FA:6C:41:04");
+const QString heldDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_04");
 
 // A bus client of its own; it leaves the bus when the object goes.
 class Client
@@ -87,6 +89,8 @@ private slots:
     void disconnectTurnsBothFlagsOffInOneSignal();
     void connectAnnouncesTheLinkBeforeReturning();
     void slowDisconnectFailsTheHeldWriteLast();
+    void systemHeldLinkEndsForEveryoneOnDisconnect();
+    void updatedFirmwareTakesOverOnceTheLinkIsDown();
 
 private:
     // From now on m_changes holds the property changes of `path`.
@@ -116,7 +120,9 @@ void BluezCalls::initTestCase()
                                   .vuno(QStringLiteral("F4:12:FA:6C:41:03"))
                                   .known()
                                   .connection({{"disconnectLatencyMs", 300}})
-                                  .commandFault("get 27", {{"ackDelayMs", -1}});
+                                  .commandFault("get 27", {{"ackDelayMs", -1}})
+                                  .vuno(heldAddress)
+                                  .connection({{"heldBySystem", true}});
     QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
     Client client(m_stack.busAddress());
     for (const QString &path : {device, strictDevice, slowDevice}) {
@@ -292,6 +298,63 @@ void BluezCalls::slowDisconnectFailsTheHeldWriteLast()
     QCOMPARE(m_changes.first(), (QVariantMap{{"Connected", false}, {"ServicesResolved", false}}));
     QCOMPARE(write.error().name(), QStringLiteral("org.bluez.Error.Failed"));
     QCOMPARE(write.error().message(), QStringLiteral("Operation failed"));
+}
+
+// The system's own link is up from the start, with nobody's Connect; a
+// Disconnect from any client ends it, as bluetoothd ends the whole link.
+void BluezCalls::systemHeldLinkEndsForEveryoneOnDisconnect()
+{
+    Client client(m_stack.busAddress());
+    QCOMPARE(client.property(heldDevice, "org.bluez.Device1", "Connected"), QVariant(true));
+    QCOMPARE(client.property(heldDevice, "org.bluez.Device1", "ServicesResolved"), QVariant(true));
+    QCOMPARE(m_stack.events("connect", {{"device", heldAddress}}).size(), 0);
+    QCOMPARE(m_stack.events("connected", {{"device", heldAddress}, {"heldBy", "system"}}).size(),
+             1);
+    QCOMPARE(client
+                 .call(heldDevice + "/service000d/char000e", "org.bluez.GattCharacteristic1",
+                       "WriteValue", {QByteArray("get 27"), options("request")})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+
+    QCOMPARE(client.call(heldDevice, "org.bluez.Device1", "Disconnect").type(),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(client.property(heldDevice, "org.bluez.Device1", "Connected"), QVariant(false));
+    const QList<QJsonObject> calls = m_stack.events("disconnect", {{"device", heldAddress}});
+    QCOMPARE(calls.size(), 1);
+    QCOMPARE(calls.first().value("client").toString(), client.bus().baseService());
+    QCOMPARE(m_stack.events("link-dropped", {{"device", heldAddress}, {"reason", "local"}}).size(),
+             1);
+}
+
+void BluezCalls::updatedFirmwareTakesOverOnceTheLinkIsDown()
+{
+    Client client(m_stack.busAddress());
+    QCOMPARE(client.call(heldDevice, "org.bluez.Device1", "Connect").type(),
+             QDBusMessage::ReplyMessage);
+    QVERIFY(m_stack.waitForLog("services-resolved", {{"device", heldAddress}}));
+    QDBusMessage update = QDBusMessage::createMethodCall("org.vuno.Emulator", "/org/vuno/Emulator",
+                                                         "org.vuno.Emulator1", "UpdateDevice");
+    update.setArguments({R"({"address": "F4:12:FA:6C:41:04", "gatt": {"writeFlag": false}})"});
+    QCOMPARE(client.bus().call(update, QDBus::Block, 5000).type(), QDBusMessage::ReplyMessage);
+
+    const QString write = heldDevice + "/service000d/char000e";
+    const QVariantList request{QByteArray("get 27"), options("request")};
+    QCOMPARE(client.call(write, "org.bluez.GattCharacteristic1", "WriteValue", request).type(),
+             QDBusMessage::ReplyMessage);
+    QCOMPARE(m_stack.events("device-updated", {{"device", heldAddress}}).size(), 0);
+
+    QCOMPARE(client.call(heldDevice, "org.bluez.Device1", "Disconnect").type(),
+             QDBusMessage::ReplyMessage);
+    const auto resolved = [this] {
+        return m_stack.events("services-resolved", {{"device", heldAddress}}).size();
+    };
+    const qsizetype resolvedBefore = resolved();
+    QCOMPARE(client.call(heldDevice, "org.bluez.Device1", "Connect").type(),
+             QDBusMessage::ReplyMessage);
+    QVERIFY(m_stack.waitForLog("device-updated", {{"device", heldAddress}}));
+    QTRY_COMPARE_WITH_TIMEOUT(resolved(), resolvedBefore + 1, 3000);
+    QCOMPARE(client.call(write, "org.bluez.GattCharacteristic1", "WriteValue", request).errorName(),
+             QStringLiteral("org.bluez.Error.NotPermitted"));
 }
 
 QTEST_GUILESS_MAIN(BluezCalls)

@@ -105,6 +105,10 @@ void ScenarioParser::refuses_data()
         << QByteArray(R"({"devices": [{"kind": "classic", "address": "00:1B:66:80:11:04",
                                        "firmware": {}}]})")
         << "devices[0]: firmware, gatt and faults are for Vuno devices";
+    QTest::newRow("held classic link")
+        << QByteArray(R"({"devices": [{"kind": "classic", "address": "00:1B:66:80:11:04",
+                                       "connection": {"heldBySystem": true}}]})")
+        << "devices[0].connection: a classic device has no LE link to hold";
     QTest::newRow("error name") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
                                    "connection": {"error": {"name": "Failed"}}}]})")
                                 << "devices[0].connection.error.name: not a D-Bus error name";

@@ -1,6 +1,7 @@
 #include "windowrig.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QTest>
 
 using Flags = WindowRig::Flags;
@@ -17,7 +18,11 @@ Scenario oneVuno()
     return Scenario().vuno(WindowRig::vunoAddress);
 }
 
+enum class Ending { CloseWindow, ServiceError, LinkLoss };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Scenario)
 
 // The window-mode backend against the emulated stack. Each case runs in its
 // own process (see CMakeLists.txt): a process has one system bus.
@@ -151,19 +156,23 @@ private slots:
     }
 
     // The device completes the connection while the abandoned attempt's
-    // disconnection is still under way: the controller then reports
-    // connected, and afterwards its disconnection.
-    void connectionCompletingAfterTimeoutEndsDisconnected()
+    // disconnection is still under way. The user sees the timeout's outcome
+    // alone, and the late link is released.
+    void connectionCompletingAfterTimeoutShowsOneOutcome()
     {
         WindowRig rig;
         QVERIFY(
             rig.start(oneVuno().connection({{"resolveMs", 3300}, {"disconnectLatencyMs", 1500}})));
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("No device found"), 8000);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Disconnected"), 4000);
-        QCOMPARE(rig.errors(), (QStringList{"No device found", "", "Disconnected"}));
+        QVERIFY(rig.stack().waitForLog("services-resolved", {}, 3000));
+        QVERIFY(rig.stack().waitForLog("link-dropped", {{"reason", "local"}}, 4000));
+        QTest::qWait(500);
+        QCOMPARE(rig.errorMsg(), QStringLiteral("No device found"));
+        // The tear-down and the timeout's text come in one go.
+        QCOMPARE(rig.errors(), (QStringList{"", "Disconnected", "No device found"}));
         QCOMPARE(rig.disconnectedCount(), 1);
-        QCOMPARE(rig.flags(), (Flags{false, false, false, false, true}));
-        QVERIFY(rig.logInOrder({"No more addresses to try", "connected", "disconnected"}));
+        QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
+        QCOMPARE(rig.log().indexOf("connected"), -1);
         QVERIFY(!DeviceProbe::controller(rig.device()));
     }
 
@@ -206,23 +215,165 @@ private slots:
         QCOMPARE(rig.log().count("disconnected"), 1);
     }
 
-    void writeCharacteristicWithoutWriteProperty()
+    // A link that comes up but whose UART service cannot be set up ends in a
+    // message; the banner's click drops that link and searches again, and
+    // with the fault gone the page loads.
+    void deadEndsLeadOn_data()
     {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("withinMs");
+        const QString connecting = QStringLiteral("Error connecting to device.");
+        QTest::newRow("no-uart-service") << oneVuno().withoutUartService() << connecting << 1000;
+        QTest::newRow("details-never-complete")
+            << oneVuno().fault("failCccdRead", true) << connecting << 3600;
+        QTest::newRow("write-without-write-property")
+            << oneVuno().withoutWriteFlag() << QStringLiteral("Can't write to device") << 1000;
+    }
+
+    void deadEndsLeadOn()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(QString, message);
+        QFETCH(int, withinMs);
+
         WindowRig rig;
-        QVERIFY(rig.start(oneVuno().withoutWriteFlag()));
-        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Can't write to device"), loadMs);
-        QVERIFY(rig.log().count("can't write to device") == 1);
+        QVERIFY(rig.start(scenario));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("connected").toBool(), 5000);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), message, 6000);
+        QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(rig.flags(), (Flags{false, false, true, false, true}));
         QCOMPARE(rig.eventCount("start-notify"), 0);
         QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), QStringList());
 
-        const int searches = rig.eventCount("discovery-start");
+        QVERIFY(rig.updateDevice({{"address", WindowRig::vunoAddress}}));
         rig.clickBanner();
         QCOMPARE(rig.errorMsg(), QString());
-        QVERIFY(rig.log().count("start discovery but already connected?") == 1);
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.errorMsg(), QString());
+        QCOMPARE(rig.eventCount("disconnect"), 1);
+        QCOMPARE(rig.eventCount("connect"), 2);
+        QCOMPARE(rig.disconnectedCount(), 0);
+        QCOMPARE(rig.log().count("start discovery but already connected?"), 0);
+    }
+
+    // The device drops out of range and comes back during one search; the
+    // search reports it twice, with what it advertises the second time.
+    void deviceReportedTwiceConnectsOnce()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().appearAfter(200)));
+        QVERIFY(rig.stack().waitForLog("device-found", {{"device", WindowRig::vunoAddress}}, 2000));
+        QVERIFY(rig.stack().removeDevice(WindowRig::vunoAddress));
+        QVERIFY(rig.stack().addDevice(
+            {{"address", WindowRig::vunoAddress},
+             {"rssi", -45},
+             {"advertisedUuids", QJsonArray{"6e400001-b5a3-f393-e0a9-e50e24dcca9e",
+                                            "0000180f-0000-1000-8000-00805f9b34fb"}}}));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.stack().events("device-found", {{"device", WindowRig::vunoAddress}}).size(),
+                 2);
+        QCOMPARE(rig.log().count("found vuno " + WindowRig::vunoAddress), 1);
+        QCOMPARE(rig.eventCount("connect"), 1);
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    // Whoever ends our use of a device, the program disconnects only a link
+    // it opened itself: a link the system held before (the user's pointer)
+    // stays up, and only our notifications stop.
+    void linkEndings_data()
+    {
+        QTest::addColumn<int>("ending");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<int>("programDisconnects");
+        QTest::newRow("held-close") << int(Ending::CloseWindow) << true << 0;
+        QTest::newRow("own-close") << int(Ending::CloseWindow) << false << 1;
+        QTest::newRow("held-service-error") << int(Ending::ServiceError) << true << 0;
+        QTest::newRow("own-service-error") << int(Ending::ServiceError) << false << 1;
+        QTest::newRow("held-link-loss") << int(Ending::LinkLoss) << true << 0;
+        QTest::newRow("own-link-loss") << int(Ending::LinkLoss) << false << 0;
+    }
+
+    void linkEndings()
+    {
+        QFETCH(int, ending);
+        QFETCH(bool, held);
+        QFETCH(int, programDisconnects);
+
+        Scenario scenario = oneVuno();
+        if (held)
+            scenario.connection({{"heldBySystem", true}});
+        if (ending == int(Ending::ServiceError))
+            scenario.commandFault(
+                "get 28",
+                {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 1}});
+        WindowRig rig;
+        QVERIFY(rig.start(scenario));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.log().count("the system holds the link already"), held ? 1 : 0);
+
+        switch (Ending(ending)) {
+        case Ending::CloseWindow:
+            rig.closeWindow();
+            break;
+        case Ending::ServiceError:
+            QCOMPARE(rig.errors().value(0),
+                     QStringLiteral("Error retrying to connect in 3 seconds"));
+            // Three seconds' wait, then a new search and set-up.
+            QTRY_COMPARE_WITH_TIMEOUT(rig.eventCount("start-notify"), 2, 8000);
+            QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+            QCOMPARE(rig.log().count("the system holds the link already"), held ? 2 : 0);
+            // Held: our first notification session was ended before the second began.
+            QCOMPARE(rig.eventCount("stop-notify"), held ? 1 : 0);
+            break;
+        case Ending::LinkLoss:
+            QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
+            QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Disconnected"), 3000);
+            break;
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rig.eventCount("disconnect"), programDisconnects, 2000);
         QTest::qWait(500);
-        QCOMPARE(rig.eventCount("discovery-start"), searches);
-        QVERIFY(rig.device().property("connected").toBool());
+        QCOMPARE(rig.eventCount("disconnect"), programDisconnects);
+        // Qt reuses a link the system holds and never asks to connect it.
+        QCOMPARE(rig.eventCount("connect"),
+                 held ? 0 : (ending == int(Ending::ServiceError) ? 2 : 1));
+        if (held && ending != int(Ending::LinkLoss))
+            QCOMPARE(rig.eventCount("link-dropped"), 0);
+    }
+
+    // The adapter switched off at any step: its own message, and after it is
+    // switched on again one click loads the page.
+    void adapterOff_data()
+    {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QByteArray>("step");
+        QTest::newRow("searching") << oneVuno().appearAfter(1500) << QByteArray("scanning");
+        QTest::newRow("connecting")
+            << oneVuno().connection({{"latencyMs", 1500}}) << QByteArray("connecting");
+        QTest::newRow("loaded") << oneVuno() << QByteArray("loadDone");
+    }
+
+    void adapterOff()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(QByteArray, step);
+
+        WindowRig rig;
+        QVERIFY(rig.start(scenario));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property(step).toBool(), loadMs);
+        QVERIFY(rig.stack().setPowered(false));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
+                                  QStringLiteral("The Bluetooth adapter is powered off."), 2500);
+        QTest::qWait(3500); // past the connection timeout
+        QCOMPARE(rig.errorMsg(), QStringLiteral("The Bluetooth adapter is powered off."));
+        QCOMPARE(rig.flags().connected, false);
+
+        QVERIFY(rig.stack().setPowered(true));
+        rig.clickBanner();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.errorMsg(), QString());
     }
 
     void notifyCharacteristicWithoutRead()

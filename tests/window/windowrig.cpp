@@ -1,6 +1,10 @@
 #include "windowrig.h"
 
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDebug>
+#include <QJsonDocument>
 #include <QTest>
 
 #include <cstdio>
@@ -53,6 +57,27 @@ void WindowRig::clickBanner()
 {
     m_device->setProperty("errorMsg", QString());
     QMetaObject::invokeMethod(m_device.get(), "startDeviceDiscovery");
+}
+
+void WindowRig::closeWindow()
+{
+    m_disconnected.reset();
+    m_device.reset();
+}
+
+bool WindowRig::updateDevice(const QJsonObject &device)
+{
+    QDBusInterface control(QStringLiteral("org.vuno.Emulator"),
+                           QStringLiteral("/org/vuno/Emulator"),
+                           QStringLiteral("org.vuno.Emulator1"), QDBusConnection::systemBus());
+    const QDBusMessage reply =
+        control.call(QStringLiteral("UpdateDevice"),
+                     QString::fromUtf8(QJsonDocument(device).toJson(QJsonDocument::Compact)));
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        qWarning("UpdateDevice refused: %s", qPrintable(reply.errorMessage()));
+        return false;
+    }
+    return true;
 }
 
 bool WindowRig::logInOrder(const QStringList &lines) const

@@ -42,6 +42,10 @@ public:
 
     // What a click on the error banner does.
     void clickBanner();
+    // Closing the window: the Device goes, the stack stays.
+    void closeWindow();
+    // Gives the emulated device new firmware, in effect once its link is down.
+    bool updateDevice(const QJsonObject &device);
     // Whether `lines` appear in the message log in this order (others may lie between).
     bool logInOrder(const QStringList &lines) const;
     int eventCount(const QString &event) const { return m_stack.events(event).size(); }
