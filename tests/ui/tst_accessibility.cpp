@@ -18,20 +18,7 @@
 
 namespace {
 
-const QVariantMap loadedValues{
-    {"connected", true},
-    {"loadDone", true},
-    {"confSpeedH", 62},
-    {"confSpeedV", 45},
-    {"confTremor", 2},
-    {"confDoubleClick", 30},
-    {"confGestures", true},
-    {"confBuzzer", false},
-    {"confDoubleClickEnabled", true},
-    {"confPowerSave", 2},
-    {"confVerticalDirection", 0},
-    {"errorMsg", "Disconnected"},
-};
+const QVariantMap shownError{{"errorMsg", "Disconnected"}};
 
 // How a test names a control: its object name, or for the three on/off
 // switches, which share one, the name of their row.
@@ -79,7 +66,8 @@ private slots:
         // The English catalogue renames some labels, which shows that the
         // names follow the translated text on screen.
         selectTranslation(translator, *qApp, {QStringLiteral("en")});
-        device.update(loadedValues);
+        device.update(FakeDevice::loadedSample());
+        device.update(shownError);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->rootContext()->setContextProperty(QStringLiteral("device"), &device);
         engine->load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
@@ -95,40 +83,45 @@ private slots:
         QTest::addColumn<QAccessible::Role>("role");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("checked"); // "on", "off"; empty: not a switch
 
+        const QString doubleClick = "The double-click assistant helps you perform a double-click "
+                                    "more easily by stopping the cursor after the first click.";
         QTest::newRow("horizontal speed")
             << "speedHSlider" << QAccessible::Slider << "Horizontal speed"
-            << "Horizontal pointer speed From Min to Max.";
+            << "Horizontal pointer speed From Min to Max." << QString();
         QTest::newRow("vertical speed") << "speedVSlider" << QAccessible::Slider << "Vertical speed"
-                                        << "Vertical pointer speed From Min to Max.";
+                                        << "Vertical pointer speed From Min to Max." << QString();
         QTest::newRow("tremor") << "tremorSlider" << QAccessible::Slider << "Tremor filter"
                                 << "The tremor filter reduces unwanted pointer movement caused "
-                                   "by shaking. From Off to Max.";
+                                   "by shaking. From Off to Max."
+                                << QString();
         QTest::newRow("gestures") << "gestureRow/switch" << QAccessible::CheckBox << "Gestures"
                                   << "Commonly used mouse features can be activated by gestures "
-                                     "hands free.";
+                                     "hands free."
+                                  << "on";
         QTest::newRow("wearing side")
             << "positionSwitch" << QAccessible::CheckBox << "Wearing side"
-            << "Which side of your head Vuno X is worn. Left when off, Right when on.";
-        QTest::newRow("double-click assistant")
-            << "doubleClickRow/switch" << QAccessible::CheckBox << "Double-click assistant"
-            << "The double-click assistant helps you perform a double-click more easily by "
-               "stopping the cursor after the first click.";
+            << "Which side of your head Vuno X is worn. Left when off, Right when on."
+            << "off";
+        QTest::newRow("double-click assistant") << "doubleClickRow/switch" << QAccessible::CheckBox
+                                                << "Double-click assistant" << doubleClick << "off";
         QTest::newRow("double-click delay")
             << "doubleClickSlider" << QAccessible::Slider << "Double-click assistant"
-            << "The double-click assistant helps you perform a double-click more easily by "
-               "stopping the cursor after the first click. From Short to Long.";
+            << doubleClick + " From Short to Long." << QString();
         QTest::newRow("buzzer") << "buzzerRow/switch" << QAccessible::CheckBox << "Buzzer"
                                 << "The mouse has a buzzer that plays notification sounds to "
-                                   "assist you in using the device.";
+                                   "assist you in using the device."
+                                << "on";
         QTest::newRow("performance")
             << "powerSlider" << QAccessible::Slider << "Performance"
             << "Performance mode selects the best wireless range or battery life. From Best "
-               "performance to Best battery life.";
+               "performance to Best battery life."
+            << QString();
         QTest::newRow("banner") << "errorBanner" << QAccessible::Button << "Disconnected"
-                                << "Press to search again.";
+                                << "Press to search again." << QString();
         QTest::newRow("banner text")
-            << "errorText" << QAccessible::AlertMessage << "Disconnected" << QString();
+            << "errorText" << QAccessible::AlertMessage << "Disconnected" << QString() << QString();
     }
 
     void controls()
@@ -137,6 +130,7 @@ private slots:
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
         QFETCH(QString, description);
+        QFETCH(QString, checked);
 
         QAccessibleInterface *iface = tree().value(control);
         QVERIFY2(iface, "not in the accessible tree");
@@ -145,6 +139,9 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Description), description);
         const QAccessible::State state = iface->state();
         QVERIFY(!state.invisible);
+        QCOMPARE(bool(state.focusable), role != QAccessible::AlertMessage);
+        QCOMPARE(bool(state.checkable), !checked.isEmpty());
+        QCOMPARE(bool(state.checked), checked == QLatin1String("on"));
         const QSize size = iface->rect().size();
         qInfo().noquote() << QStringLiteral("| %1 | %2 | %3 | %4 | %5x%6 |")
                                  .arg(control)
@@ -152,27 +149,14 @@ private slots:
                                  .arg(name, description)
                                  .arg(size.width())
                                  .arg(size.height());
-        if (role == QAccessible::AlertMessage)
-            return;
-        QVERIFY(state.focusable);
-        if (role == QAccessible::CheckBox) {
-            QVERIFY(state.checkable);
-            const bool on =
-                control == QLatin1String("positionSwitch")
-                    ? device.confVerticalDirection() != 0
-                    : device
-                          .property(control == QLatin1String("buzzerRow/switch") ? "confBuzzer"
-                                                                                 : "confGestures")
-                          .toBool();
-            QCOMPARE(bool(state.checked), on);
-        }
     }
 
     // The banner is pressed through its accessible action as by a click.
     void bannerPressSearchesAgain()
     {
         device.reset();
-        device.update(loadedValues);
+        device.update(FakeDevice::loadedSample());
+        device.update(shownError);
         QAccessibleInterface *banner = tree().value(QStringLiteral("errorBanner"));
         QVERIFY(banner);
         QAccessibleActionInterface *actions = banner->actionInterface();
