@@ -38,12 +38,7 @@ Item {
     // press leaves the view alone: it must not move under the pointer.
     readonly property Item keyboardFocusItem: Window.activeFocusItem
     onKeyboardFocusItemChanged: {
-        let item = keyboardFocusItem
-        if (!item || !item.visualFocus)
-            return
-        while (item && item !== conf_container)
-            item = item.parent
-        if (!item)
+        if (!keyboardFocusItem || !keyboardFocusItem.visualFocus || !inColumn(keyboardFocusItem))
             return
         const room = 40
         const top = keyboardFocusItem.mapToItem(contentFlickable.contentItem, 0, 0).y - room
@@ -55,6 +50,12 @@ Item {
         else if (bottom > y + contentFlickable.height)
             y = bottom - contentFlickable.height
         contentFlickable.contentY = Math.max(0, Math.min(y, lowest))
+    }
+
+    function inColumn(item) {
+        while (item && item !== conf_container)
+            item = item.parent
+        return item === conf_container
     }
 
     // A setting label ending in an on/off switch with its state text.
@@ -132,6 +133,15 @@ Item {
                 width: contentFlickable.width - 40
                 visible: device.connected && device.loadDone
 
+                // A focused control hidden with the column (the link dropped)
+                // would keep the focus, and Tab would stop once on the empty
+                // scroll area; the page takes the focus back instead, so that
+                // Tab goes straight to the banner.
+                onVisibleChanged: {
+                    if (!visible && page.keyboardFocusItem && page.inColumn(page.keyboardFocusItem))
+                        page.forceActiveFocus()
+                }
+
                 FontMetrics {
                     id: captionMetrics
                     font: hSpeedLeftLabel.font
@@ -181,6 +191,7 @@ Item {
 
                 ComponentSettingLabel {
                     id: tremorLabel
+                    objectName: "tremorLabel"
                     forControl: tremorSlider
                     text: qsTr("Tremor filter")
                     tooltipText: qsTr("The tremor filter reduces unwanted pointer movement caused by shaking.")
@@ -298,6 +309,7 @@ Item {
                     ComponentToolTip {
                         objectName: "powerToolTip"
                         parent: powerSlider.handle
+                        // A tooltip is not hidden with the column it belongs to.
                         pointerOver: powerSlider.hovered && conf_container.visible
                         requested: powerSlider.pressed || powerSlider.visualFocus
                         text: powerSlider.value === 1 ? qsTr("Best performance")

@@ -510,16 +510,32 @@ Item {
             verify(!banner.visible)
         }
 
+        // A lost link hides the control that had focus; the next Tab goes
+        // straight to the banner, the one thing left to do.
+        function test_tabAfterTheFocusedControlVanished() {
+            showLoaded()
+            keyClick(Qt.Key_Tab)
+            compare(focused(), part("speedHSlider"))
+            device.update({ connected: false, loadDone: false, errorMsg: "Disconnected" })
+            keyClick(Qt.Key_Tab)
+            compare(focused(), part("errorBanner"))
+        }
+
         // The explanation shows for keyboard focus as for the pointer, and
         // Escape closes it; it comes back when the control is reached again.
         function test_toolTipOnKeyboardFocusClosesOnEscape() {
-            // No tooltip left from the pointer: it lingers half a second.
-            mouseMove(page, 5, 5)
-            wait(600)
             showLoaded({ confPowerSave: 2 })
             const speedTip = part("infoToolTip", part("speedHLabel"))
             const powerSlider = part("powerSlider")
             const powerTip = part("powerToolTip", powerSlider)
+            // No tooltip left from the pointer once it has left the controls
+            // (it lingers half a second), so each Escape below meets only the
+            // tooltips of the keyboard focus.
+            mouseMove(page, 5, 5)
+            const allTips = ["speedHLabel", "speedVLabel", "tremorLabel", "gestureRow", "positionSelector",
+                             "doubleClickRow", "buzzerRow", "powerLabel"]
+                .map(name => part("infoToolTip", part(name))).concat([powerTip])
+            tryVerify(() => allTips.every(tip => !tip.visible), 5000, "tooltips left from the pointer")
 
             keyClick(Qt.Key_Tab)
             tryVerify(() => speedTip.visible)
