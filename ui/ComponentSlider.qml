@@ -39,6 +39,10 @@ M.Slider {
         return from + (Math.round((value - from) / keyStep) + steps) * keyStep
     }
 
+    // A screen reader's increase and decrease are key steps too.
+    Accessible.onIncreaseAction: moveTo(stepsFromNearest(1))
+    Accessible.onDecreaseAction: moveTo(stepsFromNearest(-1))
+
     Keys.onPressed: event => {
         const forward = mirrored ? -1 : 1
         switch (event.key) {

@@ -13,6 +13,10 @@ Switch {
     // as people expect of a switch on a settings page.
     Keys.onReturnPressed: flip()
     Keys.onEnterPressed: flip()
+    // A screen reader's toggle or press is a user's toggle too, so the page
+    // hears of it and writes the new state.
+    Accessible.onToggleAction: flip()
+    Accessible.onPressAction: flip()
 
     function flip() {
         toggle()

@@ -166,6 +166,71 @@ private slots:
         QCOMPARE(device.writes(), QStringList({"errorMsg=", "startDeviceDiscovery()"}));
     }
 
+    // A screen reader's increase and decrease move a slider as its keys do:
+    // one whole step, written once.
+    void sliderActionsStepAndWrite_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("speed up") << "speedHSlider" << QAccessibleActionInterface::increaseAction()
+                                  << "confSpeedH=63";
+        QTest::newRow("speed down")
+            << "speedVSlider" << QAccessibleActionInterface::decreaseAction() << "confSpeedV=44";
+        QTest::newRow("tremor up")
+            << "tremorSlider" << QAccessibleActionInterface::increaseAction() << "confTremor=3";
+    }
+
+    void sliderActionsStepAndWrite()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, written);
+
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        QAccessibleInterface *slider = tree().value(control);
+        QVERIFY(slider);
+        QAccessibleActionInterface *actions = slider->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(action));
+        actions->doAction(action);
+        QCOMPARE(device.writes(), QStringList{written});
+    }
+
+    // A screen reader's toggle or press flips a switch once and writes it.
+    void switchActionsToggleAndWrite_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("checkedAfter");
+
+        QTest::newRow("buzzer toggle")
+            << "buzzerRow/switch" << QAccessibleActionInterface::toggleAction()
+            << "confBuzzer=false" << false;
+        QTest::newRow("wearing side press")
+            << "positionSwitch" << QAccessibleActionInterface::pressAction()
+            << "confVerticalDirection=1" << true;
+    }
+
+    void switchActionsToggleAndWrite()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, written);
+        QFETCH(bool, checkedAfter);
+
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        QAccessibleInterface *toggle = tree().value(control);
+        QVERIFY(toggle);
+        toggle->actionInterface()->doAction(action);
+        QCOMPARE(device.writes(), QStringList{written});
+        QCOMPARE(bool(toggle->state().checked), checkedAfter);
+    }
+
     // The busy indicator says what the program is busy with, and is gone
     // from the tree's visible part once an error stops it.
     void busyIndicatorNamed()
