@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Længste batterilevetid</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>Fra %1 til %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Forbinder til Vuno X</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 når slået fra, %2 når slået til.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Tryk for at søge igen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

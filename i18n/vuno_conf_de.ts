@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Längste Akkulaufzeit</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>Von %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Verbindung mit Vuno X wird hergestellt</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 wenn aus, %2 wenn ein.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Drücken, um erneut zu suchen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Máxima duración de la batería</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>De %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Conectando con Vuno X</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 si está desactivado, %2 si está activado.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Pulse para buscar de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

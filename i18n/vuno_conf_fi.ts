@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Pisin akunkesto</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>%1 – %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Yhdistetään Vuno X:ään</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 kun pois päältä, %2 kun päällä.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Paina etsiäksesi uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Autonomie maximale</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>De %1 à %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Connexion à Vuno X</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 si désactivé, %2 si activé.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Appuyez pour rechercher à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Massima durata della batteria</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>Da %1 a %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Connessione a Vuno X</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 se disattivato, %2 se attivato.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Premi per cercare di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>バッテリー優先</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>%1から%2まで。</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Vuno X に接続しています</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>オフで%1、オンで%2。</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>押すと再検索します。</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Langste batterijduur</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>Van %1 tot %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Verbinden met Vuno X</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 als uit, %2 als aan.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Druk om opnieuw te zoeken.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -115,6 +115,22 @@
         <source>Best battery life</source>
         <translation>Längsta batteritid</translation>
     </message>
+    <message>
+        <source>From %1 to %2.</source>
+        <translation>Från %1 till %2.</translation>
+    </message>
+    <message>
+        <source>Connecting to Vuno X</source>
+        <translation>Ansluter till Vuno X</translation>
+    </message>
+    <message>
+        <source>%1 when off, %2 when on.</source>
+        <translation>%1 när av, %2 när på.</translation>
+    </message>
+    <message>
+        <source>Press to search again.</source>
+        <translation>Tryck för att söka igen.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1,12 +1,9 @@
 import QtQuick
-import QtQuick.Controls
 
 // A two-position switch drawn as a line with a knob that sits at the end
 // the switch points to; both ends are equally valid choices.
-Switch {
+ComponentSwitch {
     id: control
-
-    checked: true
 
     indicator: Rectangle {
         implicitWidth: 50

@@ -1,13 +1,19 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import QtQuick.Templates as T
 
 // A setting's name with an info icon whose tooltip explains the setting.
 // Items declared inside it are appended to the row after the icon.
 RowLayout {
+    id: settingLabel
+
     property alias text: label.text
     property alias tooltipText: tooltip.text
     property alias color: label.color
+    // The control this label names: while it has keyboard focus, the
+    // explanation shows as it does for the pointer over the icon.
+    property T.Control forControl: null
 
     Label {
         id: label
@@ -19,15 +25,26 @@ RowLayout {
         Layout.preferredHeight: label.height
         Layout.preferredWidth: height
 
+        // Hovering takes effect over a square of at least 24 pixels around
+        // the icon, however small the text line makes the icon.
+        Item {
+            id: pointerArea
+            anchors.centerIn: parent
+            width: Math.max(parent.width, 24)
+            height: Math.max(parent.height, 24)
+        }
+
         MouseArea {
             id: infoIconMouseArea
             objectName: "infoIconMouseArea"
             anchors.fill: parent
+            containmentMask: pointerArea
             hoverEnabled: true
 
             ComponentToolTip {
                 id: tooltip
                 objectName: "infoToolTip"
+                requested: settingLabel.forControl !== null && settingLabel.forControl.visualFocus
             }
         }
     }

@@ -4,12 +4,67 @@ import QtQuick.Controls.Material as M
 M.Slider {
     id: control
 
+    // Keyboard steps: whole values on a continuous slider, else its own step.
+    readonly property real keyStep: stepSize > 0 ? stepSize : 1
+
     from: 0
     to: 100
     snapMode: M.Slider.SnapAlways
     implicitWidth: parent ? parent.width : 0
     // The handle is drawn from edge to edge, so presses must map the same way.
     horizontalPadding: 0
+    // The strip that takes presses is taller than the slider is drawn, so
+    // that a head pointer does not have to hit a 12 pixel line.
+    containmentMask: pointerArea
+
+    // Moves as a drag does: the value changes through the control's own
+    // increase()/decrease(), which leave the page's binding in place (an
+    // assignment would cut the slider off from the device's later values),
+    // and one move is reported for the change.
+    function moveTo(target) {
+        const bounded = Math.max(Math.min(from, to), Math.min(Math.max(from, to), target))
+        if (bounded === value)
+            return
+        const ownStep = stepSize
+        stepSize = Math.abs(bounded - value)
+        if (bounded > value)
+            increase()
+        else
+            decrease()
+        stepSize = ownStep
+        moved()
+    }
+
+    function stepsFromNearest(steps) {
+        return from + (Math.round((value - from) / keyStep) + steps) * keyStep
+    }
+
+    // A screen reader's increase and decrease are key steps too.
+    Accessible.onIncreaseAction: moveTo(stepsFromNearest(1))
+    Accessible.onDecreaseAction: moveTo(stepsFromNearest(-1))
+
+    Keys.onPressed: event => {
+        const forward = mirrored ? -1 : 1
+        switch (event.key) {
+        case Qt.Key_Right: moveTo(stepsFromNearest(forward)); break
+        case Qt.Key_Left: moveTo(stepsFromNearest(-forward)); break
+        case Qt.Key_Up: moveTo(stepsFromNearest(1)); break
+        case Qt.Key_Down: moveTo(stepsFromNearest(-1)); break
+        case Qt.Key_PageUp: moveTo(stepsFromNearest(10)); break
+        case Qt.Key_PageDown: moveTo(stepsFromNearest(-10)); break
+        case Qt.Key_Home: moveTo(from); break
+        case Qt.Key_End: moveTo(to); break
+        default: return
+        }
+        event.accepted = true
+    }
+
+    Item {
+        id: pointerArea
+        y: (control.height - height) / 2
+        width: control.width
+        height: Math.max(control.height, 24)
+    }
 
     background: Rectangle {
         x: 0
@@ -35,5 +90,18 @@ M.Slider {
         radius: 10
         color: "#4FC9EB"
         border.color: "#c0c0c0"
+
+        // Keyboard focus only; a pointer user sees the slider as before.
+        Rectangle {
+            objectName: "focusRing"
+            anchors.centerIn: parent
+            width: parent.width + 10
+            height: width
+            radius: width / 2
+            color: "transparent"
+            border.width: 2
+            border.color: "#0B4F6C"
+            visible: control.visualFocus
+        }
     }
 }

@@ -5,6 +5,23 @@ Switch {
     id: control
 
     checked: true
+    // Screen readers tell a check box's state only when it is checkable.
+    Accessible.checkable: true
+    Accessible.checked: checked
+
+    // Space toggles through the control itself; Return does the same here,
+    // as people expect of a switch on a settings page.
+    Keys.onReturnPressed: flip()
+    Keys.onEnterPressed: flip()
+    // A screen reader's toggle or press is a user's toggle too, so the page
+    // hears of it and writes the new state.
+    Accessible.onToggleAction: flip()
+    Accessible.onPressAction: flip()
+
+    function flip() {
+        toggle()
+        toggled()
+    }
 
     indicator: Rectangle {
         implicitWidth: 32
@@ -23,5 +40,20 @@ Switch {
             color: control.checked ? "#4FC9EB" : "#ffffff"
             border.color: "#4FC9EB"
         }
+    }
+
+    // Keyboard focus only: a ring around the track and its knob (at most 18
+    // high), which pointer users never see.
+    Rectangle {
+        objectName: "focusRing"
+        parent: control.indicator
+        anchors.centerIn: parent
+        width: parent.width + 10
+        height: 28
+        radius: height / 2
+        color: "transparent"
+        border.width: 2
+        border.color: "#0B4F6C"
+        visible: control.visualFocus
     }
 }

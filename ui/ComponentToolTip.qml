@@ -1,16 +1,65 @@
 import QtQuick
 import QtQuick.Controls
 
-// Shown while the pointer is inside the parent, when the parent tracks that
-// (a hover area); users of the tooltip may bind their own rule instead.
+// Shown while the pointer is over its parent, when the parent tracks that (a
+// hover area), or while users of the tooltip bind another reason to show it
+// (`requested`). For the pointer it stays while the pointer rests on the
+// tooltip itself and lingers briefly after the pointer has left, so that a
+// slow pointer can cross over to it. Escape hides it until every reason to
+// show it has gone.
 ToolTip {
     id: control
 
-    visible: parent ? parent.containsMouse === true : false
+    property bool pointerOver: parent ? parent.containsMouse === true : false
+    property bool requested: false
+    property bool pointerOnTip: false
+    property bool lingering: false
+    property bool dismissed: false
+    readonly property bool pointerWants: pointerOver || pointerOnTip
+
+    visible: (requested || pointerWants || lingering) && !dismissed
+    // It hides by the rule above alone: a popup that closes on a press
+    // swallows that press, which would cost a head pointer user a click.
+    // Escape is the shortcut's below, so that it also reaches a tooltip shown
+    // for the pointer while the keyboard focus is elsewhere.
+    closePolicy: Popup.NoAutoClose
+
+    onPointerWantsChanged: {
+        lingering = !pointerWants && !dismissed
+        if (lingering)
+            lingerTimer.restart()
+        settle()
+    }
+    onRequestedChanged: settle()
+
+    function settle() {
+        if (!requested && !pointerWants && !lingering)
+            dismissed = false
+    }
+
+    Timer {
+        id: lingerTimer
+        interval: 500
+        onTriggered: {
+            control.lingering = false
+            control.settle()
+        }
+    }
+
+    Shortcut {
+        sequence: "Escape"
+        enabled: control.visible
+        onActivated: control.dismissed = true
+        onActivatedAmbiguously: control.dismissed = true
+    }
 
     background: Rectangle {
         color: "white"
         border.width: 1
+
+        HoverHandler {
+            onHoveredChanged: control.pointerOnTip = hovered
+        }
     }
 
     contentItem: Text {

@@ -92,6 +92,31 @@ private slots:
         QCOMPARE(stack.events("connect").size(), 2);
     }
 
+    // Without a pointer: one arrow press sends one "set" that the device
+    // keeps; after a lost link Tab reaches the banner and Return reconnects.
+    void keyboardAloneAdjustsAndReconnects()
+    {
+        QQuickItem *slider = item("speedHSlider");
+        const int before = slider->property("value").toInt();
+        const qsizetype setsBefore = stack.writes(vunoAddress).filter("set").size();
+        slider->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Right);
+        const QString expected = QStringLiteral("set 27 %1").arg(before + 1);
+        QTRY_COMPARE_WITH_TIMEOUT(lastSet(), expected, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 27).value_or(-1), before + 1, 3000);
+        QCOMPARE(stack.writes(vunoAddress).filter("set").size(), setsBefore + 1);
+
+        QVERIFY(stack.dropLink(vunoAddress));
+        QQuickItem *banner = item("errorBanner");
+        QTRY_VERIFY_WITH_TIMEOUT(banner->isVisible(), 5000);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(window->activeFocusItem(), banner);
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!banner->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(item("settingsColumn")->isVisible(), 10000);
+        QCOMPARE(stack.events("connect").size(), 3);
+    }
+
     void cleanupTestCase()
     {
         engine.reset();

@@ -10,16 +10,35 @@ namespace {
 QVariantMap idleState()
 {
     return {
-        {"errorMsg", QString()},  {"showSpinner", false},     {"scanning", false},
-        {"connected", false},     {"connecting", false},      {"loadDone", false},
-        {"controllerError", false}, {"confSpeedV", 0},        {"confSpeedH", 0},
-        {"confTremor", 0},        {"confDoubleClick", 0},     {"confBuzzer", false},
-        {"confGestures", false},  {"confDoubleClickEnabled", false},
-        {"confPowerSave", 1},     {"confVerticalDirection", 1},
+        {"errorMsg", QString()},    {"showSpinner", false},
+        {"scanning", false},        {"connected", false},
+        {"connecting", false},      {"loadDone", false},
+        {"controllerError", false}, {"confSpeedV", 0},
+        {"confSpeedH", 0},          {"confTremor", 0},
+        {"confDoubleClick", 0},     {"confBuzzer", false},
+        {"confGestures", false},    {"confDoubleClickEnabled", false},
+        {"confPowerSave", 1},       {"confVerticalDirection", 1},
     };
 }
 
 } // namespace
+
+QVariantMap FakeDevice::loadedSample()
+{
+    return {
+        {"connected", true},
+        {"loadDone", true},
+        {"confSpeedH", 62},
+        {"confSpeedV", 45},
+        {"confTremor", 2},
+        {"confDoubleClick", 30},
+        {"confGestures", true},
+        {"confDoubleClickEnabled", false},
+        {"confBuzzer", true},
+        {"confPowerSave", 2},
+        {"confVerticalDirection", 0},
+    };
+}
 
 FakeDevice::FakeDevice(QObject *parent) : QObject(parent), state(idleState()) {}
 

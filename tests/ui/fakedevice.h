@@ -26,14 +26,13 @@ class FakeDevice : public QObject
     Q_PROPERTY(int confDoubleClick READ confDoubleClick WRITE setConfDoubleClick NOTIFY
                    confDoubleClickChanged)
     Q_PROPERTY(bool confBuzzer READ confBuzzer WRITE setConfBuzzer NOTIFY confBuzzerChanged)
-    Q_PROPERTY(
-        bool confGestures READ confGestures WRITE setConfGestures NOTIFY confGesturesChanged)
+    Q_PROPERTY(bool confGestures READ confGestures WRITE setConfGestures NOTIFY confGesturesChanged)
     Q_PROPERTY(bool confDoubleClickEnabled READ confDoubleClickEnabled WRITE
                    setConfDoubleClickEnabled NOTIFY confDoubleClickEnabledChanged)
     Q_PROPERTY(
         int confPowerSave READ confPowerSave WRITE setConfPowerSave NOTIFY confPowerSaveChanged)
-    Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE
-                   setConfVerticalDirection NOTIFY confVerticalDirectionChanged)
+    Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE setConfVerticalDirection
+                   NOTIFY confVerticalDirectionChanged)
 
     // What the documents did, for the tests to read.
     Q_PROPERTY(QStringList writes READ writes)
@@ -46,6 +45,9 @@ public:
     Q_INVOKABLE void update(const QVariantMap &values);
     // Back to a fresh, idle backend with nothing recorded.
     Q_INVOKABLE void reset();
+    // A device found, connected and loaded, its settings at ordinary values
+    // with switches both on and off: the whole page shown.
+    static QVariantMap loadedSample();
 
     QStringList writes() const { return log; }
     int discoveryCalls() const { return discoveryCount; }

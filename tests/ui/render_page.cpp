@@ -2,8 +2,10 @@
 // that the page can be looked at without a display:
 //   render_page STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]
 // STATE: searching, loaded, error, noside (the device lacks the usage-side
-// setting) or tooltip (loaded, pointer over the double-click assistant's
-// info icon, whose explanation is the longest).
+// setting), tooltip (loaded, pointer over the double-click assistant's
+// info icon, whose explanation is the longest), or keyboard focus reached
+// with Tab: focus-slider (the first slider), focus-switch (the gestures
+// switch), focus-banner (the error banner over the loaded page).
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's.
 
@@ -24,24 +26,18 @@
 
 namespace {
 
-const QVariantMap loadedValues{
-    {"connected", true},    {"loadDone", true},       {"confSpeedH", 62},
-    {"confSpeedV", 45},     {"confTremor", 2},        {"confDoubleClick", 30},
-    {"confGestures", true}, {"confDoubleClickEnabled", false},
-    {"confBuzzer", true},   {"confPowerSave", 2},     {"confVerticalDirection", 0},
-};
-
 bool applyState(const QString &state, FakeDevice &device)
 {
     if (state == QLatin1String("searching")) {
         device.update({{"scanning", true}, {"showSpinner", true}});
-    } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip")) {
-        device.update(loadedValues);
-    } else if (state == QLatin1String("error")) {
-        device.update(loadedValues);
+    } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip") ||
+               state == QLatin1String("focus-slider") || state == QLatin1String("focus-switch")) {
+        device.update(FakeDevice::loadedSample());
+    } else if (state == QLatin1String("error") || state == QLatin1String("focus-banner")) {
+        device.update(FakeDevice::loadedSample());
         device.update({{"errorMsg", QCoreApplication::translate("main", "Disconnected")}});
     } else if (state == QLatin1String("noside")) {
-        device.update(loadedValues);
+        device.update(FakeDevice::loadedSample());
         device.update({{"confVerticalDirection", -1}});
     } else {
         return false;
@@ -71,6 +67,18 @@ void hoverLongestExplanation(QQuickWindow *window)
     QTest::mouseMove(window, centre.toPoint());
 }
 
+// Tab presses from a fresh window to the control each focus state shows.
+int tabsFor(const QString &state)
+{
+    if (state == QLatin1String("focus-slider"))
+        return 1;
+    if (state == QLatin1String("focus-switch"))
+        return 4;
+    if (state == QLatin1String("focus-banner"))
+        return 10;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -87,8 +95,9 @@ int main(int argc, char *argv[])
     // The catalogue is chosen as the program chooses it, by default from the
     // system's interface languages.
     QTranslator translator;
-    const QStringList languages = argc >= 4 && *argv[3] ? QStringList{QString::fromLocal8Bit(argv[3])}
-                                            : QLocale::system().uiLanguages();
+    const QStringList languages = argc >= 4 && *argv[3]
+                                      ? QStringList{QString::fromLocal8Bit(argv[3])}
+                                      : QLocale::system().uiLanguages();
     selectTranslation(translator, app, languages);
 
     FakeDevice device;
@@ -113,5 +122,8 @@ int main(int argc, char *argv[])
         hoverLongestExplanation(window);
         QTest::qWait(300);
     }
+    for (int i = tabsFor(state); i > 0; --i)
+        QTest::keyClick(window, Qt::Key_Tab);
+    QTest::qWait(300);
     return window->grabWindow().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

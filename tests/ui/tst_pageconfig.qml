@@ -26,6 +26,8 @@ Item {
             appWindow.height = 707
             device.reset()
             part("contentFlickable").contentY = 0
+            // Keyboard focus starts outside the page, as in a fresh window.
+            appWindow.forceActiveFocus()
         }
 
         function part(name, within) {
@@ -34,8 +36,11 @@ Item {
             return found
         }
 
+        // Waits for the column's layout, so that clicks land where the
+        // controls are now, not where an earlier window size put them.
         function showLoaded(values) {
             device.update(Object.assign({ connected: true, loadDone: true }, values || {}))
+            waitForItemPolished(part("settingsColumn"))
         }
 
         // Scrolls the settings column so that `item` is inside the window.
@@ -347,6 +352,289 @@ Item {
             tryVerify(() => tip.visible)
             mouseMove(label, 3, label.height / 2)
             tryVerify(() => !tip.visible)
+        }
+            // --- Keyboard, focus, tooltips and pointer targets ---
+
+        function focused() {
+            return appWindow.Window.activeFocusItem
+        }
+
+        // The controls in the order Tab reaches them, then the banner.
+        function tabStops() {
+            return [part("speedHSlider"), part("speedVSlider"), part("tremorSlider"),
+                    part("switch", part("gestureRow")), part("positionSwitch"),
+                    part("switch", part("doubleClickRow")), part("doubleClickSlider"),
+                    part("switch", part("buzzerRow")), part("powerSlider"), part("errorBanner")]
+        }
+
+        function focusRingShown(item) {
+            const ring = findChild(item, "focusRing")
+            verify(ring, "no focus ring in " + item.objectName)
+            return ring.visible
+        }
+
+        // In a window too short for the column, Tab and Shift+Tab walk every
+        // control and then the banner; each one shows its focus ring and is
+        // scrolled fully into the visible part of the content area.
+        function test_tabWalksTheControlsInOrderAndScrollsToEach() {
+            showLoaded({ errorMsg: "Update error, is Vuno connected?" })
+            appWindow.height = 400
+            const flick = part("contentFlickable")
+            const stops = tabStops()
+            for (const stop of stops)
+                verify(!focusRingShown(stop), "no ring before focus: " + stop.objectName)
+
+            const walk = (key, modifiers, order) => {
+                for (const stop of order) {
+                    keyClick(key, modifiers)
+                    compare(focused(), stop, "focus on " + stop.objectName)
+                    verify(focusRingShown(stop), "ring on " + stop.objectName)
+                    if (stop.objectName === "errorBanner")
+                        continue
+                    const top = stop.mapToItem(flick, 0, 0).y
+                    verify(top >= 0 && top + stop.height <= flick.height,
+                           stop.objectName + " in view at " + top)
+                }
+            }
+            walk(Qt.Key_Tab, Qt.NoModifier, stops)
+            walk(Qt.Key_Backtab, Qt.ShiftModifier, stops.slice(0, -1).reverse())
+            compare(device.writes, [])
+        }
+
+        // A pointer click gives no focus ring.
+        function test_pointerFocusShowsNoRing() {
+            showLoaded({ confGestures: true })
+            const toggle = part("switch", part("gestureRow"))
+            bringIntoView(toggle)
+            mouseClick(toggle)
+            verify(!focusRingShown(toggle))
+        }
+
+        function test_sliderKeys_data() {
+            return [
+                { tag: "speed right", slider: "speedHSlider", property: "confSpeedH", start: 50, key: Qt.Key_Right, to: 51 },
+                { tag: "speed left", slider: "speedHSlider", property: "confSpeedH", start: 50, key: Qt.Key_Left, to: 49 },
+                { tag: "speed up", slider: "speedVSlider", property: "confSpeedV", start: 50, key: Qt.Key_Up, to: 51 },
+                { tag: "speed down", slider: "speedVSlider", property: "confSpeedV", start: 50, key: Qt.Key_Down, to: 49 },
+                { tag: "speed page up", slider: "speedHSlider", property: "confSpeedH", start: 50, key: Qt.Key_PageUp, to: 60 },
+                { tag: "speed page down", slider: "doubleClickSlider", property: "confDoubleClick", start: 50, key: Qt.Key_PageDown, to: 40 },
+                { tag: "speed page up near the end", slider: "speedHSlider", property: "confSpeedH", start: 95, key: Qt.Key_PageUp, to: 100 },
+                { tag: "speed home", slider: "speedHSlider", property: "confSpeedH", start: 50, key: Qt.Key_Home, to: 0 },
+                { tag: "speed end", slider: "doubleClickSlider", property: "confDoubleClick", start: 50, key: Qt.Key_End, to: 100 },
+                { tag: "speed at its end", slider: "speedHSlider", property: "confSpeedH", start: 100, key: Qt.Key_End, to: null },
+                { tag: "tremor right", slider: "tremorSlider", property: "confTremor", start: 2, key: Qt.Key_Right, to: 3 },
+                { tag: "tremor page up", slider: "tremorSlider", property: "confTremor", start: 1, key: Qt.Key_PageUp, to: 4 },
+                { tag: "tremor home", slider: "tremorSlider", property: "confTremor", start: 3, key: Qt.Key_Home, to: 0 },
+                { tag: "performance down", slider: "powerSlider", property: "confPowerSave", start: 3, key: Qt.Key_Down, to: 2 },
+                { tag: "performance end", slider: "powerSlider", property: "confPowerSave", start: 1, key: Qt.Key_End, to: 3 },
+                { tag: "performance at its start", slider: "powerSlider", property: "confPowerSave", start: 1, key: Qt.Key_PageDown, to: null },
+            ]
+        }
+
+        // One key press, one write; afterwards the slider still follows the
+        // device, as it must when the device refuses the value.
+        function test_sliderKeys(data) {
+            showLoaded({ [data.property]: data.start })
+            const slider = part(data.slider)
+            slider.forceActiveFocus()
+            keyClick(data.key)
+            compare(device.writes, data.to === null ? [] : [data.property + "=" + data.to])
+            compare(slider.value, data.to === null ? data.start : data.to)
+
+            device.update({ [data.property]: data.start })
+            compare(slider.value, data.start, "follows the device after the key")
+        }
+
+        // A continuous slider left between two whole values by a drag steps
+        // from the nearest whole value.
+        function test_keyStepAfterDragIsWhole() {
+            showLoaded({ confSpeedH: 0 })
+            const slider = part("speedHSlider")
+            bringIntoView(slider)
+            mouseClick(slider, slider.width / 3, slider.height / 2)
+            const dragged = slider.value
+            verify(dragged !== Math.round(dragged), "a fractional value to start from: " + dragged)
+            slider.forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            compare(slider.value, Math.round(dragged) + 1)
+            compare(device.writes.length, 2)
+            compare(device.writes[1], "confSpeedH=" + (Math.round(dragged) + 1))
+        }
+
+        function test_switchKeys_data() {
+            const rows = []
+            for (const key of [Qt.Key_Space, Qt.Key_Return, Qt.Key_Enter]) {
+                rows.push({ tag: "gestures " + key, row: "gestureRow", property: "confGestures", key: key,
+                            on: true, off: false })
+                rows.push({ tag: "buzzer " + key, row: "buzzerRow", property: "confBuzzer", key: key,
+                            on: true, off: false })
+                rows.push({ tag: "usage side " + key, row: "positionSelector", property: "confVerticalDirection",
+                            key: key, on: 1, off: 0 })
+            }
+            return rows
+        }
+
+        function test_switchKeys(data) {
+            showLoaded({ [data.property]: data.off })
+            const row = part(data.row)
+            const toggle = findChild(row, "switch") || part("positionSwitch")
+            toggle.forceActiveFocus()
+            keyClick(data.key)
+            verify(toggle.checked)
+            compare(device.writes, [data.property + "=" + data.on])
+            keyClick(data.key)
+            verify(!toggle.checked)
+            compare(device.writes, [data.property + "=" + data.on, data.property + "=" + data.off])
+
+            keyClick(data.key)
+            device.update({ [data.property]: data.off })
+            verify(!toggle.checked, "follows the device after the key")
+        }
+
+        function test_bannerFromTheKeyboard_data() {
+            return [
+                { tag: "space", key: Qt.Key_Space },
+                { tag: "return", key: Qt.Key_Return },
+                { tag: "enter", key: Qt.Key_Enter },
+            ]
+        }
+
+        // While searching failed, the banner is the only thing to reach.
+        function test_bannerFromTheKeyboard(data) {
+            device.update({ errorMsg: "Could not find Vuno X" })
+            const banner = part("errorBanner")
+            keyClick(Qt.Key_Tab)
+            compare(focused(), banner)
+            keyClick(data.key)
+            compare(device.writes, ["errorMsg=", "startDeviceDiscovery()"])
+            verify(!banner.visible)
+        }
+
+        // A lost link hides the control that had focus; the next Tab goes
+        // straight to the banner, the one thing left to do.
+        function test_tabAfterTheFocusedControlVanished() {
+            showLoaded()
+            keyClick(Qt.Key_Tab)
+            compare(focused(), part("speedHSlider"))
+            device.update({ connected: false, loadDone: false, errorMsg: "Disconnected" })
+            keyClick(Qt.Key_Tab)
+            compare(focused(), part("errorBanner"))
+        }
+
+        // The explanation shows for keyboard focus as for the pointer, and
+        // Escape closes it; it comes back when the control is reached again.
+        function test_toolTipOnKeyboardFocusClosesOnEscape() {
+            showLoaded({ confPowerSave: 2 })
+            const speedTip = part("infoToolTip", part("speedHLabel"))
+            const powerSlider = part("powerSlider")
+            const powerTip = part("powerToolTip", powerSlider)
+            // No tooltip left from the pointer once it has left the controls
+            // (it lingers half a second), so each Escape below meets only the
+            // tooltips of the keyboard focus.
+            mouseMove(page, 5, 5)
+            const allTips = ["speedHLabel", "speedVLabel", "tremorLabel", "gestureRow", "positionSelector",
+                             "doubleClickRow", "buzzerRow", "powerLabel"]
+                .map(name => part("infoToolTip", part(name))).concat([powerTip])
+            tryVerify(() => allTips.every(tip => !tip.visible), 5000, "tooltips left from the pointer")
+
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => speedTip.visible)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !speedTip.visible)
+            keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+            tryVerify(() => speedTip.visible)
+            keyClick(Qt.Key_Tab)
+            tryVerify(() => !speedTip.visible)
+
+            // The performance slider shows its explanation and its value;
+            // each Escape closes one of them.
+            const powerInfoTip = part("infoToolTip", part("powerLabel"))
+            powerSlider.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => powerTip.visible && powerInfoTip.visible)
+            keyClick(Qt.Key_Right)
+            compare(powerTip.text, "Best battery life, automatic power off enabled")
+            keyClick(Qt.Key_Escape)
+            keyClick(Qt.Key_Escape)
+            tryVerify(() => !powerTip.visible && !powerInfoTip.visible)
+        }
+
+        // Moving the pointer from the icon onto its tooltip keeps the
+        // tooltip, so that it can be read at a head pointer's pace.
+        function test_toolTipStaysUnderThePointer() {
+            showLoaded()
+            const label = part("speedHLabel")
+            const hover = part("infoIconMouseArea", label)
+            const tip = part("infoToolTip", label)
+            mouseMove(hover, hover.width / 2, hover.height / 2)
+            tryVerify(() => tip.visible)
+            const start = hover.mapToItem(page, hover.width / 2, hover.height / 2)
+            const end = tip.contentItem.mapToItem(page, tip.contentItem.width / 2, tip.contentItem.height / 2)
+            for (let i = 1; i <= 10; ++i) {
+                mouseMove(page, start.x + (end.x - start.x) * i / 10, start.y + (end.y - start.y) * i / 10)
+                wait(20)
+                verify(tip.visible, "hidden on the way, step " + i)
+            }
+            mouseMove(page, 5, 5)
+            tryVerify(() => !tip.visible)
+        }
+
+        // Presses and hovering count within 12 pixels of a slider's or an
+        // info icon's centre, although both are drawn smaller.
+        function test_pointerTargets_data() {
+            return [
+                { tag: "slider above", target: "slider", offset: -11, taken: true },
+                { tag: "slider below", target: "slider", offset: 11, taken: true },
+                { tag: "slider beyond", target: "slider", offset: 13, taken: false },
+                { tag: "icon", target: "icon", offset: 11, taken: true },
+                { tag: "icon beyond", target: "icon", offset: 13, taken: false },
+            ]
+        }
+
+        function test_pointerTargets(data) {
+            mouseMove(page, 5, 5)
+            showLoaded({ confSpeedV: 0 })
+            const slider = part("speedVSlider")
+            bringIntoView(slider)
+            if (data.target === "slider") {
+                mouseClick(slider, slider.width / 2, slider.height / 2 + data.offset)
+                compare(device.writes, data.taken ? ["confSpeedV=50"] : [])
+                return
+            }
+            const label = part("speedVLabel")
+            const hover = part("infoIconMouseArea", label)
+            const tip = part("infoToolTip", label)
+            tryVerify(() => !tip.visible)
+            // To the left, over the label's text: above the icon is the
+            // tooltip itself, below it the slider's own strip begins.
+            mouseMove(hover, hover.width / 2 - data.offset, hover.height / 2)
+            if (data.taken) {
+                tryVerify(() => tip.visible)
+            } else {
+                wait(100)
+                verify(!tip.visible)
+            }
+        }
+
+        // Scrolled settings never show in the band above the content area:
+        // there the page looks exactly as it does with no settings at all.
+        function test_scrolledColumnIsClipped() {
+            appWindow.height = 400
+            showLoaded()
+            const flick = part("contentFlickable")
+            flick.contentY = flick.contentHeight - flick.height
+            verify(flick.contentY > 100)
+            waitForRendering(page)
+            const scrolled = grabImage(page)
+            device.update({ loadDone: false })
+            waitForRendering(page)
+            const empty = grabImage(page)
+            for (let y = 0; y < 60; ++y) {
+                for (let x = 0; x < page.width; ++x) {
+                    if (!Qt.colorEqual(scrolled.pixel(x, y), empty.pixel(x, y)))
+                        fail("settings drawn in the top band at " + x + "," + y)
+                }
+            }
         }
     }
 }

@@ -51,6 +51,11 @@ const Text allTexts[] = {
     {"PageConfig", "Good performance and battery life."},
     {"PageConfig", "Best battery life, automatic power off enabled"},
     {"PageConfig", "Best battery life"},
+    // Heard only through a screen reader: what the controls and states mean.
+    {"PageConfig", "From %1 to %2."},
+    {"PageConfig", "%1 when off, %2 when on."},
+    {"PageConfig", "Connecting to Vuno X"},
+    {"PageConfig", "Press to search again."},
     {"main", "The Bluetooth adapter is powered off."},
     {"main", "Error connecting to device."},
     {"main", "Error, try to repair device"},
@@ -168,16 +173,26 @@ private slots:
         for (const QString &source : germanAbsent)
             notGerman.append(QStringLiteral("main|") + source);
 
-        QTest::newRow("da") << "da" << "da_DK" << QStringList();
-        QTest::newRow("de") << "de" << "de_DE" << notGerman;
-        QTest::newRow("en") << "en" << "en" << notEnglish;
-        QTest::newRow("es") << "es" << "es" << QStringList();
-        QTest::newRow("fi") << "fi" << "fi" << QStringList();
-        QTest::newRow("fr") << "fr" << "fr_FR" << QStringList();
-        QTest::newRow("it") << "it" << "it_IT" << QStringList();
-        QTest::newRow("ja") << "ja" << "ja" << QStringList();
-        QTest::newRow("nl") << "nl" << "nl_NL" << QStringList();
-        QTest::newRow("sv") << "sv" << "sv" << QStringList();
+        QTest::newRow("da") << "da"
+                            << "da_DK" << QStringList();
+        QTest::newRow("de") << "de"
+                            << "de_DE" << notGerman;
+        QTest::newRow("en") << "en"
+                            << "en" << notEnglish;
+        QTest::newRow("es") << "es"
+                            << "es" << QStringList();
+        QTest::newRow("fi") << "fi"
+                            << "fi" << QStringList();
+        QTest::newRow("fr") << "fr"
+                            << "fr_FR" << QStringList();
+        QTest::newRow("it") << "it"
+                            << "it_IT" << QStringList();
+        QTest::newRow("ja") << "ja"
+                            << "ja" << QStringList();
+        QTest::newRow("nl") << "nl"
+                            << "nl_NL" << QStringList();
+        QTest::newRow("sv") << "sv"
+                            << "sv" << QStringList();
     }
 
     void catalogueCoverage()
@@ -226,16 +241,30 @@ private slots:
         QTest::addColumn<QStringList>("notShown");
 
         QTest::newRow("no catalogue")
-            << QString() << QStringList{"Horizontal sensitivity", "Vertical sensitivity", "Usage side", "On"}
+            << QString()
+            << QStringList{"Horizontal sensitivity", "Vertical sensitivity", "Usage side", "On"}
             << QStringList{"Horizontal speed", "Wearing side"};
-        QTest::newRow("English")
-            << "en" << QStringList{"Horizontal speed", "Vertical speed", "Wearing side", "Tremor filter",
-                                   "Performance", "Min", "Max", "On", "Best battery life"}
-            << QStringList{"Horizontal sensitivity", "Vertical sensitivity", "Usage side"};
-        QTest::newRow("German")
-            << "de" << QStringList{"Horizontale Empfindlichkeit", "Trageseite", "Ein", "Aus", "Kurz", "Lang",
-                                   "Längste Akkulaufzeit"}
-            << QStringList{"Horizontal sensitivity", "Usage side", "On", "Off", "Short"};
+        QTest::newRow("English") << "en"
+                                 << QStringList{"Horizontal speed",
+                                                "Vertical speed",
+                                                "Wearing side",
+                                                "Tremor filter",
+                                                "Performance",
+                                                "Min",
+                                                "Max",
+                                                "On",
+                                                "Best battery life"}
+                                 << QStringList{"Horizontal sensitivity", "Vertical sensitivity",
+                                                "Usage side"};
+        QTest::newRow("German") << "de" << QStringList{"Horizontale Empfindlichkeit",
+                                                       "Trageseite",
+                                                       "Ein",
+                                                       "Aus",
+                                                       "Kurz",
+                                                       "Lang",
+                                                       "Längste Akkulaufzeit"}
+                                << QStringList{"Horizontal sensitivity", "Usage side", "On", "Off",
+                                               "Short"};
     }
 
     void pageShowsTheInstalledCatalogue()
@@ -265,7 +294,8 @@ private slots:
 
         QTest::newRow("German") << QStringList{"de-DE", "de"} << "de_DE" << false;
         QTest::newRow("English first") << QStringList{"en-GB", "fi-FI"} << "en" << false;
-        QTest::newRow("no catalogue, then French") << QStringList{"pt-BR", "fr-FR"} << "fr_FR" << false;
+        QTest::newRow("no catalogue, then French")
+            << QStringList{"pt-BR", "fr-FR"} << "fr_FR" << false;
         QTest::newRow("no catalogue at all") << QStringList{"pt-BR"} << "en" << true;
         QTest::newRow("no languages") << QStringList() << "en" << true;
     }
@@ -290,7 +320,8 @@ private slots:
             QCOMPARE(logged.size(), 1);
             QCOMPARE(logged[0].type, QtInfoMsg);
             QCOMPARE(logged[0].text,
-                     QStringLiteral("No applicable translation found. Defaulting to  \"vuno_conf_en_150\""));
+                     QStringLiteral(
+                         "No applicable translation found. Defaulting to  \"vuno_conf_en_150\""));
         } else {
             QCOMPARE(logged.size(), 0);
         }

@@ -1,0 +1,251 @@
+// The real window as a screen reader sees it: the accessible tree of the
+// loaded page, walked in process from the window's own interface.
+
+#include "app/translation.h"
+#include "fakedevice.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+const QVariantMap shownError{{"errorMsg", "Disconnected"}};
+
+// How a test names a control: its object name, or for the three on/off
+// switches, which share one, the name of their row.
+QString controlKey(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (item && object->objectName() == QLatin1String("switch") && item->parentItem())
+        return item->parentItem()->objectName() + QLatin1String("/switch");
+    return object ? object->objectName() : QString();
+}
+
+void collect(QAccessibleInterface *iface, QHash<QString, QAccessibleInterface *> &found)
+{
+    const QString key = controlKey(iface->object());
+    if (!key.isEmpty())
+        found.insert(key, iface);
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (QAccessibleInterface *child = iface->child(i))
+            collect(child, found);
+    }
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+    FakeDevice device;
+    QTranslator translator;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow *window = nullptr;
+
+    QHash<QString, QAccessibleInterface *> tree()
+    {
+        QHash<QString, QAccessibleInterface *> found;
+        collect(QAccessible::queryAccessibleInterface(window), found);
+        return found;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::setActive(true);
+        // The English catalogue renames some labels, which shows that the
+        // names follow the translated text on screen.
+        selectTranslation(translator, *qApp, {QStringLiteral("en")});
+        device.update(FakeDevice::loadedSample());
+        device.update(shownError);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->rootContext()->setContextProperty(QStringLiteral("device"), &device);
+        engine->load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
+        QCOMPARE(engine->rootObjects().size(), 1);
+        window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("checked"); // "on", "off"; empty: not a switch
+
+        const QString doubleClick = "The double-click assistant helps you perform a double-click "
+                                    "more easily by stopping the cursor after the first click.";
+        QTest::newRow("horizontal speed")
+            << "speedHSlider" << QAccessible::Slider << "Horizontal speed"
+            << "Horizontal pointer speed From Min to Max." << QString();
+        QTest::newRow("vertical speed") << "speedVSlider" << QAccessible::Slider << "Vertical speed"
+                                        << "Vertical pointer speed From Min to Max." << QString();
+        QTest::newRow("tremor") << "tremorSlider" << QAccessible::Slider << "Tremor filter"
+                                << "The tremor filter reduces unwanted pointer movement caused "
+                                   "by shaking. From Off to Max."
+                                << QString();
+        QTest::newRow("gestures") << "gestureRow/switch" << QAccessible::CheckBox << "Gestures"
+                                  << "Commonly used mouse features can be activated by gestures "
+                                     "hands free."
+                                  << "on";
+        QTest::newRow("wearing side")
+            << "positionSwitch" << QAccessible::CheckBox << "Wearing side"
+            << "Which side of your head Vuno X is worn. Left when off, Right when on."
+            << "off";
+        QTest::newRow("double-click assistant") << "doubleClickRow/switch" << QAccessible::CheckBox
+                                                << "Double-click assistant" << doubleClick << "off";
+        QTest::newRow("double-click delay")
+            << "doubleClickSlider" << QAccessible::Slider << "Double-click assistant"
+            << doubleClick + " From Short to Long." << QString();
+        QTest::newRow("buzzer") << "buzzerRow/switch" << QAccessible::CheckBox << "Buzzer"
+                                << "The mouse has a buzzer that plays notification sounds to "
+                                   "assist you in using the device."
+                                << "on";
+        QTest::newRow("performance")
+            << "powerSlider" << QAccessible::Slider << "Performance"
+            << "Performance mode selects the best wireless range or battery life. From Best "
+               "performance to Best battery life."
+            << QString();
+        QTest::newRow("banner") << "errorBanner" << QAccessible::Button << "Disconnected"
+                                << "Press to search again." << QString();
+        QTest::newRow("banner text")
+            << "errorText" << QAccessible::AlertMessage << "Disconnected" << QString() << QString();
+    }
+
+    void controls()
+    {
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, checked);
+
+        QAccessibleInterface *iface = tree().value(control);
+        QVERIFY2(iface, "not in the accessible tree");
+        QCOMPARE(iface->role(), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        const QAccessible::State state = iface->state();
+        QVERIFY(!state.invisible);
+        QCOMPARE(bool(state.focusable), role != QAccessible::AlertMessage);
+        QCOMPARE(bool(state.checkable), !checked.isEmpty());
+        QCOMPARE(bool(state.checked), checked == QLatin1String("on"));
+        const QSize size = iface->rect().size();
+        qInfo().noquote() << QStringLiteral("| %1 | %2 | %3 | %4 | %5x%6 |")
+                                 .arg(control)
+                                 .arg(int(role))
+                                 .arg(name, description)
+                                 .arg(size.width())
+                                 .arg(size.height());
+    }
+
+    // The banner is pressed through its accessible action as by a click.
+    void bannerPressSearchesAgain()
+    {
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        device.update(shownError);
+        QAccessibleInterface *banner = tree().value(QStringLiteral("errorBanner"));
+        QVERIFY(banner);
+        QAccessibleActionInterface *actions = banner->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(device.writes(), QStringList({"errorMsg=", "startDeviceDiscovery()"}));
+    }
+
+    // A screen reader's increase and decrease move a slider as its keys do:
+    // one whole step, written once.
+    void sliderActionsStepAndWrite_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("written");
+
+        QTest::newRow("speed up") << "speedHSlider" << QAccessibleActionInterface::increaseAction()
+                                  << "confSpeedH=63";
+        QTest::newRow("speed down")
+            << "speedVSlider" << QAccessibleActionInterface::decreaseAction() << "confSpeedV=44";
+        QTest::newRow("tremor up")
+            << "tremorSlider" << QAccessibleActionInterface::increaseAction() << "confTremor=3";
+    }
+
+    void sliderActionsStepAndWrite()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, written);
+
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        QAccessibleInterface *slider = tree().value(control);
+        QVERIFY(slider);
+        QAccessibleActionInterface *actions = slider->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(action));
+        actions->doAction(action);
+        QCOMPARE(device.writes(), QStringList{written});
+    }
+
+    // A screen reader's toggle or press flips a switch once and writes it.
+    void switchActionsToggleAndWrite_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("checkedAfter");
+
+        QTest::newRow("buzzer toggle")
+            << "buzzerRow/switch" << QAccessibleActionInterface::toggleAction()
+            << "confBuzzer=false" << false;
+        QTest::newRow("wearing side press")
+            << "positionSwitch" << QAccessibleActionInterface::pressAction()
+            << "confVerticalDirection=1" << true;
+    }
+
+    void switchActionsToggleAndWrite()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, action);
+        QFETCH(QString, written);
+        QFETCH(bool, checkedAfter);
+
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        QAccessibleInterface *toggle = tree().value(control);
+        QVERIFY(toggle);
+        toggle->actionInterface()->doAction(action);
+        QCOMPARE(device.writes(), QStringList{written});
+        QCOMPARE(bool(toggle->state().checked), checkedAfter);
+    }
+
+    // The busy indicator says what the program is busy with, and is gone
+    // from the tree's visible part once an error stops it.
+    void busyIndicatorNamed()
+    {
+        device.reset();
+        device.update({{"scanning", true}, {"showSpinner", true}});
+        QAccessibleInterface *busy = tree().value(QStringLiteral("busyIndicator"));
+        QVERIFY(busy);
+        QVERIFY(!busy->state().invisible);
+        QCOMPARE(busy->text(QAccessible::Name), QStringLiteral("Connecting to Vuno X"));
+        device.update({{"errorMsg", "Could not find Vuno X"}});
+        QVERIFY(busy->state().invisible);
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+
+#include "tst_accessibility.moc"
