@@ -4,8 +4,6 @@
 #include "world/eventlog.h"
 #include "world/scenarioparser.h"
 
-#include <QJsonDocument>
-
 const QString ControlService::serviceName = QStringLiteral("org.vuno.Emulator");
 const QString ControlService::objectPath = QStringLiteral("/org/vuno/Emulator");
 
@@ -77,10 +75,15 @@ void ControlService::SetPowered(bool powered)
 
 void ControlService::AddDevice(const QString &json)
 {
-    const QJsonObject device = QJsonDocument::fromJson(json.toUtf8()).object();
-    record(QStringLiteral("AddDevice"), {{QStringLiteral("setup"), device}});
     QString error;
-    const std::optional<DeviceSetup> setup = parseDevice(device, &error);
+    const std::optional<QJsonObject> device = readJsonObject(json.toUtf8(), &error);
+    record(QStringLiteral("AddDevice"),
+           {{QStringLiteral("setup"), device ? QJsonValue(*device) : QJsonValue(json)}});
+    if (!device) {
+        refuse(QStringLiteral("device: %1").arg(error));
+        return;
+    }
+    const std::optional<DeviceSetup> setup = parseDevice(*device, &error);
     if (!setup || !m_world->addDevice(*setup, &error))
         refuse(error);
 }

@@ -1,5 +1,7 @@
 #include "jsonreader.h"
 
+#include <cmath>
+
 JsonReader::JsonReader(const QJsonObject &object, const QString &where, QString *error)
     : m_object(object), m_where(where), m_error(error)
 {
@@ -45,8 +47,9 @@ int JsonReader::integer(const char *key, int fallback, int minimum, int maximum)
     const QJsonValue number = value(key, &QJsonValue::isDouble, "an integer");
     if (number.isUndefined())
         return fallback;
+    // Compared as a double first: converting one outside int's range is undefined.
     const double raw = number.toDouble();
-    if (raw != static_cast<int>(raw) || raw < minimum || raw > maximum) {
+    if (!(raw >= minimum && raw <= maximum) || raw != std::trunc(raw)) {
         fail(QStringLiteral("%1: expected an integer from %2 to %3")
                  .arg(where(key))
                  .arg(minimum)
@@ -85,4 +88,20 @@ QJsonObject JsonReader::object(const char *key)
 QJsonArray JsonReader::array(const char *key)
 {
     return value(key, &QJsonValue::isArray, "an array").toArray();
+}
+
+QJsonArray JsonReader::arrayOf(const char *key, bool (QJsonValue::*isType)() const,
+                               const char *typeName)
+{
+    const QJsonArray elements = array(key);
+    for (qsizetype i = 0; i < elements.size(); ++i) {
+        if (!(elements.at(i).*isType)()) {
+            fail(QStringLiteral("%1[%2]: expected %3")
+                     .arg(where(key))
+                     .arg(i)
+                     .arg(QLatin1String(typeName)));
+            return {};
+        }
+    }
+    return elements;
 }

@@ -19,6 +19,8 @@ public:
     QString oneOf(const char *key, const QStringList &choices);
     QJsonObject object(const char *key);
     QJsonArray array(const char *key);
+    // The array, refused (empty) unless every element passes isType.
+    QJsonArray arrayOf(const char *key, bool (QJsonValue::*isType)() const, const char *typeName);
     QString where(const char *key) const;
     bool fail(const QString &problem);
     bool ok() const { return m_error->isEmpty(); }

@@ -62,17 +62,18 @@ ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, Q
     return connection;
 }
 
-// Setting ids are the object's keys: {"27": 55}.
+// Setting ids are the object's keys: {"27": 55}; values must lie in the setting's range.
 QMap<int, int> parseSettingValues(const QJsonObject &json, const QString &where, QString *error,
                                   QMap<int, int> values)
 {
     JsonReader reader(json, where, error);
     for (const QString &key : json.keys()) {
-        const int id = key.toInt();
-        if (!VunoFirmware::settingInfo(id))
+        const auto info = VunoFirmware::settingInfo(key.toInt());
+        if (!info)
             reader.fail(QStringLiteral("%1.%2: unknown setting id").arg(where, key));
         else
-            values.insert(id, reader.integer(key.toLatin1().constData(), 0, -1000000, 1000000));
+            values.insert(info->id, reader.integer(key.toLatin1().constData(), 0, info->minimum,
+                                                   info->maximum));
     }
     return values;
 }
@@ -87,7 +88,8 @@ void parseFirmware(const QJsonObject &json, const QString &where, QString *error
         parseSettingValues(reader.object("settings"), reader.where("settings"), error, factory);
     vuno.defaults =
         parseSettingValues(reader.object("defaults"), reader.where("defaults"), error, factory);
-    for (const QJsonValue &id : reader.array("absentSettings")) {
+    for (const QJsonValue &id :
+         reader.arrayOf("absentSettings", &QJsonValue::isDouble, "an integer")) {
         if (!vuno.settings.remove(id.toInt()))
             reader.fail(
                 QStringLiteral("%1: unknown setting id").arg(reader.where("absentSettings")));
@@ -162,7 +164,7 @@ void parseFaults(const QJsonObject &json, const QString &where, QString *error, 
     JsonReader reader(json, where, error);
     reader.allowOnly(
         {"commands", "failNotifyRead", "failCccdRead", "dropAfterCommands", "dropAfterMs"});
-    const QJsonArray commands = reader.array("commands");
+    const QJsonArray commands = reader.arrayOf("commands", &QJsonValue::isObject, "an object");
     for (qsizetype i = 0; i < commands.size(); ++i) {
         const QString place = QStringLiteral("%1[%2]").arg(reader.where("commands")).arg(i);
         vuno.commandFaults.append(parseCommandFault(commands.at(i).toObject(), place, error));
@@ -209,7 +211,8 @@ std::optional<DeviceSetup> parseDeviceAt(const QJsonObject &json, const QString 
     device.advertisedUuids = vuno ? QStringList{uuids::uartService} : QStringList{};
     if (reader.has("advertisedUuids")) {
         device.advertisedUuids.clear();
-        for (const QJsonValue &uuid : reader.array("advertisedUuids"))
+        for (const QJsonValue &uuid :
+             reader.arrayOf("advertisedUuids", &QJsonValue::isString, "a string"))
             device.advertisedUuids.append(uuid.toString());
     }
     device.connection =
@@ -245,7 +248,7 @@ std::optional<Scenario> parseScenario(const QJsonObject &json, QString *error)
     reader.allowOnly({"adapter", "devices"});
     Scenario scenario;
     scenario.adapter = parseAdapter(reader.object("adapter"), error);
-    const QJsonArray devices = reader.array("devices");
+    const QJsonArray devices = reader.arrayOf("devices", &QJsonValue::isObject, "an object");
     for (qsizetype i = 0; i < devices.size(); ++i) {
         const auto device =
             parseDeviceAt(devices.at(i).toObject(), QStringLiteral("devices[%1]").arg(i), error);
@@ -262,6 +265,23 @@ std::optional<Scenario> parseScenario(const QJsonObject &json, QString *error)
     return scenario;
 }
 
+std::optional<QJsonObject> readJsonObject(const QByteArray &text, QString *error)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        *error = QStringLiteral("not valid JSON: %1 at offset %2")
+                     .arg(parseError.errorString())
+                     .arg(parseError.offset);
+        return std::nullopt;
+    }
+    if (!document.isObject()) {
+        *error = QStringLiteral("not a JSON object");
+        return std::nullopt;
+    }
+    return document.object();
+}
+
 std::optional<Scenario> loadScenario(const QString &path, QString *error)
 {
     QFile file(path);
@@ -269,11 +289,10 @@ std::optional<Scenario> loadScenario(const QString &path, QString *error)
         *error = QStringLiteral("%1: %2").arg(path, file.errorString());
         return std::nullopt;
     }
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (!document.isObject()) {
-        *error = QStringLiteral("%1: not a JSON object (%2)").arg(path, parseError.errorString());
+    const std::optional<QJsonObject> json = readJsonObject(file.readAll(), error);
+    if (!json) {
+        *error = QStringLiteral("%1: %2").arg(path, *error);
         return std::nullopt;
     }
-    return parseScenario(document.object(), error);
+    return parseScenario(*json, error);
 }

@@ -29,6 +29,8 @@ private slots:
     void deviceIsReportedOnlyOnceItAppears_data();
     void deviceIsReportedOnlyOnceItAppears();
     void logShowsTheDiscoverySession();
+    void addDeviceRefusals_data();
+    void addDeviceRefusals();
 
 private:
     EmulatedStack m_stack;
@@ -132,6 +134,28 @@ void Discovery::logShowsTheDiscoverySession()
     QCOMPARE(starts.size(), 1);
     QVERIFY(m_stack.waitForLog(QStringLiteral("discovery-stop"),
                                {{"client", starts.first().value("client")}}, 1000));
+}
+
+// The control channel says what is wrong with a device it cannot add.
+void Discovery::addDeviceRefusals_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("broken JSON") << QString(R"({"address": "F4:12:FA:6C:3B:77")")
+                                 << "device: not valid JSON: ";
+    QTest::newRow("not an object") << QString("[]") << "device: not a JSON object";
+    QTest::newRow("setting out of range")
+        << QString(R"({"address": "F4:12:FA:6C:3B:77", "firmware": {"settings": {"27": 5000}}})")
+        << "device.firmware.settings.27: expected an integer from 0 to 100";
+}
+
+void Discovery::addDeviceRefusals()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, problem);
+    QVERIFY(!m_stack.addDevice(json));
+    QVERIFY2(m_stack.errorString().startsWith(problem), qPrintable(m_stack.errorString()));
 }
 
 QTEST_GUILESS_MAIN(Discovery)

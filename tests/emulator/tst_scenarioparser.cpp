@@ -83,6 +83,41 @@ void ScenarioParser::refuses_data()
     QTest::newRow("out of range")
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "rssi": 50}]})")
         << "devices[0].rssi: expected an integer from -127 to 20";
+    QTest::newRow("number beyond int")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "rssi": 1e300}]})")
+        << "devices[0].rssi: expected an integer from -127 to 20";
+    QTest::newRow("one past int")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "appearAfterMs": 2147483648}]})")
+        << "devices[0].appearAfterMs: expected an integer from 0 to 3600000";
+    QTest::newRow("fraction") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                 "rssi": -60.5}]})")
+                              << "devices[0].rssi: expected an integer from -127 to 20";
+    QTest::newRow("setting above its range")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "firmware": {"settings": {"27": 5000}}}]})")
+        << "devices[0].firmware.settings.27: expected an integer from 0 to 100";
+    QTest::newRow("default below its range")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "firmware": {"defaults": {"34": 0}}}]})")
+        << "devices[0].firmware.defaults.34: expected an integer from 1 to 3";
+    QTest::newRow("uuid of another type")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "advertisedUuids": ["180f", 5, null, {}]}]})")
+        << "devices[0].advertisedUuids[1]: expected a string";
+    QTest::newRow("absent setting as text")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "firmware": {"absentSettings": ["35"]}}]})")
+        << "devices[0].firmware.absentSettings[0]: expected an integer";
+    QTest::newRow("device not an object")
+        << QByteArray(R"({"devices": [5]})") << "devices[0]: expected an object";
+    QTest::newRow("fault not an object")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
+                         ["get 27"]}}]})")
+        << "devices[0].faults.commands[0]: expected an object";
+    QTest::newRow("broken JSON") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01"})")
+                                 << "not valid JSON: ";
+    QTest::newRow("not an object") << QByteArray(R"([{"devices": []}])") << "not a JSON object";
     QTest::newRow("unknown kind")
         << QByteArray(R"({"devices": [{"kind": "mouse", "address": "F4:12:FA:6C:3B:01"}]})")
         << "devices[0].kind: expected one of vuno, le, classic";
@@ -119,7 +154,8 @@ void ScenarioParser::refuses()
     QFETCH(QByteArray, scenario);
     QFETCH(QString, problem);
     QString error;
-    QVERIFY(!parseScenario(QJsonDocument::fromJson(scenario).object(), &error));
+    const auto object = readJsonObject(scenario, &error);
+    QVERIFY(!object || !parseScenario(*object, &error));
     QVERIFY2(error.startsWith(problem), qPrintable(error));
 }
 

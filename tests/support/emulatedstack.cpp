@@ -181,9 +181,12 @@ bool EmulatedStack::setPowered(bool powered)
 
 bool EmulatedStack::addDevice(const QJsonObject &device)
 {
-    return control(QStringLiteral("AddDevice"),
-                   {QString::fromUtf8(QJsonDocument(device).toJson(QJsonDocument::Compact))})
-        .has_value();
+    return addDevice(QString::fromUtf8(QJsonDocument(device).toJson(QJsonDocument::Compact)));
+}
+
+bool EmulatedStack::addDevice(const QString &json)
+{
+    return control(QStringLiteral("AddDevice"), {json}).has_value();
 }
 
 bool EmulatedStack::removeDevice(const QString &address)

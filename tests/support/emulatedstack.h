@@ -55,6 +55,8 @@ public:
     std::optional<int> setting(const QString &address, int id);
     bool setPowered(bool powered);
     bool addDevice(const QJsonObject &device);
+    // The device as JSON text, also text that is not a valid device.
+    bool addDevice(const QString &json);
     bool removeDevice(const QString &address);
 
 private:
