@@ -73,28 +73,36 @@ void ControlService::SetPowered(bool powered)
         refuse(error);
 }
 
-void ControlService::AddDevice(const QString &json)
+// Logs the call with the device it names and reads that device; broken JSON
+// and bad fields are refused to the caller.
+std::optional<DeviceSetup> ControlService::takeDevice(const QString &method, const QString &json)
 {
     QString error;
     const std::optional<QJsonObject> device = readJsonObject(json.toUtf8(), &error);
-    record(QStringLiteral("AddDevice"),
-           {{QStringLiteral("setup"), device ? QJsonValue(*device) : QJsonValue(json)}});
+    record(method, {{QStringLiteral("setup"), device ? QJsonValue(*device) : QJsonValue(json)}});
     if (!device) {
         refuse(QStringLiteral("device: %1").arg(error));
-        return;
+        return std::nullopt;
     }
-    const std::optional<DeviceSetup> setup = parseDevice(*device, &error);
-    if (!setup || !m_world->addDevice(*setup, &error))
+    std::optional<DeviceSetup> setup = parseDevice(*device, &error);
+    if (!setup)
+        refuse(error);
+    return setup;
+}
+
+void ControlService::AddDevice(const QString &json)
+{
+    const std::optional<DeviceSetup> setup = takeDevice(QStringLiteral("AddDevice"), json);
+    QString error;
+    if (setup && !m_world->addDevice(*setup, &error))
         refuse(error);
 }
 
 void ControlService::UpdateDevice(const QString &json)
 {
-    const QJsonObject device = QJsonDocument::fromJson(json.toUtf8()).object();
-    record(QStringLiteral("UpdateDevice"), {{QStringLiteral("setup"), device}});
+    const std::optional<DeviceSetup> setup = takeDevice(QStringLiteral("UpdateDevice"), json);
     QString error;
-    const std::optional<DeviceSetup> setup = parseDevice(device, &error);
-    if (!setup || !m_world->updateDevice(*setup, &error))
+    if (setup && !m_world->updateDevice(*setup, &error))
         refuse(error);
 }
 

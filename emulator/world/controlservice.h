@@ -1,7 +1,11 @@
 #pragma once
 
+#include "world/scenario.h"
+
 #include <QDBusContext>
 #include <QObject>
+
+#include <optional>
 
 class EmulatedWorld;
 class EventLog;
@@ -32,6 +36,7 @@ public slots:
 private:
     void record(const QString &method, const QJsonObject &arguments);
     void refuse(const QString &reason);
+    std::optional<DeviceSetup> takeDevice(const QString &method, const QString &json);
 
     EmulatedWorld *m_world;
     EventLog *m_log;
