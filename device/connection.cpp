@@ -131,6 +131,8 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
     qInfo("enabling notify");
     uartService->writeDescriptor(notifyConfig, UartProfile::notificationsOn());
     connect(uartService, &QLowEnergyService::characteristicChanged, this, &Device::rxRead);
+    connect(uartService, &QLowEnergyService::characteristicWritten, this,
+            &Device::commandAcknowledged);
     fetchTimer->start(1000);
     fetchNext();
 }

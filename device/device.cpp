@@ -56,6 +56,7 @@ Device::Device()
     for (ConfSetting &s : settings)
         s.required = true;
     initSettings();
+    clock.start();
 
     startDeviceDiscovery();
 }
