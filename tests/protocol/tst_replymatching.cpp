@@ -123,6 +123,25 @@ private slots:
         QCOMPARE(disagreements(rig), QStringList());
     }
 
+    // A failed load leaves its repeat count behind; the next link starts afresh.
+    void retryBudgetStartsAfreshOnNextLink()
+    {
+        WindowRig rig;
+        QVERIFY(
+            rig.start(distinctValues().commandFault("get 31", {{"noReply", true}, {"times", 6}})));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Error getting Vuno configs"),
+                                  12000);
+        QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Disconnected"), 5000);
+        const qsizetype before = rig.errors().size();
+        rig.clickBanner();
+        // The sixth request goes unanswered too; the seventh is answered.
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 15000);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 31"), 7);
+        QVERIFY(!rig.errors().mid(before).contains("Error getting Vuno configs"));
+        QCOMPARE(disagreements(rig), QStringList());
+    }
+
     // One drag writes every value it passes through: up to 100, back to 60.
     void sliderDrag()
     {
