@@ -46,7 +46,7 @@ void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
     qInfo("rxRead: %s", array.constData());
 
     const ReplyMatcher::Verdict verdict = replies.take(array, clock.elapsed());
-    if (verdict.outcome == ReplyMatcher::Verdict::Stray)
+    if (verdict.stray)
         qInfo("no command waits for this answer");
     else if (verdict.command.kind == ReplyMatcher::Kind::Get)
         takeGetAnswer(verdict);
@@ -58,11 +58,11 @@ void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
 
 void Device::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
 {
-    switch (verdict.outcome) {
-    case ReplyMatcher::Verdict::Accepted:
+    switch (verdict.reply.kind) {
+    case Message::Reply::Accepted:
         return;
-    case ReplyMatcher::Verdict::Refused:
-        reportRefusal(verdict.status);
+    case Message::Reply::Refused:
+        reportRefusal(verdict.reply.status);
         break;
     default:
         reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
@@ -81,21 +81,21 @@ void Device::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
         // A repeated request of a setting already read, or a re-read after a
         // refused change: the value is the device's, unless the user changed
         // the setting since.
-        if (verdict.outcome == ReplyMatcher::Verdict::Value && !verdict.superseded)
-            applyDeviceValue(*setting, verdict.value);
+        if (verdict.reply.kind == Message::Reply::Value && !verdict.superseded)
+            applyDeviceValue(*setting, verdict.reply.value);
         return;
     }
-    switch (verdict.outcome) {
-    case ReplyMatcher::Verdict::Value:
+    switch (verdict.reply.kind) {
+    case Message::Reply::Value:
         if (!verdict.superseded)
-            gotValue(verdict.value);
+            gotValue(verdict.reply.value);
         settleGet();
         return;
-    case ReplyMatcher::Verdict::Refused:
+    case Message::Reply::Refused:
         if (fetchRetries < 3)
             return; // the fetch timer repeats the request
         if (pendingGet->required) {
-            reportRefusal(verdict.status);
+            reportRefusal(verdict.reply.status);
             return;
         }
         // The device does not offer this optional setting.

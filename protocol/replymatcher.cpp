@@ -28,25 +28,9 @@ ReplyMatcher::Verdict ReplyMatcher::take(const QByteArray &notification, qint64 
     m_slowestMs = std::max(m_slowestMs, now - m_waiting.front().since);
     popOldest(now);
 
-    const Message::Reply reply = verdict.command.kind == Kind::Get
-                                     ? Message::parseGetReply(notification)
-                                     : Message::parseSetReply(notification);
-    verdict.status = reply.status;
-    verdict.value = reply.value;
-    switch (reply.kind) {
-    case Message::Reply::Invalid:
-        verdict.outcome = Verdict::Invalid;
-        break;
-    case Message::Reply::Refused:
-        verdict.outcome = Verdict::Refused;
-        break;
-    case Message::Reply::Value:
-        verdict.outcome = Verdict::Value;
-        break;
-    case Message::Reply::Accepted:
-        verdict.outcome = Verdict::Accepted;
-        break;
-    }
+    verdict.stray = false;
+    verdict.reply = verdict.command.kind == Kind::Get ? Message::parseGetReply(notification)
+                                                      : Message::parseSetReply(notification);
     if (verdict.command.kind == Kind::Get) {
         verdict.superseded =
             std::any_of(m_waiting.cbegin(), m_waiting.cend(), [&](const Waiting &w) {
@@ -54,13 +38,6 @@ ReplyMatcher::Verdict ReplyMatcher::take(const QByteArray &notification, qint64 
             });
     }
     return verdict;
-}
-
-std::optional<ReplyMatcher::Command> ReplyMatcher::oldest() const
-{
-    if (m_waiting.empty())
-        return std::nullopt;
-    return m_waiting.front().command;
 }
 
 int ReplyMatcher::answerWindowMs() const

@@ -25,13 +25,12 @@ public:
 
     struct Verdict
     {
-        // Stray: nothing was waiting, or the oldest write is not yet
-        // acknowledged, so the device cannot have answered it.
-        enum Outcome { Stray, Value, Accepted, Refused, Invalid };
-        Outcome outcome = Stray;
+        // Nothing was waiting, or the oldest write is not yet acknowledged,
+        // so the device cannot have answered it.
+        bool stray = true;
         Command command;
-        int status = 0;
-        int value = 0;
+        // The answer, read by the rules of the command it answers.
+        Message::Reply reply;
         // A "set" of the same setting was written after this "get": the
         // value read is older than what the user chose.
         bool superseded = false;
@@ -51,7 +50,6 @@ public:
 
     bool idle() const { return m_waiting.empty(); }
     std::size_t waiting() const { return m_waiting.size(); }
-    std::optional<Command> oldest() const;
 
     // Twice the slowest answer seen on this link, at least minimumWindowMs.
     int answerWindowMs() const;

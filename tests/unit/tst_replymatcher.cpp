@@ -3,7 +3,7 @@
 #include <QTest>
 
 using Kind = ReplyMatcher::Kind;
-using Verdict = ReplyMatcher::Verdict;
+using Message::Reply;
 
 namespace {
 
@@ -30,19 +30,19 @@ private slots:
         writeAcknowledged(m, Kind::Set, 27, 60, 1);
         writeAcknowledged(m, Kind::Get, 29, 0, 2);
 
-        Verdict v = m.take("0 2", 10);
-        QCOMPARE(v.outcome, Verdict::Value);
+        ReplyMatcher::Verdict v = m.take("0 2", 10);
+        QCOMPARE(v.reply.kind, Reply::Value);
         QCOMPARE(v.command.id, 29);
-        QCOMPARE(v.value, 2);
+        QCOMPARE(v.reply.value, 2);
         v = m.take("0 2", 11); // a "set" takes only the leading status
-        QCOMPARE(v.outcome, Verdict::Accepted);
+        QCOMPARE(v.reply.kind, Reply::Accepted);
         QCOMPARE(v.command.id, 27);
         v = m.take("3", 12);
-        QCOMPARE(v.outcome, Verdict::Refused);
+        QCOMPARE(v.reply.kind, Reply::Refused);
         QCOMPARE(v.command.kind, Kind::Get);
-        QCOMPARE(v.status, 3);
+        QCOMPARE(v.reply.status, 3);
         QVERIFY(m.idle());
-        QCOMPARE(m.take("0 1", 13).outcome, Verdict::Stray);
+        QVERIFY(m.take("0 1", 13).stray);
     }
 
     // The device sees a command only once its write is acknowledged, so a
@@ -51,7 +51,7 @@ private slots:
     {
         ReplyMatcher m;
         m.written({Kind::Get, 31, 0}, 0);
-        QCOMPARE(m.take("0 1", 5).outcome, Verdict::Stray);
+        QVERIFY(m.take("0 1", 5).stray);
         QCOMPARE(m.waiting(), std::size_t(1));
         m.acknowledged();
         QCOMPARE(m.take("0 1", 6).command.id, 31);
@@ -64,7 +64,7 @@ private slots:
         writeAcknowledged(m, Kind::Set, 28, 70, 1);
         QVERIFY(m.take("0 45", 10).superseded);
         writeAcknowledged(m, Kind::Get, 28, 0, 20); // a read after the change is current
-        QCOMPARE(m.take("0", 30).outcome, Verdict::Accepted);
+        QCOMPARE(m.take("0", 30).reply.kind, Reply::Accepted);
         QVERIFY(!m.take("0 70", 31).superseded);
     }
 
