@@ -145,6 +145,8 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
     uartService->writeDescriptor(notifyConfig, UartProfile::notificationsOn());
     notificationsOn = true;
     connect(uartService, &QLowEnergyService::characteristicChanged, this, &Device::rxRead);
+    connect(uartService, &QLowEnergyService::characteristicWritten, this,
+            &Device::commandAcknowledged);
     fetchTimer->start(1000);
     fetchNext();
 }

@@ -62,6 +62,7 @@ Device::Device()
     for (ConfSetting &s : settings)
         s.required = true;
     initSettings();
+    clock.start();
 
     startDeviceDiscovery();
 }

@@ -2,10 +2,12 @@
 
 #include "deviceinfo.h"
 #include "protocol/confsetting.h"
+#include "protocol/replymatcher.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothUuid>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
@@ -155,11 +157,21 @@ private:
 
     void initSettings();
     void gotValue(int value);
+    void applyDeviceValue(ConfSetting &setting, int value);
+    ConfSetting *settingWithId(int id);
     template <int Index, void (Device::*Changed)()> void applySetting(int value);
     void writeSetting(SettingIndex index, int value);
-    void sendSet(int value);
+    void sendSet(ConfSetting &setting, int value);
+    void send(const ReplyMatcher::Command &command);
+    void commandAcknowledged();
     void fetchNext();
+    void requestPending();
     void settleGet();
+    void resumeFetchIfWaiting();
+    void takeGetAnswer(const ReplyMatcher::Verdict &verdict);
+    void takeSetAnswer(const ReplyMatcher::Verdict &verdict);
+    void reread(int id);
+    void armUpdateTimer();
     void reportRefusal(int status);
 
     int foundCount = 0;
@@ -178,8 +190,11 @@ private:
     QLowEnergyService *uartService = nullptr;
     QLowEnergyCharacteristic rxCharacteristic;
     QLowEnergyCharacteristic txCharacteristic;
+    // The setting the fetch is reading; null while it waits for older answers.
     ConfSetting *pendingGet = nullptr;
-    ConfSetting *pendingSet = nullptr;
+    // Commands written on this link and still waiting for their answers.
+    ReplyMatcher replies;
+    QElapsedTimer clock;
     QLowEnergyController *controller = nullptr;
     bool scanning = false;
     bool retryPending = false;

@@ -48,8 +48,9 @@ void Device::clear()
     initSettings();
     currentAddress.clear();
     setError(QString());
-    pendingSet = nullptr;
+    replies.clear();
     pendingGet = nullptr;
+    fetchRetries = 0;
     connected = false;
     loadDone = false;
     showSpinner = true;

@@ -13,59 +13,89 @@ void Device::txWrite(const std::string &str)
                                      QLowEnergyService::WriteWithResponse);
 }
 
+// Every command is recorded, written or not: one that never reaches the
+// device is reported by its timer like one the device never answered.
+void Device::send(const ReplyMatcher::Command &command)
+{
+    replies.written(command, clock.elapsed());
+    txWrite(command.kind == ReplyMatcher::Kind::Get
+                ? Message::getCommand(command.id)
+                : Message::setCommand(command.id, command.value));
+    armUpdateTimer();
+}
+
+void Device::commandAcknowledged()
+{
+    if (fromStaleService())
+        return;
+    replies.acknowledged();
+}
+
 void Device::reportRefusal(int status)
 {
     setError(QCoreApplication::translate("main", "Received error code from vuno") +
              QLatin1Char(' ') + QString::number(status));
 }
 
-void Device::settleGet()
-{
-    pendingGet->fetched = true;
-    pendingGet = nullptr;
-    fetchRetries = 0;
-    fetchNext();
-}
-
-// Replies carry no tag: with at most one "set" and one "get" outstanding, a
-// notification answers the pending "set" first, else the pending "get".
+// Replies carry no tag; the device answers in order, so each notification
+// answers the oldest command still waiting for one.
 void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
 {
     if (fromStaleService())
         return;
     qInfo("rxRead: %s", array.constData());
 
-    if (pendingSet) {
-        updateTimer->stop();
-        if (array.isEmpty() && pendingSet->required) {
-            reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
-            return;
-        }
-        const int status = Message::leadingNumber(array);
-        if (status != 0 && pendingSet->required) {
-            reportRefusal(status);
-            return;
-        }
-        pendingSet = nullptr;
+    const ReplyMatcher::Verdict verdict = replies.take(array, clock.elapsed());
+    if (verdict.stray)
+        qInfo("no command waits for this answer");
+    else if (verdict.command.kind == ReplyMatcher::Kind::Get)
+        takeGetAnswer(verdict);
+    else
+        takeSetAnswer(verdict);
+    armUpdateTimer();
+    resumeFetchIfWaiting();
+}
+
+void Device::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
+{
+    switch (verdict.reply.kind) {
+    case Message::Reply::Accepted:
+        return;
+    case Message::Reply::Refused:
+        reportRefusal(verdict.reply.status);
+        break;
+    default:
+        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
+        break;
+    }
+    // The control goes back to what the device holds.
+    reread(verdict.command.id);
+}
+
+void Device::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
+{
+    ConfSetting *setting = settingWithId(verdict.command.id);
+    if (!setting)
+        return;
+    if (setting != pendingGet) {
+        // A repeated request of a setting already read, or a re-read after a
+        // refused change: the value is the device's, unless the user changed
+        // the setting since.
+        if (verdict.reply.kind == Message::Reply::Value && !verdict.superseded)
+            applyDeviceValue(*setting, verdict.reply.value);
         return;
     }
-    if (!pendingGet)
-        return;
-
-    const Message::GetReply reply = Message::parseGetReply(array);
-    switch (reply.kind) {
-    case Message::GetReply::Invalid:
-        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
-        return;
-    case Message::GetReply::Value:
-        gotValue(reply.value);
+    switch (verdict.reply.kind) {
+    case Message::Reply::Value:
+        if (!verdict.superseded)
+            gotValue(verdict.reply.value);
         settleGet();
         return;
-    case Message::GetReply::Refused:
+    case Message::Reply::Refused:
         if (fetchRetries < 3)
             return; // the fetch timer repeats the request
         if (pendingGet->required) {
-            reportRefusal(reply.status);
+            reportRefusal(verdict.reply.status);
             return;
         }
         // The device does not offer this optional setting.
@@ -73,5 +103,13 @@ void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
             gotValue(-1);
         settleGet();
         return;
+    default:
+        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
+        return;
     }
+}
+
+void Device::reread(int id)
+{
+    send({ReplyMatcher::Kind::Get, id, 0});
 }

@@ -1,5 +1,4 @@
 #include "device/device.h"
-#include "protocol/message.h"
 
 #include <QTimer>
 
@@ -19,15 +18,42 @@ void Device::fetchNext()
         ConfSetting &s = settings[index];
         if (s.fetched)
             continue;
+        if (pendingGet != &s && !replies.idle()) {
+            // An answer still due could not be told from the next one's: the
+            // request waits until it came or was given up.
+            pendingGet = nullptr;
+            qInfo("fetch waits for %d answers", int(replies.waiting()));
+            return;
+        }
         pendingGet = &s;
-        fetchTimer->start(1000);
-        txWrite(Message::getCommand(s.id));
+        requestPending();
         return;
     }
     connecting = false;
     loadDone = true;
     emit loadDoneChanged();
     updateSpinner();
+}
+
+// A slow device widens the answer window, and the repeats with it.
+void Device::requestPending()
+{
+    fetchTimer->start(replies.answerWindowMs());
+    send({ReplyMatcher::Kind::Get, pendingGet->id, 0});
+}
+
+void Device::settleGet()
+{
+    pendingGet->fetched = true;
+    pendingGet = nullptr;
+    fetchRetries = 0;
+    fetchNext();
+}
+
+void Device::resumeFetchIfWaiting()
+{
+    if (connected && !loadDone && !pendingGet && replies.idle())
+        fetchNext();
 }
 
 void Device::fetchTimerSlot()

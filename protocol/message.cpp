@@ -46,14 +46,11 @@ int leadingNumber(const QByteArray &reply)
     return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
-GetReply parseGetReply(const QByteArray &reply)
+Reply parseGetReply(const QByteArray &reply)
 {
-    GetReply result;
-    if (reply.size() < 3)
-        return result;
-    const QList<QByteArray> tokens = untilNul(reply).split(' ');
+    Reply result;
     QList<QByteArray> words;
-    for (const QByteArray &t : tokens) {
+    for (const QByteArray &t : untilNul(reply).split(' ')) {
         if (!t.isEmpty())
             words.append(t);
     }
@@ -61,13 +58,23 @@ GetReply parseGetReply(const QByteArray &reply)
         return result;
     result.status = leadingNumber(words[0]);
     if (result.status != 0) {
-        result.kind = GetReply::Refused;
+        result.kind = Reply::Refused;
         return result;
     }
     if (words.size() < 2)
         return result;
-    result.kind = GetReply::Value;
+    result.kind = Reply::Value;
     result.value = leadingNumber(words[1]);
+    return result;
+}
+
+Reply parseSetReply(const QByteArray &reply)
+{
+    Reply result;
+    if (reply.isEmpty())
+        return result;
+    result.status = leadingNumber(reply);
+    result.kind = result.status == 0 ? Reply::Accepted : Reply::Refused;
     return result;
 }
 

@@ -15,15 +15,20 @@ std::string setCommand(int id, int value);
 // first NUL byte counts. Out-of-range numbers saturate.
 int leadingNumber(const QByteArray &reply);
 
-struct GetReply
+struct Reply
 {
-    enum Kind { Invalid, Value, Refused };
+    enum Kind { Invalid, Value, Accepted, Refused };
     Kind kind = Invalid;
     int status = 0;
-    int value = 0;
+    int value = 0; // of a "get" answered with status 0
 };
 
+// The status comes first and decides: any non-zero status is a refusal,
+// whatever the reply's length ("3", "42", "-1", "05"); only a status-0 reply
+// must go on to a value.
 // Reply to "get": status, blank(s), value, optional further tokens.
-GetReply parseGetReply(const QByteArray &reply);
+Reply parseGetReply(const QByteArray &reply);
+// Reply to "set": status, optionally followed by anything; no bytes at all is invalid.
+Reply parseSetReply(const QByteArray &reply);
 
 } // namespace Message

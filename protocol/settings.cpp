@@ -39,8 +39,22 @@ void Device::initSettings()
 
 void Device::gotValue(int value)
 {
-    (this->*(pendingGet->apply))(value);
+    applyDeviceValue(*pendingGet, value);
+}
+
+void Device::applyDeviceValue(ConfSetting &setting, int value)
+{
+    (this->*(setting.apply))(value);
     qInfo("got value %d", value);
+}
+
+ConfSetting *Device::settingWithId(int id)
+{
+    for (ConfSetting &s : settings) {
+        if (s.id == id)
+            return &s;
+    }
+    return nullptr;
 }
 
 int Device::confSpeedV() const

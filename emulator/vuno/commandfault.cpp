@@ -15,6 +15,8 @@ QString CommandFault::actionName() const
         return QStringLiteral("dropLink");
     case Action::HoldAck:
         return QStringLiteral("ackDelayMs");
+    case Action::Twice:
+        return QStringLiteral("twice");
     }
     return {};
 }

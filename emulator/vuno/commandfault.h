@@ -16,6 +16,7 @@ struct CommandFault
         WriteError, // the write itself fails with `writeError`
         DropLink,   // the device drops the link instead of answering
         HoldAck,    // the write is acknowledged only after `ackDelayMs` (-1: never)
+        Twice,      // the real answer is notified twice
     };
 
     QRegularExpression pattern;

@@ -35,8 +35,9 @@ QMap<int, int> VunoFirmware::factorySettings()
     return settings;
 }
 
-VunoFirmware::VunoFirmware(const QMap<int, int> &settings, const QMap<int, int> &defaults)
-    : m_settings(settings), m_defaults(defaults)
+VunoFirmware::VunoFirmware(const QMap<int, int> &settings, const QMap<int, int> &defaults,
+                           RefusedGet refusedGet)
+    : m_settings(settings), m_defaults(defaults), m_refusedGet(refusedGet)
 {
 }
 
@@ -78,12 +79,13 @@ bool VunoFirmware::changeSetting(int id, int value)
     return true;
 }
 
-// A "get" is always answered with two fields: on refusal the status and the
-// id that was asked for.
 VunoFirmware::Response VunoFirmware::getSetting(int id) const
 {
-    if (!m_settings.contains(id))
+    if (!m_settings.contains(id)) {
+        if (m_refusedGet == RefusedGet::Status)
+            return status(UnknownSetting);
         return {QByteArray::number(UnknownSetting) + ' ' + QByteArray::number(id)};
+    }
     return {"0 " + QByteArray::number(m_settings.value(id))};
 }
 

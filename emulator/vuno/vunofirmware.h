@@ -24,6 +24,10 @@ public:
         int factoryDefault;
     };
 
+    // How a refused "get" is answered: the status alone, or the status and
+    // the id that was asked for. Units differ.
+    enum class RefusedGet { Status, StatusAndId };
+
     struct Response
     {
         QByteArray reply;
@@ -35,7 +39,8 @@ public:
     static QMap<int, int> factorySettings();
 
     // `settings` holds the ids this unit has; `defaults` what "reset" restores.
-    VunoFirmware(const QMap<int, int> &settings, const QMap<int, int> &defaults);
+    VunoFirmware(const QMap<int, int> &settings, const QMap<int, int> &defaults,
+                 RefusedGet refusedGet = RefusedGet::Status);
 
     Response handle(const QByteArray &command);
     std::optional<int> setting(int id) const;
@@ -49,4 +54,5 @@ private:
 
     QMap<int, int> m_settings;
     QMap<int, int> m_defaults;
+    RefusedGet m_refusedGet;
 };

@@ -16,8 +16,8 @@ BluezError unlikelyAttError()
 } // namespace
 
 VunoPeripheral::VunoPeripheral(const VunoSetup &setup)
-    : m_setup(setup), m_firmware(setup.settings, setup.defaults), m_faults(setup.commandFaults),
-      m_rebootDone(0)
+    : m_setup(setup), m_firmware(setup.settings, setup.defaults, setup.refusedGet),
+      m_faults(setup.commandFaults), m_rebootDone(0)
 {
 }
 
@@ -88,6 +88,8 @@ void VunoPeripheral::answer(const QByteArray &command, const std::optional<Comma
     bool reboot = false;
     const QByteArray reply = replyFor(command, fault, &reboot);
     if (!(fault && fault->action == CommandFault::Action::NoReply))
+        sendNotification(reply, QStringLiteral("reply"));
+    if (fault && fault->action == CommandFault::Action::Twice)
         sendNotification(reply, QStringLiteral("reply"));
     if (reboot)
         this->reboot();

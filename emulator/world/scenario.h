@@ -2,6 +2,7 @@
 
 #include "bus/bluezerror.h"
 #include "vuno/commandfault.h"
+#include "vuno/vunofirmware.h"
 
 #include <QMap>
 #include <QStringList>
@@ -35,6 +36,7 @@ struct VunoSetup
     QMap<int, int> settings;
     QMap<int, int> defaults;
     int replyLatencyMs = 30;
+    VunoFirmware::RefusedGet refusedGet = VunoFirmware::RefusedGet::Status;
     int rebootMs = 300;
     int batteryPercent = 87;
     bool uartService = true;

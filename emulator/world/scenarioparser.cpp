@@ -81,8 +81,8 @@ QMap<int, int> parseSettingValues(const QJsonObject &json, const QString &where,
 void parseFirmware(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly(
-        {"settings", "absentSettings", "defaults", "replyLatencyMs", "rebootMs", "batteryPercent"});
+    reader.allowOnly({"settings", "absentSettings", "defaults", "replyLatencyMs", "rebootMs",
+                      "batteryPercent", "refusedGet"});
     const QMap<int, int> factory = VunoFirmware::factorySettings();
     vuno.settings =
         parseSettingValues(reader.object("settings"), reader.where("settings"), error, factory);
@@ -96,6 +96,11 @@ void parseFirmware(const QJsonObject &json, const QString &where, QString *error
     }
     vuno.replyLatencyMs = reader.integer("replyLatencyMs", vuno.replyLatencyMs, 0, maxMs);
     vuno.rebootMs = reader.integer("rebootMs", vuno.rebootMs, 0, maxMs);
+    const QString refusedGet = reader.string("refusedGet", QStringLiteral("status"));
+    if (refusedGet == QLatin1String("statusAndId"))
+        vuno.refusedGet = VunoFirmware::RefusedGet::StatusAndId;
+    else if (refusedGet != QLatin1String("status"))
+        reader.fail(QStringLiteral("%1: status or statusAndId").arg(reader.where("refusedGet")));
     vuno.batteryPercent = reader.integer("batteryPercent", vuno.batteryPercent, 0, 100);
 }
 
@@ -113,7 +118,7 @@ CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QS
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"match", "times", "noReply", "reply", "status", "writeError", "dropLink",
-                      "ackDelayMs", "dropLinkAfterMs"});
+                      "ackDelayMs", "twice", "dropLinkAfterMs"});
     CommandFault fault;
     fault.pattern.setPattern(QRegularExpression::anchoredPattern(reader.string("match", {})));
     if (!reader.has("match") || !fault.pattern.isValid())
@@ -150,11 +155,15 @@ CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QS
         fault.ackDelayMs = reader.integer("ackDelayMs", 0, -1, maxMs);
         ++actions;
     }
+    if (reader.boolean("twice", false)) {
+        fault.action = CommandFault::Action::Twice;
+        ++actions;
+    }
     if (reader.has("dropLinkAfterMs"))
         fault.dropLinkAfterMs = reader.integer("dropLinkAfterMs", 0, 0, maxMs);
     if (actions != 1)
         reader.fail(QStringLiteral("%1: needs exactly one of noReply, reply, status, writeError, "
-                                   "dropLink, ackDelayMs")
+                                   "dropLink, ackDelayMs, twice")
                         .arg(where));
     return fault;
 }

@@ -102,7 +102,7 @@ void Faults::commandOutcome_data()
     QTest::newRow("link dropped instead of reply")
         << 7 << QByteArrayList{"get 27"} << true << false << QByteArrayList{} << true;
     QTest::newRow("absent setting") << 8 << QByteArrayList{"get 35", "set 35 1", "get 34"} << true
-                                    << false << QByteArrayList{"3 35", "3", "0 2"} << false;
+                                    << false << QByteArrayList{"3", "3", "0 2"} << false;
     QTest::newRow("link dropped after two commands")
         << 9 << QByteArrayList{"get 27", "get 28"} << true << false
         << QByteArrayList{"0 50", "0 50"} << true;

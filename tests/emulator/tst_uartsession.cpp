@@ -96,7 +96,7 @@ void UartSession::exchange_data()
     QTest::newRow("get without response") << QByteArray("get 28") << false << QByteArray("0 50");
     QTest::newRow("set") << QByteArray("set 33 1") << true << QByteArray("0");
     QTest::newRow("set out of range") << QByteArray("set 34 4") << true << QByteArray("2");
-    QTest::newRow("unknown id") << QByteArray("get 99") << true << QByteArray("3 99");
+    QTest::newRow("unknown id") << QByteArray("get 99") << true << QByteArray("3");
     QTest::newRow("set unknown id") << QByteArray("set 12 1") << true << QByteArray("3");
     QTest::newRow("malformed") << QByteArray("get") << true << QByteArray("1");
     QTest::newRow("terminator is not ours") << QByteArray("get 27\n") << true << QByteArray("1");

@@ -25,6 +25,7 @@ private slots:
     void answers();
     void setIsReadBack();
     void refusedSetKeepsTheValue();
+    void refusedGetShapes();
     void resetRestoresDefaultsAndReboots();
     void deviceSideChangeHonoursRanges_data();
     void deviceSideChangeHonoursRanges();
@@ -37,8 +38,8 @@ void VunoFirmwareTest::answers_data()
 
     QTest::newRow("get") << QByteArray("get 27") << QByteArray("0 55");
     QTest::newRow("get other") << QByteArray("get 34") << QByteArray("0 3");
-    QTest::newRow("get absent id") << QByteArray("get 35") << QByteArray("3 35");
-    QTest::newRow("get unknown id") << QByteArray("get 26") << QByteArray("3 26");
+    QTest::newRow("get absent id") << QByteArray("get 35") << QByteArray("3");
+    QTest::newRow("get unknown id") << QByteArray("get 26") << QByteArray("3");
     QTest::newRow("set") << QByteArray("set 28 100") << QByteArray("0");
     QTest::newRow("set at minimum") << QByteArray("set 34 1") << QByteArray("0");
     QTest::newRow("set below range") << QByteArray("set 34 0") << QByteArray("2");
@@ -70,6 +71,16 @@ void VunoFirmwareTest::setIsReadBack()
     QCOMPARE(firmware.handle("set 30 7").reply, QByteArray("0"));
     QCOMPARE(firmware.handle("get 30").reply, QByteArray("0 7"));
     QCOMPARE(firmware.setting(30), 7);
+}
+
+void VunoFirmwareTest::refusedGetShapes()
+{
+    QMap<int, int> settings = VunoFirmware::factorySettings();
+    settings.remove(35);
+    VunoFirmware withId(settings, settings, VunoFirmware::RefusedGet::StatusAndId);
+    QCOMPARE(withId.handle("get 35").reply, QByteArray("3 35"));
+    QCOMPARE(withId.handle("set 35 1").reply, QByteArray("3"));
+    QCOMPARE(withId.handle("get 34").reply, QByteArray("0 2"));
 }
 
 void VunoFirmwareTest::refusedSetKeepsTheValue()

@@ -116,38 +116,35 @@ private slots:
         QTest::addColumn<QString>("reply");
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("buzzer");
+        QTest::addColumn<int>("requests");
+        // A leading status other than 0 is a refusal, passed over on a first request.
         QTest::newRow("two-bytes") << "05"
-                                   << "Received invalid message from device" << 1;
+                                   << "" << 1 << 2;
         QTest::newRow("blanks") << "   "
-                                << "Received invalid message from device" << 1;
+                                << "Received invalid message from device" << 1 << 2;
         QTest::newRow("empty") << ""
-                               << "Received invalid message from device" << 1;
+                               << "Received invalid message from device" << 1 << 2;
         QTest::newRow("letter-value") << "0 x"
-                                      << "" << 0;
+                                      << "" << 0 << 1;
         QTest::newRow("extra-tokens") << "0 1 7"
-                                      << "" << 1;
+                                      << "" << 1 << 1;
     }
 
-    // The first reply is malformed once; an invalid one is reported and the
-    // request repeated a second later.
+    // The first reply is malformed once; one that does not settle the request
+    // is followed by a repeat a second later.
     void malformedReplies()
     {
         QFETCH(QString, reply);
         QFETCH(QString, error);
         QFETCH(int, buzzer);
+        QFETCH(int, requests);
         WindowRig rig;
         QVERIFY(rig.start(
             oneVuno().setting(31, 1).commandFault("get 31", {{"reply", reply}, {"times", 1}})));
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
         QCOMPARE(rig.device().property("confBuzzer").toInt(), buzzer);
-        const int requests = rig.stack().writes(WindowRig::vunoAddress).count("get 31");
-        if (error.isEmpty()) {
-            QCOMPARE(rig.errors(), QStringList());
-            QCOMPARE(requests, 1);
-        } else {
-            QCOMPARE(rig.errors(), QStringList{error});
-            QCOMPARE(requests, 2);
-        }
+        QCOMPARE(rig.errors(), error.isEmpty() ? QStringList() : QStringList{error});
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 31"), requests);
     }
 
     void userChangeIsWrittenAndSettled()
@@ -184,15 +181,19 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QJsonObject>("fault");
         QTest::addColumn<QString>("error");
+        QTest::addColumn<int>("shown");
 
+        // An answered change that did not take is read back from the device;
+        // an unanswered one keeps what the user chose.
         QTest::newRow("refused") << "confSpeedH" << 60 << QJsonObject{{"status", 5}}
-                                 << "Received error code from vuno 5";
+                                 << "Received error code from vuno 5" << 55;
         QTest::newRow("empty-reply") << "confSpeedH" << 60 << QJsonObject{{"reply", ""}}
-                                     << "Received invalid message from device";
+                                     << "Received invalid message from device" << 55;
         QTest::newRow("no-reply") << "confSpeedH" << 60 << QJsonObject{{"noReply", true}}
-                                  << "Update error, is Vuno connected?";
+                                  << "Update error, is Vuno connected?" << 60;
         QTest::newRow("optional-refused")
-            << "confVerticalDirection" << 0 << QJsonObject{{"status", 5}} << "";
+            << "confVerticalDirection" << 0 << QJsonObject{{"status", 5}}
+            << "Received error code from vuno 5" << 1;
     }
 
     void userChangeFailures()
@@ -201,15 +202,15 @@ private slots:
         QFETCH(int, value);
         QFETCH(QJsonObject, fault);
         QFETCH(QString, error);
+        QFETCH(int, shown);
 
         WindowRig rig;
         QVERIFY(rig.start(oneVuno().setting(27, 55).setting(35, 1).commandFault("set .*", fault)));
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
         QVERIFY(rig.device().setProperty(qPrintable(property), value));
         QTest::qWait(1500);
-        QCOMPARE(rig.errors(), error.isEmpty() ? QStringList() : QStringList{error});
-        // The value is kept, not rolled back.
-        QCOMPARE(rig.device().property(qPrintable(property)).toInt(), value);
+        QCOMPARE(rig.errors(), QStringList{error});
+        QCOMPARE(rig.device().property(qPrintable(property)).toInt(), shown);
     }
 
     void changeWhileDisconnectedReportsAfterOneSecond()

@@ -25,13 +25,15 @@ public:
     Scenario &setting(int id, int value);
     Scenario &withoutSetting(int id);
     Scenario &replyLatency(int ms) { return set("firmware", "replyLatencyMs", ms); }
+    // "status" (a refused "get" answers "3") or "statusAndId" ("3 35").
+    Scenario &refusedGet(const QString &shape) { return set("firmware", "refusedGet", shape); }
     Scenario &withoutWriteFlag() { return set("gatt", "writeFlag", false); }
     Scenario &withoutNotifyRead() { return set("gatt", "notifyReadable", false); }
     Scenario &withoutUartService() { return set("gatt", "uartService", false); }
 
     // `action` is one of {"noReply": true}, {"reply": "05"}, {"status": 7},
     // {"writeError": {...}}, {"dropLink": true}, {"ackDelayMs": 400} (-1: never
-    // acknowledged), optionally with "times" and "dropLinkAfterMs":
+    // acknowledged), {"twice": true}, optionally with "times" and "dropLinkAfterMs":
     //   commandFault("reset", {{"ackDelayMs", -1}, {"dropLinkAfterMs", 200}})
     Scenario &commandFault(const QString &match, const QJsonObject &action);
     Scenario &fault(const char *key, const QJsonValue &value) { return set("faults", key, value); }

@@ -2,9 +2,9 @@
 
 #include <QTest>
 
-using Message::GetReply;
+using Message::Reply;
 
-Q_DECLARE_METATYPE(GetReply::Kind)
+Q_DECLARE_METATYPE(Reply::Kind)
 
 // Command texts and the reading of device replies, which are outside input.
 class MessageTest : public QObject
@@ -56,51 +56,79 @@ private slots:
     void getReply_data()
     {
         QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<GetReply::Kind>("kind");
+        QTest::addColumn<Reply::Kind>("kind");
         QTest::addColumn<int>("status");
         QTest::addColumn<int>("value");
 
-        QTest::newRow("value") << QByteArray("0 1") << GetReply::Value << 0 << 1;
-        QTest::newRow("two blanks") << QByteArray("0  42") << GetReply::Value << 0 << 42;
-        QTest::newRow("extra tokens ignored") << QByteArray("0 42 7") << GetReply::Value << 0 << 42;
-        QTest::newRow("leading blanks") << QByteArray("  0 9") << GetReply::Value << 0 << 9;
-        QTest::newRow("negative value") << QByteArray("0 -1") << GetReply::Value << 0 << -1;
-        QTest::newRow("letter value reads 0") << QByteArray("0 x") << GetReply::Value << 0 << 0;
-        QTest::newRow("letter status reads 0") << QByteArray("ok 5") << GetReply::Value << 0 << 5;
-        QTest::newRow("status only") << QByteArray("142") << GetReply::Refused << 142 << 0;
-        QTest::newRow("two-byte status is too short")
-            << QByteArray("42") << GetReply::Invalid << 0 << 0;
-        QTest::newRow("status and value refused")
-            << QByteArray("3 10") << GetReply::Refused << 3 << 0;
-        QTest::newRow("two bytes") << QByteArray("05") << GetReply::Invalid << 0 << 0;
-        QTest::newRow("empty") << QByteArray() << GetReply::Invalid << 0 << 0;
-        QTest::newRow("blanks only") << QByteArray("   ") << GetReply::Invalid << 0 << 0;
-        QTest::newRow("no value after status 0")
-            << QByteArray("0  ") << GetReply::Invalid << 0 << 0;
+        QTest::newRow("value") << QByteArray("0 1") << Reply::Value << 0 << 1;
+        QTest::newRow("two blanks") << QByteArray("0  42") << Reply::Value << 0 << 42;
+        QTest::newRow("extra tokens ignored") << QByteArray("0 42 7") << Reply::Value << 0 << 42;
+        QTest::newRow("leading blanks") << QByteArray("  0 9") << Reply::Value << 0 << 9;
+        QTest::newRow("negative value") << QByteArray("0 -1") << Reply::Value << 0 << -1;
+        QTest::newRow("letter value reads 0") << QByteArray("0 x") << Reply::Value << 0 << 0;
+        QTest::newRow("letter status reads 0") << QByteArray("ok 5") << Reply::Value << 0 << 5;
+        QTest::newRow("status only") << QByteArray("142") << Reply::Refused << 142 << 0;
+        // The status decides first, whatever the length of the reply.
+        QTest::newRow("bare status") << QByteArray("3") << Reply::Refused << 3 << 0;
+        QTest::newRow("two-digit status") << QByteArray("42") << Reply::Refused << 42 << 0;
+        QTest::newRow("negative status") << QByteArray("-1") << Reply::Refused << -1 << 0;
+        QTest::newRow("status with leading zero") << QByteArray("05") << Reply::Refused << 5 << 0;
+        QTest::newRow("status 0 without value") << QByteArray("0") << Reply::Invalid << 0 << 0;
+        QTest::newRow("status and value refused") << QByteArray("3 10") << Reply::Refused << 3 << 0;
+        QTest::newRow("empty") << QByteArray() << Reply::Invalid << 0 << 0;
+        QTest::newRow("blanks only") << QByteArray("   ") << Reply::Invalid << 0 << 0;
+        QTest::newRow("no value after status 0") << QByteArray("0  ") << Reply::Invalid << 0 << 0;
         QTest::newRow("NUL before any token") << QByteArray("\0"
                                                             "0 5",
                                                             4)
-                                              << GetReply::Invalid << 0 << 0;
+                                              << Reply::Invalid << 0 << 0;
         QTest::newRow("NUL cuts the value") << QByteArray("0 \0"
                                                           "5",
                                                           4)
-                                            << GetReply::Invalid << 0 << 0;
-        QTest::newRow("tab is not a separator")
-            << QByteArray("0\t5") << GetReply::Invalid << 0 << 0;
+                                            << Reply::Invalid << 0 << 0;
+        QTest::newRow("tab is not a separator") << QByteArray("0\t5") << Reply::Invalid << 0 << 0;
     }
 
     void getReply()
     {
         QFETCH(QByteArray, reply);
-        QFETCH(GetReply::Kind, kind);
+        QFETCH(Reply::Kind, kind);
         QFETCH(int, status);
         QFETCH(int, value);
-        const GetReply parsed = Message::parseGetReply(reply);
+        const Reply parsed = Message::parseGetReply(reply);
         QCOMPARE(parsed.kind, kind);
-        if (kind != GetReply::Invalid)
+        if (kind != Reply::Invalid)
             QCOMPARE(parsed.status, status);
-        if (kind == GetReply::Value)
+        if (kind == Reply::Value)
             QCOMPARE(parsed.value, value);
+    }
+
+    void setReply_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<Reply::Kind>("kind");
+        QTest::addColumn<int>("status");
+
+        QTest::newRow("accepted") << QByteArray("0") << Reply::Accepted << 0;
+        QTest::newRow("only the leading number counts")
+            << QByteArray("0 55") << Reply::Accepted << 0;
+        QTest::newRow("letters read as 0") << QByteArray("ok") << Reply::Accepted << 0;
+        QTest::newRow("refused") << QByteArray("2") << Reply::Refused << 2;
+        QTest::newRow("refused with leading zero") << QByteArray("05") << Reply::Refused << 5;
+        QTest::newRow("negative status") << QByteArray("-1") << Reply::Refused << -1;
+        QTest::newRow("status and id") << QByteArray("3 35") << Reply::Refused << 3;
+        QTest::newRow("empty") << QByteArray() << Reply::Invalid << 0;
+        QTest::newRow("NUL only") << QByteArray("\0", 1) << Reply::Accepted << 0;
+    }
+
+    void setReply()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(Reply::Kind, kind);
+        QFETCH(int, status);
+        const Reply parsed = Message::parseSetReply(reply);
+        QCOMPARE(parsed.kind, kind);
+        QCOMPARE(parsed.status, status);
     }
 };
 
