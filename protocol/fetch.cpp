@@ -59,7 +59,9 @@ void Device::resumeFetchIfWaiting()
 void Device::fetchTimerSlot()
 {
     if (fetchRetries > 3) {
-        reportError(QT_TRANSLATE_NOOP("main", "Error getting Vuno configs"));
+        // The link is up but the settings cannot be read: the banner's click
+        // drops it and searches again.
+        failSetup(QT_TRANSLATE_NOOP("main", "Error getting Vuno configs"));
         return;
     }
     qInfo("fetch retry %i", fetchRetries);

@@ -223,12 +223,20 @@ private slots:
         QTest::addColumn<Scenario>("scenario");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("withinMs");
+        // Commands the device saw before the message.
+        QTest::addColumn<QStringList>("writes");
         const QString connecting = QStringLiteral("Error connecting to device.");
-        QTest::newRow("no-uart-service") << oneVuno().withoutUartService() << connecting << 1000;
+        QTest::newRow("no-uart-service")
+            << oneVuno().withoutUartService() << connecting << 1000 << QStringList();
         QTest::newRow("details-never-complete")
-            << oneVuno().fault("failCccdRead", true) << connecting << 3600;
+            << oneVuno().fault("failCccdRead", true) << connecting << 3600 << QStringList();
         QTest::newRow("write-without-write-property")
-            << oneVuno().withoutWriteFlag() << QStringLiteral("Can't write to device") << 1000;
+            << oneVuno().withoutWriteFlag() << QStringLiteral("Can't write to device") << 1000
+            << QStringList();
+        QTest::newRow("settings-never-answered")
+            << oneVuno().commandFault("get 31", {{"noReply", true}})
+            << QStringLiteral("Error getting Vuno configs") << 6500
+            << QStringList(5, QStringLiteral("get 31"));
     }
 
     void deadEndsLeadOn()
@@ -236,6 +244,7 @@ private slots:
         QFETCH(Scenario, scenario);
         QFETCH(QString, message);
         QFETCH(int, withinMs);
+        QFETCH(QStringList, writes);
 
         WindowRig rig;
         QVERIFY(rig.start(scenario));
@@ -245,8 +254,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), message, 6000);
         QVERIFY2(clock.elapsed() < withinMs, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(rig.flags(), (Flags{false, false, true, false, true}));
-        QCOMPARE(rig.eventCount("start-notify"), 0);
-        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), QStringList());
+        QCOMPARE(rig.eventCount("start-notify"), writes.isEmpty() ? 0 : 1);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), writes);
 
         QVERIFY(rig.updateDevice({{"address", WindowRig::vunoAddress}}));
         rig.clickBanner();
