@@ -1,5 +1,6 @@
 #include "resettool.h"
 
+#include "device/systemlink.h"
 #include "protocol/uartprofile.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -43,7 +44,7 @@ ResetTool::~ResetTool()
     uartService.reset();
     if (controller && linkHeldBySystem &&
         controller->state() != QLowEnergyController::UnconnectedState)
-        static_cast<void>(controller.release()); // deliberately never deleted
+        leaveLinkToSystem(controller.release());
 }
 
 int ResetTool::start(int argc, char **argv)

@@ -1,9 +1,12 @@
 #include "device.h"
 #include "bluetoothhost.h"
+#include "systemlink.h"
 
 #include <QCoreApplication>
 #include <QMetaType>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -78,7 +81,7 @@ Device::~Device()
         // ending the link the system keeps (the user's pointer). The process
         // is ending anyway.
         controller->disconnect(this);
-        controller = nullptr;
+        leaveLinkToSystem(std::exchange(controller, nullptr));
     }
     delete controller;
 }

@@ -1,6 +1,7 @@
 #include "bluetoothhost.h"
 #include "device.h"
 #include "stdoutline.h"
+#include "systemlink.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -98,6 +99,7 @@ void Device::releaseController()
         // disconnects), would end the link for the system too: it is kept
         // until the link ends by itself.
         old->disconnect(this);
+        leaveLinkToSystem(old);
         connect(old, &QLowEnergyController::stateChanged, old,
                 [old](QLowEnergyController::ControllerState state) {
                     if (state == QLowEnergyController::UnconnectedState)
