@@ -320,7 +320,14 @@ private slots:
                 {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 1}});
         WindowRig rig;
         QVERIFY(rig.start(scenario));
-        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        // The failed write may come before the first load is done: the
+        // command it carried is waited for as a lost one.
+        if (ending == int(Ending::ServiceError))
+            QTRY_COMPARE_WITH_TIMEOUT(rig.errors().value(0),
+                                      QStringLiteral("Error retrying to connect in 3 seconds"),
+                                      loadMs);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
         QCOMPARE(rig.log().count("the system holds the link already"), held ? 1 : 0);
 
         switch (Ending(ending)) {
@@ -328,8 +335,6 @@ private slots:
             rig.closeWindow();
             break;
         case Ending::ServiceError:
-            QCOMPARE(rig.errors().value(0),
-                     QStringLiteral("Error retrying to connect in 3 seconds"));
             // Three seconds' wait, then a new search and set-up.
             QTRY_COMPARE_WITH_TIMEOUT(rig.eventCount("start-notify"), 2, 8000);
             QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
