@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 
 namespace {
@@ -44,20 +45,37 @@ public:
             v = v << 8 | byte();
         return static_cast<int32_t>(v);
     }
-    QByteArray bytes(size_t n)
+    std::string bytes(size_t n)
     {
         n = std::min(n, m_size - std::min(m_pos, m_size));
-        // A copy of its own, so that reading past it is a heap overflow.
-        QByteArray b(reinterpret_cast<const char *>(m_data + m_pos), qsizetype(n));
+        std::string b(reinterpret_cast<const char *>(m_data + m_pos), n);
         m_pos += n;
         return b;
     }
-    QByteArray rest() { return bytes(m_size); }
+    std::string rest() { return bytes(m_size); }
 
 private:
     const uint8_t *m_data;
     size_t m_size;
     size_t m_pos = 0;
+};
+
+// A notification in a heap block of exactly its size with no NUL after it, so
+// that reading even one byte past its end is an overflow ASan reports.
+class Notification
+{
+public:
+    explicit Notification(const std::string &bytes)
+        : m_block(new char[bytes.size()]),
+          m_view(QByteArray::fromRawData(m_block.get(), qsizetype(bytes.size())))
+    {
+        std::memcpy(m_block.get(), bytes.data(), bytes.size());
+    }
+    const QByteArray &bytes() const { return m_view; }
+
+private:
+    std::unique_ptr<char[]> m_block;
+    QByteArray m_view;
 };
 
 // atoi as the C library reads it, saturated to int: the reference for the
@@ -71,7 +89,8 @@ int referenceNumber(const std::string &text)
 
 std::string beforeNul(const QByteArray &b)
 {
-    return std::string(b.constData(), std::strlen(b.constData()));
+    const std::string text(b.constData(), size_t(b.size()));
+    return text.substr(0, text.find('\0'));
 }
 
 bool sameReply(const Message::Reply &a, const Message::Reply &b)
@@ -151,7 +170,7 @@ public:
             m_now += p.byte() << 8 | p.byte();
             break;
         case 4:
-            deliver(p.bytes(p.byte() % 32));
+            deliver(Notification(p.bytes(p.byte() % 32)).bytes());
             break;
         case 5:
             expire();
@@ -278,7 +297,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     Program p(data, size);
     if (p.byte() % 2 == 0) {
-        const QByteArray notification = p.rest();
+        const Notification held(p.rest());
+        const QByteArray &notification = held.bytes();
         checkGetReply(notification, Message::parseGetReply(notification));
         checkSetReply(notification, Message::parseSetReply(notification));
         check(Message::leadingNumber(notification) == referenceNumber(beforeNul(notification)),
