@@ -166,9 +166,11 @@ public:
         case 2:
             acknowledge();
             break;
-        case 3:
-            m_now += p.byte() << 8 | p.byte();
+        case 3: {
+            const int high = p.byte();
+            m_now += high << 8 | p.byte();
             break;
+        }
         case 4:
             deliver(Notification(p.bytes(p.byte() % 32)).bytes());
             break;
