@@ -152,6 +152,10 @@ bool sameCommand(const ReplyMatcher::Command &a, const ReplyMatcher::Command &b)
 class Model
 {
 public:
+    // One operation, chosen by a byte modulo 7: 0 id = write "get"; 1 id,
+    // 4-byte value = write "set"; 2 = acknowledge; 3 two bytes = advance the
+    // clock that many ms; 4 length (mod 32), bytes = deliver a notification;
+    // 5 = the timeout checks; 6 = give up on everything.
     void step(Program &p)
     {
         switch (p.byte() % 7) {
