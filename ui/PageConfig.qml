@@ -61,6 +61,9 @@ Item {
             anchors.fill: parent
             source: "static/bg.png"
             fillMode: Image.PreserveAspectCrop
+            // Decoded only as large as the window needs (the picture is 9:16
+            // and made for screens twice as dense), not at its full size.
+            sourceSize.height: Math.max(appWindow.height, appWindow.width * 16 / 9)
         }
 
         BusyIndicator {
