@@ -151,7 +151,7 @@ double timeToReady(const Options &options)
 
 void sliderFidelity(const Options &options, double stackFloorMs)
 {
-    Sample commands, final, gap, ideal;
+    Sample commands, final, gap, ideal, inDevice;
     int allSteps = 0;
     for (int run = 1; run <= options.sliderRuns; ++run) {
         progress("slider drag", run, options.sliderRuns);
@@ -162,6 +162,7 @@ void sliderFidelity(const Options &options, double stackFloorMs)
         commands.add(result["commands"].toDouble());
         final.add(result["final"].toDouble());
         gap.add(result["lastMoveToAnswerMs"].toDouble());
+        inDevice.add(result["lastExchangeInDeviceMs"].toDouble());
         // The device's own delays, plus what one exchange costs the minimal client.
         ideal.add(result["idealMs"].toDouble() + stackFloorMs);
         allSteps += result["allSteps"].toBool() ? 1 : 0;
@@ -177,6 +178,8 @@ void sliderFidelity(const Options &options, double stackFloorMs)
                            "stack %1 ms)")
                 .arg(stackFloorMs, 0, 'f', 1),
             gap, ideal, 1, 1.10);
+    table.append({"Slider: of the last exchange, write to answer in the emulator, ms",
+                  inDevice.describe(1), "", "", "", ""});
 }
 
 void soak(const Options &options)

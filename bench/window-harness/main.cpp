@@ -155,6 +155,17 @@ int slider(int intervalMs)
     for (double moved : moveTimesMs)
         idealEnd = qMax(idealEnd, moved) + deviceDelayMs;
 
+    // How much of the last exchange the emulated device itself took: from
+    // the write of the last command to the last answer, by the emulator's clock.
+    double writtenAt = -1, answeredAt = -1;
+    for (const QJsonObject &line : stack.log()) {
+        const QString event = line.value("event").toString();
+        if (event == "write" && line.value("text").toString() == sets.last())
+            writtenAt = line.value("t").toDouble();
+        else if (event == "notify")
+            answeredAt = line.value("t").toDouble();
+    }
+
     print({{"commands", values.size()},
            {"inOrder", inOrder},
            {"allSteps", values.size() == 100 && inOrder},
@@ -162,7 +173,8 @@ int slider(int intervalMs)
            {"answers", int(answerTimesMs.size() - answersBefore)},
            {"lastMoveToAnswerMs", answerTimesMs.last() - moveTimesMs.last()},
            {"idealMs", idealEnd - moveTimesMs.last()},
-           {"deviceDelayMs", deviceDelayMs}});
+           {"deviceDelayMs", deviceDelayMs},
+           {"lastExchangeInDeviceMs", answeredAt - writtenAt}});
     return 0;
 }
 
