@@ -151,7 +151,7 @@ double timeToReady(const Options &options)
 
 void sliderFidelity(const Options &options, double stackFloorMs)
 {
-    Sample commands, final, gap, ideal, inDevice;
+    Sample commands, final, gap, ideal, inDevice, toCommand;
     int allSteps = 0;
     for (int run = 1; run <= options.sliderRuns; ++run) {
         progress("slider drag", run, options.sliderRuns);
@@ -163,6 +163,7 @@ void sliderFidelity(const Options &options, double stackFloorMs)
         final.add(result["final"].toDouble());
         gap.add(result["lastMoveToAnswerMs"].toDouble());
         inDevice.add(result["lastExchangeInDeviceMs"].toDouble());
+        toCommand.add(result["lastMoveToCommandMs"].toDouble());
         // The device's own delays, plus what one exchange costs the minimal client.
         ideal.add(result["idealMs"].toDouble() + stackFloorMs);
         allSteps += result["allSteps"].toBool() ? 1 : 0;
@@ -178,7 +179,9 @@ void sliderFidelity(const Options &options, double stackFloorMs)
                            "stack %1 ms)")
                 .arg(stackFloorMs, 0, 'f', 1),
             gap, ideal, 1, 1.10);
-    table.append({"Slider: of the last exchange, write to answer in the emulator, ms",
+    table.append({"Slider: of that, last move to its command handed to Qt Bluetooth, ms",
+                  toCommand.describe(1), "", "", "", ""});
+    table.append({"Slider: of that, the last command's write to its answer in the emulator, ms",
                   inDevice.describe(1), "", "", "", ""});
 }
 

@@ -3,6 +3,7 @@
 #include "procstat.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,10 +13,12 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include <malloc.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 // The program's window and backend in one process against the emulated
@@ -30,7 +33,8 @@ const QString vunoAddress = QStringLiteral("F4:12:FA:6C:3B:01");
 const int deviceDelayMs = 15;
 
 QElapsedTimer clock_;
-QList<double> answerTimesMs; // when each device notification reached the backend
+QList<double> answerTimesMs;  // when each device notification reached the backend
+QList<double> commandTimesMs; // when the backend handed each command to Qt Bluetooth
 
 // The backend logs every notification it gets; that log is the clock of the
 // answers. Everything else it logs is dropped to keep the output clean.
@@ -38,8 +42,35 @@ void recordAnswers(QtMsgType type, const QMessageLogContext &, const QString &me
 {
     if (message.startsWith(QLatin1String("rxRead:")))
         answerTimesMs.append(clock_.nsecsElapsed() / 1e6);
+    else if (message.startsWith(QLatin1String("tx:")))
+        commandTimesMs.append(clock_.nsecsElapsed() / 1e6);
     if (type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Runs the event loop, as the program does, until `done` holds or `timeoutMs`
+// passes. QTest's waits would sleep between rounds of events, and delay each
+// answer from the device by up to 10 ms.
+bool runUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer check;
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    check.start(5);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 void print(const QJsonObject &result)
@@ -115,7 +146,7 @@ int slider(int intervalMs)
     QTest::mouseMove(harness.window, pointFor(0) - QPoint(20, 0));
     QList<double> moveTimesMs;
     for (int value = 1; value <= 100; ++value) {
-        QTest::qWait(intervalMs);
+        runFor(intervalMs);
         moveTimesMs.append(clock_.nsecsElapsed() / 1e6);
         QTest::mouseMove(harness.window, pointFor(value));
     }
@@ -125,7 +156,7 @@ int slider(int intervalMs)
     // since has been answered.
     EmulatedStack &stack = harness.stack;
     QStringList sets;
-    const bool settled = QTest::qWaitFor(
+    const bool settled = runUntil(
         [&] {
             sets.clear();
             for (const QJsonObject &line : stack.events("command"))
@@ -140,7 +171,7 @@ int slider(int intervalMs)
                      qPrintable(sets.join(", ")));
         return 1;
     }
-    QTest::qWait(300); // any late extra answer
+    runFor(300); // any late extra answer
 
     QList<int> values;
     for (const QString &set : sets)
@@ -172,6 +203,7 @@ int slider(int intervalMs)
            {"final", stack.setting(vunoAddress, 27).value_or(-1)},
            {"answers", int(answerTimesMs.size() - answersBefore)},
            {"lastMoveToAnswerMs", answerTimesMs.last() - moveTimesMs.last()},
+           {"lastMoveToCommandMs", commandTimesMs.last() - moveTimesMs.last()},
            {"idealMs", idealEnd - moveTimesMs.last()},
            {"deviceDelayMs", deviceDelayMs},
            {"lastExchangeInDeviceMs", answeredAt - writtenAt}});
