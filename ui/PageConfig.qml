@@ -96,6 +96,11 @@ Item {
             source: "static/bg.png"
             fillMode: Image.PreserveAspectCrop
             Accessible.ignored: true
+            // Decoded only as large as the window needs (the picture is 9:16
+            // and made for screens twice as dense), not at its full size, and
+            // off the GUI thread, so that the window shows without waiting.
+            sourceSize.height: Math.max(appWindow.height, appWindow.width * 16 / 9)
+            asynchronous: true
         }
 
         BusyIndicator {

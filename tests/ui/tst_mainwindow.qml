@@ -144,11 +144,18 @@ TestCase {
         compare(image.source.toString().endsWith("static/bg.png"), true)
         tryCompare(image, "status", Image.Ready)
         compare(image.fillMode, Image.PreserveAspectCrop)
-        const scale = Math.max(data.width / image.sourceSize.width, data.height / image.sourceSize.height)
         // Scaled uniformly to cover the window; the overflow is cropped.
-        tryVerify(() => Math.abs(image.paintedWidth - image.sourceSize.width * scale) < 1
-                        && Math.abs(image.paintedHeight - image.sourceSize.height * scale) < 1,
-                  1000, "painted " + image.paintedWidth + " x " + image.paintedHeight)
+        const covers = () => {
+            const scale = Math.max(data.width / image.implicitWidth, data.height / image.implicitHeight)
+            return Math.abs(image.paintedWidth - image.implicitWidth * scale) < 1
+                && Math.abs(image.paintedHeight - image.implicitHeight * scale) < 1
+        }
+        tryVerify(covers, 1000, "painted " + image.paintedWidth + " x " + image.paintedHeight
+                  + " from " + image.implicitWidth + " x " + image.implicitHeight)
         verify(image.paintedWidth >= data.width - 1 && image.paintedHeight >= data.height - 1)
+        // Decoded no taller than covering the window takes (the picture is
+        // 750 x 1334), not at its full size for a small window.
+        const needed = Math.max(data.height, data.width * 1334 / 750)
+        verify(image.implicitHeight <= needed + 1, "decoded " + image.implicitHeight + " rows")
     }
 }

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and the benchmarks in release mode into build-release/,
+# runs them and prints the table. Options go to vuno-bench (--help lists them).
+#   bash bench/run.sh [--quick | --start-runs N --ready-runs N ...]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/scripts/setup.sh"
+cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$root/build-release" --target vuno-bench
+exec "$root/build-release/bench/vuno-bench" "$@"
