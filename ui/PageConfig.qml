@@ -97,10 +97,10 @@ Item {
             fillMode: Image.PreserveAspectCrop
             Accessible.ignored: true
             // Decoded only as large as the window needs (the picture is 9:16
-            // and made for screens twice as dense), not at its full size, and
-            // off the GUI thread, so that the window shows without waiting.
+            // and made for screens twice as dense), not at its full size. Not
+            // off the GUI thread: a resize would then blank the page until
+            // the new size is decoded.
             sourceSize.height: Math.max(appWindow.height, appWindow.width * 16 / 9)
-            asynchronous: true
         }
 
         BusyIndicator {
