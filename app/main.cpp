@@ -6,9 +6,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QTranslator>
 #include <QUrl>
+#include <QVariant>
 
 #ifdef Q_OS_WIN
 #include <cstdio>
@@ -64,7 +64,7 @@ int runWindow(int argc, char **argv)
 
     Device device;
     device.startDeviceDiscovery();
-    engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
+    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
     engine.load(mainUrl);
     return app.exec();
 }

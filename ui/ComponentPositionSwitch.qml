@@ -8,21 +8,21 @@ ComponentSwitch {
     indicator: Rectangle {
         implicitWidth: 50
         implicitHeight: 20
-        height: 4
+        height: Theme.trackThickness
         x: control.width - width - control.rightPadding
         y: (control.height - height) / 2
-        radius: 2
-        color: "#c0c0c0"
-        border.color: "#c0c0c0"
+        radius: Theme.trackThickness / 2
+        color: Theme.line
+        border.color: Theme.line
 
         Rectangle {
             x: control.checked ? parent.width - width : 0
             y: (parent.height - height) / 2
-            width: 15
-            height: 15
-            radius: 10
-            color: "#4FC9EB"
-            border.color: "#c0c0c0"
+            width: Theme.knobSize
+            height: Theme.knobSize
+            radius: Theme.knobRadius
+            color: Theme.accent
+            border.color: Theme.line
         }
     }
 }

@@ -17,7 +17,7 @@ RowLayout {
 
     Label {
         id: label
-        color: appWindow.labelColor
+        color: Theme.label
     }
 
     Image {
@@ -30,8 +30,8 @@ RowLayout {
         Item {
             id: pointerArea
             anchors.centerIn: parent
-            width: Math.max(parent.width, 24)
-            height: Math.max(parent.height, 24)
+            width: Math.max(parent.width, Theme.pointerTarget)
+            height: Math.max(parent.height, Theme.pointerTarget)
         }
 
         MouseArea {
@@ -44,6 +44,7 @@ RowLayout {
             ComponentToolTip {
                 id: tooltip
                 objectName: "infoToolTip"
+                pointerOver: infoIconMouseArea.containsMouse
                 requested: settingLabel.forControl !== null && settingLabel.forControl.visualFocus
             }
         }

@@ -63,44 +63,40 @@ M.Slider {
         id: pointerArea
         y: (control.height - height) / 2
         width: control.width
-        height: Math.max(control.height, 24)
+        height: Math.max(control.height, Theme.pointerTarget)
     }
 
     background: Rectangle {
         x: 0
         y: (control.height - height) / 2
         width: control.width
-        height: 4
-        radius: 2
-        color: "#c0c0c0"
+        height: Theme.trackThickness
+        radius: Theme.trackThickness / 2
+        color: Theme.line
 
         Rectangle {
             width: control.visualPosition * parent.width
             height: parent.height
-            radius: 2
-            color: "#4FC9EB"
+            radius: Theme.trackThickness / 2
+            color: Theme.accent
         }
     }
 
     handle: Rectangle {
         x: control.visualPosition * (control.width - width)
         y: (control.height - height) / 2
-        width: 15
-        height: 15
-        radius: 10
-        color: "#4FC9EB"
-        border.color: "#c0c0c0"
+        width: Theme.knobSize
+        height: Theme.knobSize
+        radius: Theme.knobRadius
+        color: Theme.accent
+        border.color: Theme.line
 
         // Keyboard focus only; a pointer user sees the slider as before.
-        Rectangle {
-            objectName: "focusRing"
+        ComponentFocusRing {
             anchors.centerIn: parent
-            width: parent.width + 10
+            width: parent.width + Theme.focusRingSpread
             height: width
             radius: width / 2
-            color: "transparent"
-            border.width: 2
-            border.color: "#0B4F6C"
             visible: control.visualFocus
         }
     }

@@ -29,31 +29,27 @@ Switch {
         x: control.width - width - control.rightPadding
         y: (control.height - height) / 2
         radius: 9
-        color: "#ffffff"
-        border.color: "#4FC9EB"
+        color: Theme.paper
+        border.color: Theme.accent
 
         Rectangle {
             x: control.checked ? parent.width - width : 0
             width: 18
             height: 18
             radius: 9
-            color: control.checked ? "#4FC9EB" : "#ffffff"
-            border.color: "#4FC9EB"
+            color: control.checked ? Theme.accent : Theme.paper
+            border.color: Theme.accent
         }
     }
 
     // Keyboard focus only: a ring around the track and its knob (at most 18
     // high), which pointer users never see.
-    Rectangle {
-        objectName: "focusRing"
+    ComponentFocusRing {
         parent: control.indicator
         anchors.centerIn: parent
-        width: parent.width + 10
+        width: parent.width + Theme.focusRingSpread
         height: 28
         radius: height / 2
-        color: "transparent"
-        border.width: 2
-        border.color: "#0B4F6C"
         visible: control.visualFocus
     }
 }

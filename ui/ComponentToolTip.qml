@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls
 
-// Shown while the pointer is over its parent, when the parent tracks that (a
-// hover area), or while users of the tooltip bind another reason to show it
+// Shown while its user says the pointer is over what it explains
+// (`pointerOver`), or while users bind another reason to show it
 // (`requested`). For the pointer it stays while the pointer rests on the
 // tooltip itself and lingers briefly after the pointer has left, so that a
 // slow pointer can cross over to it. Escape hides it until every reason to
@@ -10,7 +10,7 @@ import QtQuick.Controls
 ToolTip {
     id: control
 
-    property bool pointerOver: parent ? parent.containsMouse === true : false
+    property bool pointerOver: false
     property bool requested: false
     property bool pointerOnTip: false
     property bool lingering: false
@@ -54,7 +54,7 @@ ToolTip {
     }
 
     background: Rectangle {
-        color: "white"
+        color: Theme.paper
         border.width: 1
 
         HoverHandler {
@@ -65,7 +65,7 @@ ToolTip {
     contentItem: Text {
         text: control.text
         font: control.font
-        color: "black"
+        color: Theme.ink
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignJustify
     }

@@ -9,18 +9,33 @@ Item {
     id: page
     objectName: "pageConfig"
 
+    // The backend whose values the controls show and set.
+    required property var device
+
     component Gap: Rectangle {
-        color: "#000000ff"
+        color: Theme.spacer
         Layout.fillWidth: true
     }
 
-    component CaptionRow: Gap {
-        Layout.preferredHeight: conf_container.labelHeight
+    component Caption: Label {
+        font.pointSize: Theme.captionPointSize
+        color: Theme.label
     }
 
-    component Caption: Label {
-        font.pointSize: conf_container.labelFontSize
-        color: appWindow.labelColor
+    // What the two ends of the slider above it mean, one at each end.
+    component CaptionRow: Gap {
+        property alias low: lowCaption.text
+        property alias high: highCaption.text
+
+        // Whole pixels, so that the rows below do not land between pixels.
+        Layout.preferredHeight: Math.floor(captionMetrics.height)
+
+        FontMetrics {
+            id: captionMetrics
+            font: lowCaption.font
+        }
+        Caption { id: lowCaption }
+        Caption { id: highCaption; anchors.right: parent.right }
     }
 
     component Filler: Item {
@@ -86,7 +101,7 @@ Item {
     Rectangle {
         id: background
 
-        property bool showBusy: device.showSpinner
+        property bool showBusy: page.device.showSpinner
 
         anchors.fill: parent
 
@@ -96,17 +111,17 @@ Item {
             source: "static/bg.png"
             fillMode: Image.PreserveAspectCrop
             Accessible.ignored: true
-            // Decoded only as large as the window needs (the picture is 9:16
+            // Decoded only as large as the page needs (the picture is 9:16
             // and made for screens twice as dense), not at its full size. Not
             // off the GUI thread: a resize would then blank the page until
             // the new size is decoded.
-            sourceSize.height: Math.max(appWindow.height, appWindow.width * 16 / 9)
+            sourceSize.height: Math.max(page.height, page.width * 16 / 9)
         }
 
         BusyIndicator {
             objectName: "busyIndicator"
             anchors.centerIn: parent
-            running: device.errorMsg === "" && background.showBusy
+            running: page.device.errorMsg === "" && background.showBusy
             visible: running
             Accessible.name: qsTr("Connecting to Vuno X")
         }
@@ -115,12 +130,12 @@ Item {
             id: contentFlickable
             objectName: "contentFlickable"
             anchors.fill: parent
-            anchors.topMargin: 60
+            anchors.topMargin: Theme.topBand
             // Scrolled settings pass under the top band, not over it.
             clip: true
             flickableDirection: Flickable.VerticalFlick
             contentHeight: conf_container.implicitHeight
-            interactive: appWindow.height - 60 < contentHeight
+            interactive: page.height - Theme.topBand < contentHeight
 
             ScrollBar.vertical: ScrollBar {
                 objectName: "scrollBar"
@@ -131,12 +146,9 @@ Item {
                 id: conf_container
                 objectName: "settingsColumn"
 
-                property int labelFontSize: 8
-                property int labelHeight: captionMetrics.height
-
-                x: 20
-                width: contentFlickable.width - 40
-                visible: device.connected && device.loadDone
+                x: Theme.sideMargin
+                width: contentFlickable.width - 2 * Theme.sideMargin
+                visible: page.device.connected && page.device.loadDone
 
                 // A focused control hidden with the column (the link dropped)
                 // would keep the focus, and Tab would stop once on the empty
@@ -145,11 +157,6 @@ Item {
                 onVisibleChanged: {
                     if (!visible && page.keyboardFocusItem && page.inColumn(page.keyboardFocusItem))
                         page.forceActiveFocus()
-                }
-
-                FontMetrics {
-                    id: captionMetrics
-                    font: hSpeedLeftLabel.font
                 }
 
                 ComponentSettingLabel {
@@ -163,13 +170,14 @@ Item {
                     id: speedHSlider
                     objectName: "speedHSlider"
                     Accessible.name: speedHLabel.text
-                    Accessible.description: page.rangeDescription(speedHLabel.tooltipText, hSpeedLeftLabel.text, hSpeedRightLabel.text)
-                    value: device.confSpeedH
-                    onMoved: device.confSpeedH = value
+                    Accessible.description: page.rangeDescription(speedHLabel.tooltipText, hSpeedCaptions.low, hSpeedCaptions.high)
+                    value: page.device.confSpeedH
+                    onMoved: page.device.confSpeedH = value
                 }
                 CaptionRow {
-                    Caption { id: hSpeedLeftLabel; text: qsTr("Min") }
-                    Caption { id: hSpeedRightLabel; anchors.right: parent.right; text: qsTr("Max") }
+                    id: hSpeedCaptions
+                    low: qsTr("Min")
+                    high: qsTr("Max")
                 }
 
                 ComponentSettingLabel {
@@ -183,13 +191,14 @@ Item {
                     id: speedVSlider
                     objectName: "speedVSlider"
                     Accessible.name: speedVLabel.text
-                    Accessible.description: page.rangeDescription(speedVLabel.tooltipText, vSpeedLeftLabel.text, vSpeedRightLabel.text)
-                    value: device.confSpeedV
-                    onMoved: device.confSpeedV = value
+                    Accessible.description: page.rangeDescription(speedVLabel.tooltipText, vSpeedCaptions.low, vSpeedCaptions.high)
+                    value: page.device.confSpeedV
+                    onMoved: page.device.confSpeedV = value
                 }
                 CaptionRow {
-                    Caption { id: vSpeedLeftLabel; text: qsTr("Min") }
-                    Caption { id: vSpeedRightLabel; anchors.right: parent.right; text: qsTr("Max") }
+                    id: vSpeedCaptions
+                    low: qsTr("Min")
+                    high: qsTr("Max")
                 }
 
                 Gap { Layout.preferredHeight: 30 }
@@ -205,35 +214,36 @@ Item {
                     id: tremorSlider
                     objectName: "tremorSlider"
                     Accessible.name: tremorLabel.text
-                    Accessible.description: page.rangeDescription(tremorLabel.tooltipText, tremorLeftLabel.text, tremorRightLabel.text)
+                    Accessible.description: page.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
                     from: 0
                     to: 4
                     stepSize: 1
-                    value: device.confTremor
-                    onMoved: device.confTremor = value
+                    value: page.device.confTremor
+                    onMoved: page.device.confTremor = value
                 }
                 CaptionRow {
-                    Caption { id: tremorLeftLabel; text: qsTr("Off") }
-                    Caption { id: tremorRightLabel; anchors.right: parent.right; text: qsTr("Max") }
+                    id: tremorCaptions
+                    low: qsTr("Off")
+                    high: qsTr("Max")
                 }
 
-                Gap { Layout.preferredHeight: 20 }
+                Gap { Layout.preferredHeight: Theme.groupGap }
 
                 SwitchRow {
                     objectName: "gestureRow"
                     text: qsTr("Gestures")
                     tooltipText: qsTr("Commonly used mouse features can be activated by gestures hands free.")
-                    checked: device.confGestures
-                    onToggled: device.confGestures = checked
+                    checked: page.device.confGestures
+                    onToggled: page.device.confGestures = checked
                 }
 
-                Gap { Layout.preferredHeight: 20 }
+                Gap { Layout.preferredHeight: Theme.groupGap }
 
                 ComponentSettingLabel {
                     id: positionSelector
                     objectName: "positionSelector"
                     Layout.fillWidth: true
-                    visible: device.confVerticalDirection >= 0
+                    visible: page.device.confVerticalDirection >= 0
                     forControl: positionSwitch
                     text: qsTr("Usage side")
                     tooltipText: qsTr("Which side of your head Vuno X is worn.")
@@ -246,14 +256,14 @@ Item {
                         Accessible.name: positionSelector.text
                         Accessible.description: positionSelector.tooltipText + " "
                             + qsTr("%1 when off, %2 when on.").arg(leftSideText.text).arg(rightSideText.text)
-                        checked: device.confVerticalDirection !== 0
-                        onToggled: device.confVerticalDirection = checked ? 1 : 0
+                        checked: page.device.confVerticalDirection !== 0
+                        onToggled: page.device.confVerticalDirection = checked ? 1 : 0
                     }
                     Label { id: rightSideText; text: qsTr("Right") }
                 }
                 Gap {
                     objectName: "positionGap"
-                    Layout.preferredHeight: 20
+                    Layout.preferredHeight: Theme.groupGap
                     visible: positionSelector.visible
                 }
 
@@ -262,33 +272,34 @@ Item {
                     objectName: "doubleClickRow"
                     text: qsTr("Double-click assistant")
                     tooltipText: qsTr("The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
-                    checked: device.confDoubleClickEnabled
-                    onToggled: device.confDoubleClickEnabled = checked
+                    checked: page.device.confDoubleClickEnabled
+                    onToggled: page.device.confDoubleClickEnabled = checked
                 }
                 ComponentSlider {
                     id: doubleClickSlider
                     objectName: "doubleClickSlider"
                     Accessible.name: doubleClickRow.text
-                    Accessible.description: page.rangeDescription(doubleClickRow.tooltipText, doubleClickLeftLabel.text, doubleClickRightLabel.text)
-                    value: device.confDoubleClick
-                    onMoved: device.confDoubleClick = value
+                    Accessible.description: page.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
+                    value: page.device.confDoubleClick
+                    onMoved: page.device.confDoubleClick = value
                 }
                 CaptionRow {
-                    Caption { id: doubleClickLeftLabel; text: qsTr("Short") }
-                    Caption { id: doubleClickRightLabel; anchors.right: parent.right; text: qsTr("Long") }
+                    id: doubleClickCaptions
+                    low: qsTr("Short")
+                    high: qsTr("Long")
                 }
 
-                Gap { Layout.preferredHeight: 20 }
+                Gap { Layout.preferredHeight: Theme.groupGap }
 
                 SwitchRow {
                     objectName: "buzzerRow"
                     text: qsTr("Buzzer")
                     tooltipText: qsTr("The mouse has a buzzer that plays notification sounds to assist you in using the device.")
-                    checked: device.confBuzzer
-                    onToggled: device.confBuzzer = checked
+                    checked: page.device.confBuzzer
+                    onToggled: page.device.confBuzzer = checked
                 }
 
-                Gap { Layout.preferredHeight: 20 }
+                Gap { Layout.preferredHeight: Theme.groupGap }
 
                 ComponentSettingLabel {
                     id: powerLabel
@@ -301,12 +312,12 @@ Item {
                     id: powerSlider
                     objectName: "powerSlider"
                     Accessible.name: powerLabel.text
-                    Accessible.description: page.rangeDescription(powerLabel.tooltipText, powerLeftLabel.text, powerRightLabel.text)
+                    Accessible.description: page.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
                     from: 1
                     to: 3
                     stepSize: 1
-                    value: device.confPowerSave
-                    onMoved: device.confPowerSave = value
+                    value: page.device.confPowerSave
+                    onMoved: page.device.confPowerSave = value
                     // The value tooltip also shows on hover where the platform
                     // would not track hovering by default.
                     hoverEnabled: true
@@ -323,11 +334,12 @@ Item {
                     }
                 }
                 CaptionRow {
-                    Caption { id: powerLeftLabel; text: qsTr("Best performance") }
-                    Caption { id: powerRightLabel; anchors.right: parent.right; text: qsTr("Best battery life") }
+                    id: powerCaptions
+                    low: qsTr("Best performance")
+                    high: qsTr("Best battery life")
                 }
 
-                Gap { Layout.preferredHeight: 20 }
+                Gap { Layout.preferredHeight: Theme.groupGap }
             }
         }
     }
@@ -339,15 +351,15 @@ Item {
         width: Math.min(page.width - 20, 480)
         height: 40
         radius: 5
-        color: "#c0c0c0"
-        visible: device.errorMsg !== ""
+        color: Theme.line
+        visible: page.device.errorMsg !== ""
         // The banner is the way to search again, so the keyboard and a
         // screen reader reach it too, after the settings.
         activeFocusOnTab: true
 
         function searchAgain() {
-            device.errorMsg = ""
-            device.startDeviceDiscovery()
+            page.device.errorMsg = ""
+            page.device.startDeviceDiscovery()
         }
 
         Keys.onSpacePressed: searchAgain()
@@ -355,7 +367,7 @@ Item {
         Keys.onEnterPressed: searchAgain()
 
         Accessible.role: Accessible.Button
-        Accessible.name: device.errorMsg
+        Accessible.name: page.device.errorMsg
         Accessible.description: qsTr("Press to search again.")
         Accessible.focusable: true
         Accessible.onPressAction: searchAgain()
@@ -366,8 +378,8 @@ Item {
         Text {
             objectName: "errorText"
             anchors.fill: parent
-            text: device.errorMsg
-            color: "white"
+            text: page.device.errorMsg
+            color: Theme.paper
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.WordWrap
@@ -381,13 +393,9 @@ Item {
         }
 
         // Only the keyboard gives the banner focus; a click hides it at once.
-        Rectangle {
-            objectName: "focusRing"
+        ComponentFocusRing {
             anchors.fill: parent
-            radius: parent.radius
-            color: "transparent"
-            border.width: 2
-            border.color: "#0B4F6C"
+            radius: banner.radius
             visible: banner.activeFocus
         }
     }

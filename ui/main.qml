@@ -1,14 +1,11 @@
 import QtQuick
 import QtQuick.Controls
-// Style modules only ever qualified: imported plainly, either would replace
-// the default style's controls in this document.
-import QtQuick.Controls.Material as M
-import QtQuick.Controls.Universal as U
 
 ApplicationWindow {
     id: appWindow
 
-    property string labelColor: "#808080"
+    // The backend, handed to the page; given by whoever opens the window.
+    required property var device
 
     visible: true
     width: 375
@@ -20,7 +17,13 @@ ApplicationWindow {
         objectName: "stackView"
         anchors.fill: parent
 
-        initialItem: PageConfig {}
+        // Sized from the start, not once the view first lays it out: the
+        // background is decoded and the scrolling decided for this size.
+        initialItem: PageConfig {
+            width: appWindow.width
+            height: appWindow.height
+            device: appWindow.device
+        }
 
         pushEnter: Transition {
             PropertyAnimation { property: "opacity"; from: 0; to: 1; duration: 200 }

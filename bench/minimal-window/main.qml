@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material as M
-import QtQuick.Controls.Universal as U
 import QtQuick.Layouts
 
 // The floor for the program's window: the same modules and window size,

@@ -8,7 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -90,8 +89,9 @@ public:
         }
         device = std::make_unique<Device>();
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->rootContext()->setContextProperty("device", device.get());
-        engine->load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
+        engine->setInitialProperties(
+            {{QStringLiteral("device"), QVariant::fromValue(device.get())}});
+        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
         if (engine->rootObjects().isEmpty())
             return false;
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());

@@ -2,7 +2,6 @@
 #include "emulatedstack.h"
 
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -35,8 +34,9 @@ private slots:
         QVERIFY(stack.useInThisProcess());
         device = std::make_unique<Device>();
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->rootContext()->setContextProperty("device", device.get());
-        engine->load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
+        engine->setInitialProperties(
+            {{QStringLiteral("device"), QVariant::fromValue(device.get())}});
+        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);

@@ -16,7 +16,6 @@
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -107,8 +106,8 @@ int main(int argc, char *argv[])
     }
 
     QQmlApplicationEngine engine;
-    engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
-    engine.load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
+    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -8,7 +8,6 @@
 #include <QAccessibleActionInterface>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
-#include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -69,8 +68,8 @@ private slots:
         device.update(FakeDevice::loadedSample());
         device.update(shownError);
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->rootContext()->setContextProperty(QStringLiteral("device"), &device);
-        engine->load(QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/main.qml")));
+        engine->setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
+        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
         QVERIFY(window);

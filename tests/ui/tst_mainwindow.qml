@@ -19,9 +19,9 @@ TestCase {
 
     function init() {
         device.reset()
-        const component = Qt.createComponent(Qt.resolvedUrl("../../ui/main.qml"))
+        const component = Qt.createComponent("qrc:/main.qml")
         compare(component.status, Component.Ready, component.errorString())
-        window = component.createObject(null)
+        window = component.createObject(null, { device: device })
         verify(window)
         tryVerify(() => window.visible)
     }
@@ -35,7 +35,7 @@ TestCase {
         compare(window.width, 375)
         compare(window.height, 707)
         compare(window.title, "Drav Vuno X")
-        compare(window.labelColor, "#808080")
+        compare(String(part("speedHLabel").color), "#808080")
         verify(window.visible)
     }
 

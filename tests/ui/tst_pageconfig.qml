@@ -1,13 +1,14 @@
 import QtQuick
 import QtTest
-import "../../ui"
+import "qrc:/"
 
-// The configuration page as the window holds it: `appWindow` supplies the
-// label colour and the height, `device` is the test double.
+// The configuration page as the window holds it: `appWindow` gives it its
+// size, `device` is the test double.
 Item {
     id: appWindow
 
-    property string labelColor: "#808080"
+    // Named apart from the page's own `device`, which it is handed to.
+    readonly property var testDevice: device
 
     width: 375
     height: 707
@@ -15,6 +16,7 @@ Item {
     PageConfig {
         id: page
         anchors.fill: parent
+        device: appWindow.testDevice
     }
 
     TestCase {

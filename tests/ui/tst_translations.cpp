@@ -3,7 +3,6 @@
 
 #include <QGuiApplication>
 #include <QQmlComponent>
-#include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
@@ -133,15 +132,11 @@ QStringList pageTexts()
     QQmlEngine engine;
     FakeDevice device;
     device.update({{"connected", true}, {"loadDone", true}, {"confGestures", true}});
-    engine.rootContext()->setContextProperty(QStringLiteral("device"), &device);
-    QQmlComponent component(&engine);
-    // Placed beside the documents, so PageConfig resolves as it does there.
-    component.setData("import QtQuick\n"
-                      "Item { id: appWindow; property string labelColor: \"#808080\"\n"
-                      "       width: 375; height: 707\n"
-                      "       PageConfig { anchors.fill: parent } }\n",
-                      QUrl::fromLocalFile(QStringLiteral(VUNO_UI_DIR "/translated-page.qml")));
-    std::unique_ptr<QObject> root(component.create());
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/PageConfig.qml")));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties(
+        {{QStringLiteral("device"), QVariant::fromValue(&device)},
+         {QStringLiteral("width"), 375},
+         {QStringLiteral("height"), 707}}));
     if (!root) {
         qWarning() << component.errors();
         return {};
