@@ -42,12 +42,6 @@ Item {
         Layout.fillWidth: true
     }
 
-    // A screen reader hears a slider's explanation and what its two ends
-    // mean; the slider's range itself does not reach it.
-    function rangeDescription(explanation, low, high) {
-        return explanation + " " + qsTr("From %1 to %2.").arg(low).arg(high)
-    }
-
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
     // press leaves the view alone: it must not move under the pointer.
@@ -96,6 +90,224 @@ Item {
             Accessible.description: switchRow.tooltipText
             onToggled: switchRow.toggled()
         }
+    }
+
+    // The settings themselves, built only once a device has been loaded.
+    // Sliders span it by the layout's rule (Layout.fillWidth): their own
+    // width, taken from the column's, would lag one layout pass behind.
+    component SettingsColumn: ColumnLayout {
+        id: column
+
+        required property var device
+
+        Layout.fillWidth: true
+
+        // A screen reader hears a slider's explanation and what its two ends
+        // mean; the slider's range itself does not reach it.
+        function rangeDescription(explanation, low, high) {
+            return explanation + " " + qsTr("From %1 to %2.").arg(low).arg(high)
+        }
+
+        ComponentSettingLabel {
+            id: speedHLabel
+            objectName: "speedHLabel"
+            forControl: speedHSlider
+            text: qsTr("Horizontal sensitivity")
+            tooltipText: qsTr("Horizontal pointer speed")
+        }
+        ComponentSlider {
+            id: speedHSlider
+            objectName: "speedHSlider"
+            Layout.fillWidth: true
+            Accessible.name: speedHLabel.text
+            Accessible.description: column.rangeDescription(speedHLabel.tooltipText, hSpeedCaptions.low, hSpeedCaptions.high)
+            value: column.device.confSpeedH
+            onMoved: column.device.confSpeedH = value
+        }
+        CaptionRow {
+            id: hSpeedCaptions
+            low: qsTr("Min")
+            high: qsTr("Max")
+        }
+
+        ComponentSettingLabel {
+            id: speedVLabel
+            objectName: "speedVLabel"
+            forControl: speedVSlider
+            text: qsTr("Vertical sensitivity")
+            tooltipText: qsTr("Vertical pointer speed")
+        }
+        ComponentSlider {
+            id: speedVSlider
+            objectName: "speedVSlider"
+            Layout.fillWidth: true
+            Accessible.name: speedVLabel.text
+            Accessible.description: column.rangeDescription(speedVLabel.tooltipText, vSpeedCaptions.low, vSpeedCaptions.high)
+            value: column.device.confSpeedV
+            onMoved: column.device.confSpeedV = value
+        }
+        CaptionRow {
+            id: vSpeedCaptions
+            low: qsTr("Min")
+            high: qsTr("Max")
+        }
+
+        Gap { Layout.preferredHeight: 30 }
+
+        ComponentSettingLabel {
+            id: tremorLabel
+            objectName: "tremorLabel"
+            forControl: tremorSlider
+            text: qsTr("Tremor filter")
+            tooltipText: qsTr("The tremor filter reduces unwanted pointer movement caused by shaking.")
+        }
+        ComponentSlider {
+            id: tremorSlider
+            objectName: "tremorSlider"
+            Layout.fillWidth: true
+            Accessible.name: tremorLabel.text
+            Accessible.description: column.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
+            from: 0
+            to: 4
+            stepSize: 1
+            value: column.device.confTremor
+            onMoved: column.device.confTremor = value
+        }
+        CaptionRow {
+            id: tremorCaptions
+            low: qsTr("Off")
+            high: qsTr("Max")
+        }
+
+        Gap { Layout.preferredHeight: Theme.groupGap }
+
+        SwitchRow {
+            objectName: "gestureRow"
+            text: qsTr("Gestures")
+            tooltipText: qsTr("Commonly used mouse features can be activated by gestures hands free.")
+            checked: column.device.confGestures
+            onToggled: column.device.confGestures = checked
+        }
+
+        Gap { Layout.preferredHeight: Theme.groupGap }
+
+        ComponentSettingLabel {
+            id: positionSelector
+            objectName: "positionSelector"
+            Layout.fillWidth: true
+            visible: column.device.confVerticalDirection >= 0
+            forControl: positionSwitch
+            text: qsTr("Usage side")
+            tooltipText: qsTr("Which side of your head Vuno X is worn.")
+
+            Filler {}
+            Label { id: leftSideText; text: qsTr("Left") }
+            ComponentPositionSwitch {
+                id: positionSwitch
+                objectName: "positionSwitch"
+                Accessible.name: positionSelector.text
+                Accessible.description: positionSelector.tooltipText + " "
+                    + qsTr("%1 when off, %2 when on.").arg(leftSideText.text).arg(rightSideText.text)
+                checked: column.device.confVerticalDirection !== 0
+                onToggled: column.device.confVerticalDirection = checked ? 1 : 0
+            }
+            Label { id: rightSideText; text: qsTr("Right") }
+        }
+        Gap {
+            objectName: "positionGap"
+            Layout.preferredHeight: Theme.groupGap
+            visible: positionSelector.visible
+        }
+
+        SwitchRow {
+            id: doubleClickRow
+            objectName: "doubleClickRow"
+            text: qsTr("Double-click assistant")
+            tooltipText: qsTr("The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
+            checked: column.device.confDoubleClickEnabled
+            onToggled: column.device.confDoubleClickEnabled = checked
+        }
+        ComponentSlider {
+            id: doubleClickSlider
+            objectName: "doubleClickSlider"
+            Layout.fillWidth: true
+            Accessible.name: doubleClickRow.text
+            Accessible.description: column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
+            value: column.device.confDoubleClick
+            onMoved: column.device.confDoubleClick = value
+        }
+        CaptionRow {
+            id: doubleClickCaptions
+            low: qsTr("Short")
+            high: qsTr("Long")
+        }
+
+        Gap { Layout.preferredHeight: Theme.groupGap }
+
+        SwitchRow {
+            objectName: "buzzerRow"
+            text: qsTr("Buzzer")
+            tooltipText: qsTr("The mouse has a buzzer that plays notification sounds to assist you in using the device.")
+            checked: column.device.confBuzzer
+            onToggled: column.device.confBuzzer = checked
+        }
+
+        Gap { Layout.preferredHeight: Theme.groupGap }
+
+        ComponentSettingLabel {
+            id: powerLabel
+            objectName: "powerLabel"
+            forControl: powerSlider
+            text: qsTr("Performance")
+            tooltipText: qsTr("Performance mode selects the best wireless range or battery life.")
+        }
+        ComponentSlider {
+            id: powerSlider
+            objectName: "powerSlider"
+            Layout.fillWidth: true
+            Accessible.name: powerLabel.text
+            Accessible.description: column.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
+            from: 1
+            to: 3
+            stepSize: 1
+            value: column.device.confPowerSave
+            onMoved: column.device.confPowerSave = value
+            // The value tooltip also shows on hover where the platform
+            // would not track hovering by default.
+            hoverEnabled: true
+
+            ComponentToolTip {
+                objectName: "powerToolTip"
+                parent: powerSlider.handle
+                // A tooltip is not hidden with the column it belongs to.
+                pointerOver: powerSlider.hovered && column.visible
+                requested: powerSlider.pressed || powerSlider.visualFocus
+                text: powerSlider.value === 1 ? qsTr("Best performance")
+                    : powerSlider.value === 2 ? qsTr("Good performance and battery life.")
+                    : qsTr("Best battery life, automatic power off enabled")
+            }
+        }
+        CaptionRow {
+            id: powerCaptions
+            low: qsTr("Best performance")
+            high: qsTr("Best battery life")
+        }
+
+        Gap { Layout.preferredHeight: Theme.groupGap }
+    }
+
+    // The settings are built the first time the column shows, then kept:
+    // the first frames, while the search runs, do not wait for them.
+    property Item settings: null
+
+    function buildSettings() {
+        if (!settings)
+            settings = settingsComponent.createObject(conf_container, { device: page.device })
+    }
+
+    Component {
+        id: settingsComponent
+        SettingsColumn {}
     }
 
     Rectangle {
@@ -155,191 +367,15 @@ Item {
                 // scroll area; the page takes the focus back instead, so that
                 // Tab goes straight to the banner.
                 onVisibleChanged: {
-                    if (!visible && page.keyboardFocusItem && page.inColumn(page.keyboardFocusItem))
+                    if (visible)
+                        page.buildSettings()
+                    else if (page.keyboardFocusItem && page.inColumn(page.keyboardFocusItem))
                         page.forceActiveFocus()
                 }
-
-                ComponentSettingLabel {
-                    id: speedHLabel
-                    objectName: "speedHLabel"
-                    forControl: speedHSlider
-                    text: qsTr("Horizontal sensitivity")
-                    tooltipText: qsTr("Horizontal pointer speed")
+                Component.onCompleted: {
+                    if (visible)
+                        page.buildSettings()
                 }
-                ComponentSlider {
-                    id: speedHSlider
-                    objectName: "speedHSlider"
-                    Accessible.name: speedHLabel.text
-                    Accessible.description: page.rangeDescription(speedHLabel.tooltipText, hSpeedCaptions.low, hSpeedCaptions.high)
-                    value: page.device.confSpeedH
-                    onMoved: page.device.confSpeedH = value
-                }
-                CaptionRow {
-                    id: hSpeedCaptions
-                    low: qsTr("Min")
-                    high: qsTr("Max")
-                }
-
-                ComponentSettingLabel {
-                    id: speedVLabel
-                    objectName: "speedVLabel"
-                    forControl: speedVSlider
-                    text: qsTr("Vertical sensitivity")
-                    tooltipText: qsTr("Vertical pointer speed")
-                }
-                ComponentSlider {
-                    id: speedVSlider
-                    objectName: "speedVSlider"
-                    Accessible.name: speedVLabel.text
-                    Accessible.description: page.rangeDescription(speedVLabel.tooltipText, vSpeedCaptions.low, vSpeedCaptions.high)
-                    value: page.device.confSpeedV
-                    onMoved: page.device.confSpeedV = value
-                }
-                CaptionRow {
-                    id: vSpeedCaptions
-                    low: qsTr("Min")
-                    high: qsTr("Max")
-                }
-
-                Gap { Layout.preferredHeight: 30 }
-
-                ComponentSettingLabel {
-                    id: tremorLabel
-                    objectName: "tremorLabel"
-                    forControl: tremorSlider
-                    text: qsTr("Tremor filter")
-                    tooltipText: qsTr("The tremor filter reduces unwanted pointer movement caused by shaking.")
-                }
-                ComponentSlider {
-                    id: tremorSlider
-                    objectName: "tremorSlider"
-                    Accessible.name: tremorLabel.text
-                    Accessible.description: page.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
-                    from: 0
-                    to: 4
-                    stepSize: 1
-                    value: page.device.confTremor
-                    onMoved: page.device.confTremor = value
-                }
-                CaptionRow {
-                    id: tremorCaptions
-                    low: qsTr("Off")
-                    high: qsTr("Max")
-                }
-
-                Gap { Layout.preferredHeight: Theme.groupGap }
-
-                SwitchRow {
-                    objectName: "gestureRow"
-                    text: qsTr("Gestures")
-                    tooltipText: qsTr("Commonly used mouse features can be activated by gestures hands free.")
-                    checked: page.device.confGestures
-                    onToggled: page.device.confGestures = checked
-                }
-
-                Gap { Layout.preferredHeight: Theme.groupGap }
-
-                ComponentSettingLabel {
-                    id: positionSelector
-                    objectName: "positionSelector"
-                    Layout.fillWidth: true
-                    visible: page.device.confVerticalDirection >= 0
-                    forControl: positionSwitch
-                    text: qsTr("Usage side")
-                    tooltipText: qsTr("Which side of your head Vuno X is worn.")
-
-                    Filler {}
-                    Label { id: leftSideText; text: qsTr("Left") }
-                    ComponentPositionSwitch {
-                        id: positionSwitch
-                        objectName: "positionSwitch"
-                        Accessible.name: positionSelector.text
-                        Accessible.description: positionSelector.tooltipText + " "
-                            + qsTr("%1 when off, %2 when on.").arg(leftSideText.text).arg(rightSideText.text)
-                        checked: page.device.confVerticalDirection !== 0
-                        onToggled: page.device.confVerticalDirection = checked ? 1 : 0
-                    }
-                    Label { id: rightSideText; text: qsTr("Right") }
-                }
-                Gap {
-                    objectName: "positionGap"
-                    Layout.preferredHeight: Theme.groupGap
-                    visible: positionSelector.visible
-                }
-
-                SwitchRow {
-                    id: doubleClickRow
-                    objectName: "doubleClickRow"
-                    text: qsTr("Double-click assistant")
-                    tooltipText: qsTr("The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
-                    checked: page.device.confDoubleClickEnabled
-                    onToggled: page.device.confDoubleClickEnabled = checked
-                }
-                ComponentSlider {
-                    id: doubleClickSlider
-                    objectName: "doubleClickSlider"
-                    Accessible.name: doubleClickRow.text
-                    Accessible.description: page.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
-                    value: page.device.confDoubleClick
-                    onMoved: page.device.confDoubleClick = value
-                }
-                CaptionRow {
-                    id: doubleClickCaptions
-                    low: qsTr("Short")
-                    high: qsTr("Long")
-                }
-
-                Gap { Layout.preferredHeight: Theme.groupGap }
-
-                SwitchRow {
-                    objectName: "buzzerRow"
-                    text: qsTr("Buzzer")
-                    tooltipText: qsTr("The mouse has a buzzer that plays notification sounds to assist you in using the device.")
-                    checked: page.device.confBuzzer
-                    onToggled: page.device.confBuzzer = checked
-                }
-
-                Gap { Layout.preferredHeight: Theme.groupGap }
-
-                ComponentSettingLabel {
-                    id: powerLabel
-                    objectName: "powerLabel"
-                    forControl: powerSlider
-                    text: qsTr("Performance")
-                    tooltipText: qsTr("Performance mode selects the best wireless range or battery life.")
-                }
-                ComponentSlider {
-                    id: powerSlider
-                    objectName: "powerSlider"
-                    Accessible.name: powerLabel.text
-                    Accessible.description: page.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
-                    from: 1
-                    to: 3
-                    stepSize: 1
-                    value: page.device.confPowerSave
-                    onMoved: page.device.confPowerSave = value
-                    // The value tooltip also shows on hover where the platform
-                    // would not track hovering by default.
-                    hoverEnabled: true
-
-                    ComponentToolTip {
-                        objectName: "powerToolTip"
-                        parent: powerSlider.handle
-                        // A tooltip is not hidden with the column it belongs to.
-                        pointerOver: powerSlider.hovered && conf_container.visible
-                        requested: powerSlider.pressed || powerSlider.visualFocus
-                        text: powerSlider.value === 1 ? qsTr("Best performance")
-                            : powerSlider.value === 2 ? qsTr("Good performance and battery life.")
-                            : qsTr("Best battery life, automatic power off enabled")
-                    }
-                }
-                CaptionRow {
-                    id: powerCaptions
-                    low: qsTr("Best performance")
-                    high: qsTr("Best battery life")
-                }
-
-                Gap { Layout.preferredHeight: Theme.groupGap }
             }
         }
     }

@@ -35,8 +35,10 @@ TestCase {
         compare(window.width, 375)
         compare(window.height, 707)
         compare(window.title, "Drav Vuno X")
-        compare(String(part("speedHLabel").color), "#808080")
         verify(window.visible)
+        // The settings are built once a device is loaded.
+        device.update({ connected: true, loadDone: true })
+        compare(String(part("speedHLabel").color), "#808080")
     }
 
     function test_configurationPageIsTheOnlyPageFromTheStart() {
