@@ -34,7 +34,8 @@ endfunction()
 # fresh world needs a fresh process, and CTest then runs the cases side by
 # side. The cases are not listed here: after every build the binary itself
 # lists them (-datatags), so a new function or row is registered without
-# touching CMake. A binary that cannot list its cases fails the build.
+# touching CMake. A binary that cannot list its cases fails the build (Qt
+# Quick Test binaries cannot: they run whole).
 function(vuno_add_test target)
     cmake_parse_arguments(ARG "PROCESS_PER_CASE" "NAME" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
     if(NOT ARG_NAME)
