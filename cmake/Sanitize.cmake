@@ -29,3 +29,9 @@ set(VUNO_SANITIZE_TEST_ENV
     "ASAN_OPTIONS=log_path=${VUNO_SANITIZER_REPORTS}/report:log_exe_name=1:detect_leaks=1:halt_on_error=1:fast_unwind_on_malloc=0"
     "UBSAN_OPTIONS=log_path=${VUNO_SANITIZER_REPORTS}/report:log_exe_name=1:print_stacktrace=1:halt_on_error=1"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0")
+# Listing a test binary's cases (VunoTest.cmake) starts it too: findings go to
+# the build's output instead, and leaks are not checked for a run that only
+# prints names.
+set(VUNO_SANITIZE_LIST_ENV
+    "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
