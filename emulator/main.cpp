@@ -1,7 +1,7 @@
 // vuno-emulator: stands in for bluetoothd on a private bus, with emulated
 // devices around its adapter. See README.md.
 
-#include "bus/objecttree.h"
+#include "bus/objectmanager.h"
 #include "world/controlservice.h"
 #include "world/emulatedworld.h"
 #include "world/eventlog.h"
@@ -68,10 +68,10 @@ int main(int argc, char *argv[])
     if (!bus.isConnected() || !controlBus.isConnected())
         return fail(QStringLiteral("cannot connect to the bus: %1").arg(bus.lastError().message()));
 
-    ObjectTree tree(bus);
-    if (!tree.registerOnBus())
+    ObjectManager objects(bus);
+    if (!objects.registerOnBus())
         return fail(QStringLiteral("cannot export objects"));
-    EmulatedWorld world(*scenario, &tree, &log);
+    EmulatedWorld world(*scenario, &objects, &log);
     ControlService control(&world, &log);
     if (!controlBus.registerObject(ControlService::objectPath, &control,
                                    QDBusConnection::ExportAllSlots) ||

@@ -3,54 +3,31 @@
 #include "world/eventlog.h"
 
 namespace {
-const QString adapterInterface = QStringLiteral("org.bluez.Adapter1");
 const QStringList transports = {QStringLiteral("auto"), QStringLiteral("bredr"),
                                 QStringLiteral("le")};
 } // namespace
 
 AdapterObject::AdapterObject(const AdapterSetup &setup, EventLog *log, QObject *parent)
-    : ExportedObject(QStringLiteral("/org/bluez/hci0"), parent), m_setup(setup), m_log(log)
+    : BusObject(QStringLiteral("/org/bluez/hci0"), QStringLiteral("org.bluez.Adapter1"), parent),
+      m_log(log)
 {
     connect(&m_discoveryClients, &ClientSet::left, this, [this](const QString &client) {
         m_transports.remove(client);
         updateDiscovering();
     });
-    addInterface(adapterInterface,
-                 {{QStringLiteral("Address"), setup.address},
-                  {QStringLiteral("AddressType"), QStringLiteral("public")},
-                  {QStringLiteral("Name"), setup.name},
-                  {QStringLiteral("Alias"), setup.name},
-                  {QStringLiteral("Class"), QVariant::fromValue<quint32>(0x7c010c)},
-                  {QStringLiteral("Powered"), setup.powered},
-                  {QStringLiteral("Discoverable"), false},
-                  {QStringLiteral("DiscoverableTimeout"), QVariant::fromValue<quint32>(180)},
-                  {QStringLiteral("Pairable"), true},
-                  {QStringLiteral("PairableTimeout"), QVariant::fromValue<quint32>(0)},
-                  {QStringLiteral("Discovering"), false},
-                  {QStringLiteral("UUIDs"), QStringList()}});
-    addMethod(adapterInterface, QStringLiteral("StartDiscovery"), {}, {},
-              [this](const MethodCall &call) { startDiscovery(call); });
-    addMethod(adapterInterface, QStringLiteral("StopDiscovery"), {}, {},
-              [this](const MethodCall &call) { stopDiscovery(call); });
-    addMethod(adapterInterface, QStringLiteral("SetDiscoveryFilter"), QStringLiteral("a{sv}"), {},
-              [this](const MethodCall &call) { setDiscoveryFilter(call); });
-    addMethod(adapterInterface, QStringLiteral("GetDiscoveryFilters"), {}, QStringLiteral("as"),
-              [](const MethodCall &call) {
-                  call.reply({QStringList{"UUIDs", "RSSI", "Pathloss", "Transport", "DuplicateData",
-                                          "Discoverable", "Pattern"}});
-              });
-    addMethod(adapterInterface, QStringLiteral("RemoveDevice"), QStringLiteral("o"), {},
-              [this](const MethodCall &call) { removeDevice(call); });
-    addPropertyWriter(adapterInterface, QStringLiteral("Powered"),
-                      [this](const QVariant &value, const MethodCall &call) {
-                          setPowered(value.toBool());
-                          call.reply();
-                      });
-}
-
-bool AdapterObject::isPowered() const
-{
-    return property(adapterInterface, QStringLiteral("Powered")).toBool();
+    setValue(QStringLiteral("Address"), setup.address);
+    setValue(QStringLiteral("AddressType"), QStringLiteral("public"));
+    setValue(QStringLiteral("Name"), setup.name);
+    setValue(QStringLiteral("Alias"), setup.name);
+    setValue(QStringLiteral("Class"), QVariant::fromValue<quint32>(0x7c010c));
+    setValue(QStringLiteral("Powered"), setup.powered);
+    setValue(QStringLiteral("Discoverable"), false);
+    setValue(QStringLiteral("DiscoverableTimeout"), QVariant::fromValue<quint32>(180));
+    setValue(QStringLiteral("Pairable"), true);
+    setValue(QStringLiteral("PairableTimeout"), QVariant::fromValue<quint32>(0));
+    setValue(QStringLiteral("Discovering"), false);
+    setValue(QStringLiteral("UUIDs"), QStringList());
+    new Adapter1(this);
 }
 
 // Going down, the controller drops its links first, then discovery ends, then
@@ -65,65 +42,61 @@ void AdapterObject::setPowered(bool powered)
         m_discoveryClients.clear();
         updateDiscovering();
     }
-    setProperty(adapterInterface, QStringLiteral("Powered"), powered);
+    setValue(QStringLiteral("Powered"), powered);
 }
 
-bool AdapterObject::refuseWhenOff(const MethodCall &call) const
+bool AdapterObject::refuseWhenOff()
 {
     if (isPowered())
         return false;
-    call.fail(BluezError::notReady());
+    fail(BluezError::notReady());
     return true;
 }
 
-void AdapterObject::startDiscovery(const MethodCall &call)
+void AdapterObject::startDiscovery()
 {
-    m_log->record(QStringLiteral("discovery-start"), {{QStringLiteral("client"), call.sender()}});
-    if (refuseWhenOff(call))
+    m_log->record(QStringLiteral("discovery-start"), {{QStringLiteral("client"), caller()}});
+    if (refuseWhenOff())
         return;
-    if (m_discoveryClients.contains(call.sender())) {
-        call.fail(BluezError::inProgress());
+    if (m_discoveryClients.contains(caller())) {
+        fail(BluezError::inProgress());
         return;
     }
-    m_discoveryClients.add(call.sender(), call.connection());
-    if (!m_transports.contains(call.sender()))
-        m_transports.insert(call.sender(), QStringLiteral("auto"));
-    call.reply();
+    m_discoveryClients.add(caller(), connection());
+    if (!m_transports.contains(caller()))
+        m_transports.insert(caller(), QStringLiteral("auto"));
     updateDiscovering();
 }
 
-void AdapterObject::stopDiscovery(const MethodCall &call)
+void AdapterObject::stopDiscovery()
 {
-    m_log->record(QStringLiteral("discovery-stop"), {{QStringLiteral("client"), call.sender()}});
-    if (refuseWhenOff(call))
+    m_log->record(QStringLiteral("discovery-stop"), {{QStringLiteral("client"), caller()}});
+    if (refuseWhenOff())
         return;
-    if (!m_discoveryClients.contains(call.sender())) {
-        call.fail(BluezError::failed(QStringLiteral("No discovery started")));
+    if (!m_discoveryClients.contains(caller())) {
+        fail(BluezError::failed(QStringLiteral("No discovery started")));
         return;
     }
-    call.reply();
-    m_discoveryClients.remove(call.sender());
+    m_discoveryClients.remove(caller());
     updateDiscovering();
 }
 
-void AdapterObject::setDiscoveryFilter(const MethodCall &call)
+void AdapterObject::setDiscoveryFilter(const QVariantMap &filter)
 {
-    const QVariantMap filter = call.dictionaryArgument(0);
-    QJsonObject fields{{QStringLiteral("client"), call.sender()}};
+    QJsonObject fields{{QStringLiteral("client"), caller()}};
     for (auto it = filter.cbegin(); it != filter.cend(); ++it)
         fields.insert(it.key(), QJsonValue::fromVariant(it.value()));
     m_log->record(QStringLiteral("discovery-filter"), fields);
-    if (refuseWhenOff(call))
+    if (refuseWhenOff())
         return;
     const QString transport =
         filter.value(QStringLiteral("Transport"), QStringLiteral("auto")).toString();
     if (!transports.contains(transport)) {
-        call.fail(BluezError::invalidArguments());
+        fail(BluezError::invalidArguments());
         return;
     }
-    m_transports.insert(call.sender(), transport);
-    call.reply();
-    if (m_discoveryClients.contains(call.sender()))
+    m_transports.insert(caller(), transport);
+    if (m_discoveryClients.contains(caller()))
         emit scanChanged();
 }
 
@@ -138,18 +111,16 @@ bool AdapterObject::isScanningFor(bool classicDevices) const
     return false;
 }
 
-void AdapterObject::removeDevice(const MethodCall &call)
+void AdapterObject::removeDevice(const QDBusObjectPath &device)
 {
-    const QString devicePath = call.argument(0).value<QDBusObjectPath>().path();
+    const QString devicePath = device.path();
     m_log->record(QStringLiteral("remove-device"), {{QStringLiteral("path"), devicePath}});
-    if (m_removeDevice && m_removeDevice(devicePath))
-        call.reply();
-    else
-        call.fail(BluezError::doesNotExist());
+    if (!m_removeDevice || !m_removeDevice(devicePath))
+        fail(BluezError::doesNotExist());
 }
 
 void AdapterObject::updateDiscovering()
 {
-    setProperty(adapterInterface, QStringLiteral("Discovering"), isDiscovering());
+    setValue(QStringLiteral("Discovering"), isDiscovering());
     emit scanChanged();
 }

@@ -4,12 +4,10 @@
 #include "bluez/gattcharacteristicobject.h"
 #include "bluez/gattdescriptorobject.h"
 #include "bluez/gattserviceobject.h"
-#include "bus/objecttree.h"
+#include "bus/objectmanager.h"
 #include "world/eventlog.h"
 
 namespace {
-const QString deviceInterface = QStringLiteral("org.bluez.Device1");
-
 QString handlePath(const QString &parent, const char *kind, int handle)
 {
     return QStringLiteral("%1/%2%3")
@@ -26,40 +24,28 @@ QString DeviceObject::pathFor(const QString &adapterPath, const QString &address
 
 DeviceObject::DeviceObject(const DeviceSetup &setup, AdapterObject *adapter,
                            std::unique_ptr<Peripheral> peripheral, EventLog *log)
-    : ExportedObject(pathFor(adapter->path(), setup.address), adapter), m_setup(setup),
-      m_adapter(adapter), m_peripheral(std::move(peripheral)), m_log(log)
+    : BusObject(pathFor(adapter->path(), setup.address), QStringLiteral("org.bluez.Device1"),
+                adapter),
+      m_setup(setup), m_adapter(adapter), m_peripheral(std::move(peripheral)), m_log(log)
 {
-    // Without a name bluetoothd shows the address, with dashes, as the alias.
-    const QString alias =
-        setup.name.value_or(QString(setup.address).replace(QLatin1Char(':'), QLatin1Char('-')));
-    QVariantMap properties{
-        {QStringLiteral("Address"), setup.address},
-        {QStringLiteral("AddressType"), setup.addressType},
-        {QStringLiteral("Alias"), alias},
-        {QStringLiteral("Paired"), false},
-        {QStringLiteral("Bonded"), false},
-        {QStringLiteral("Trusted"), false},
-        {QStringLiteral("Blocked"), false},
-        {QStringLiteral("LegacyPairing"), false},
-        {QStringLiteral("RSSI"), QVariant::fromValue<qint16>(setup.rssi)},
-        {QStringLiteral("Connected"), false},
-        {QStringLiteral("UUIDs"), setup.advertisedUuids},
-        {QStringLiteral("Adapter"), QVariant::fromValue(QDBusObjectPath(adapter->path()))},
-        {QStringLiteral("ServicesResolved"), false}};
+    setValue(QStringLiteral("Address"), setup.address);
+    setValue(QStringLiteral("AddressType"), setup.addressType);
     if (setup.name)
-        properties.insert(QStringLiteral("Name"), *setup.name);
+        setValue(QStringLiteral("Name"), *setup.name);
+    // Without a name bluetoothd shows the address, with dashes, as the alias.
+    setValue(
+        QStringLiteral("Alias"),
+        setup.name.value_or(QString(setup.address).replace(QLatin1Char(':'), QLatin1Char('-'))));
     if (setup.deviceClass)
-        properties.insert(QStringLiteral("Class"), QVariant::fromValue<quint32>(setup.deviceClass));
-    addInterface(deviceInterface, properties);
-    addMethod(deviceInterface, QStringLiteral("Connect"), {}, {},
-              [this](const MethodCall &call) { connectDevice(call); });
-    addMethod(deviceInterface, QStringLiteral("Disconnect"), {}, {},
-              [this](const MethodCall &call) { disconnectDevice(call); });
-    addPropertyWriter(deviceInterface, QStringLiteral("Trusted"),
-                      [this](const QVariant &value, const MethodCall &call) {
-                          setProperty(deviceInterface, QStringLiteral("Trusted"), value.toBool());
-                          call.reply();
-                      });
+        setValue(QStringLiteral("Class"), QVariant::fromValue<quint32>(setup.deviceClass));
+    for (const char *flag : {"Paired", "Bonded", "Trusted", "Blocked", "LegacyPairing"})
+        setValue(QLatin1String(flag), false);
+    setValue(QStringLiteral("RSSI"), QVariant::fromValue<qint16>(setup.rssi));
+    setValue(QStringLiteral("Connected"), false);
+    setValue(QStringLiteral("UUIDs"), setup.advertisedUuids);
+    setValue(QStringLiteral("Adapter"), QVariant::fromValue(QDBusObjectPath(adapter->path())));
+    setValue(QStringLiteral("ServicesResolved"), false);
+    new Device1(this);
 
     // Emulated latencies are lower bounds, so no timer may fire early.
     m_connectTimer.setSingleShot(true);
@@ -92,22 +78,20 @@ void DeviceObject::record(const QString &event, const QJsonObject &fields,
     m_log->record(event, line);
 }
 
-void DeviceObject::connectDevice(const MethodCall &call)
+void DeviceObject::connectDevice()
 {
-    record(QStringLiteral("connect"), {{QStringLiteral("client"), call.sender()}});
+    record(QStringLiteral("connect"), {{QStringLiteral("client"), caller()}});
     if (!m_adapter->isPowered()) {
-        call.fail(BluezError::notReady());
+        fail(BluezError::notReady());
     } else if (m_setup.kind == DeviceSetup::Kind::Classic) {
         // No profile of ours serves a classic device.
-        call.fail(BluezError::failed(QStringLiteral("br-connection-profile-unavailable")));
-    } else if (isLinkUp()) {
-        call.reply();
+        fail(BluezError::failed(QStringLiteral("br-connection-profile-unavailable")));
     } else if (m_state == State::Connecting) {
-        call.fail(BluezError::inProgress());
-    } else {
+        fail(BluezError::inProgress());
+    } else if (!isLinkUp()) {
         applyReplacement();
         m_state = State::Connecting;
-        m_pendingConnect = call;
+        m_pendingConnect = holdReply();
         const int unavailable = m_peripheral ? m_peripheral->unavailableForMs() : 0;
         m_connectTimer.start(m_setup.connection.latencyMs + unavailable);
     }
@@ -126,10 +110,10 @@ void DeviceObject::finishConnecting()
     }
     m_state = State::Connected;
     record(QStringLiteral("connected"));
-    setProperty(deviceInterface, QStringLiteral("Connected"), true);
+    setValue(QStringLiteral("Connected"), true);
     // bluetoothd hears of the link before its ATT channel is up, which is
     // when Connect returns.
-    tree()->flush();
+    manager()->flush();
     if (m_pendingConnect)
         m_pendingConnect->reply();
     m_pendingConnect.reset();
@@ -140,7 +124,7 @@ void DeviceObject::finishConnecting()
 void DeviceObject::bringUpHeldLink()
 {
     m_state = State::Connected;
-    setProperty(deviceInterface, QStringLiteral("Connected"), true);
+    setValue(QStringLiteral("Connected"), true);
     record(QStringLiteral("connected"), {{QStringLiteral("heldBy"), QStringLiteral("system")}});
     resolveServices();
 }
@@ -149,8 +133,8 @@ void DeviceObject::resolveServices()
 {
     if (m_gattObjects.isEmpty()) {
         exportGatt();
-        for (ExportedObject *object : std::as_const(m_gattObjects))
-            tree()->add(object);
+        for (BusObject *object : std::as_const(m_gattObjects))
+            manager()->add(object);
     }
     QStringList uuids = m_setup.advertisedUuids;
     if (m_peripheral) {
@@ -160,35 +144,34 @@ void DeviceObject::resolveServices()
         }
     }
     uuids.sort();
-    setProperty(deviceInterface, QStringLiteral("UUIDs"), uuids);
-    setProperty(deviceInterface, QStringLiteral("ServicesResolved"), true);
+    setValue(QStringLiteral("UUIDs"), uuids);
+    setValue(QStringLiteral("ServicesResolved"), true);
     m_state = State::Resolved;
     record(QStringLiteral("services-resolved"));
     if (!m_peripheral)
         return;
     m_peripheral->linkUp();
     // bluetoothd subscribes again for clients whose sessions outlived the last link.
-    for (ExportedObject *object : std::as_const(m_gattObjects)) {
+    for (BusObject *object : std::as_const(m_gattObjects)) {
         const auto *characteristic = qobject_cast<GattCharacteristicObject *>(object);
         if (characteristic && characteristic->isNotifying())
             m_peripheral->subscriptionChanged(characteristic->attribute(), true);
     }
 }
 
-void DeviceObject::disconnectDevice(const MethodCall &call)
+void DeviceObject::disconnectDevice()
 {
-    record(QStringLiteral("disconnect"), {{QStringLiteral("client"), call.sender()}});
+    record(QStringLiteral("disconnect"), {{QStringLiteral("client"), caller()}});
     if (m_state == State::Connecting) {
         m_connectTimer.stop();
         m_state = State::Disconnected;
         failPendingConnect(BluezError::failed(QStringLiteral("br-connection-canceled")));
-        call.reply();
     } else if (!isLinkUp()) {
-        call.fail(BluezError::notConnected());
+        fail(BluezError::notConnected());
     } else {
         // Until the link is down, whatever was under way on it (such as
         // resolving services) goes on.
-        m_pendingDisconnects.append(call);
+        m_pendingDisconnects.append(holdReply());
         const int latency = m_setup.connection.disconnectLatencyMs;
         if (latency == 0)
             endLink(QStringLiteral("local"));
@@ -214,19 +197,17 @@ void DeviceObject::endLink(const QString &reason)
     m_resolveTimer.stop();
     m_disconnectTimer.stop();
     m_state = State::Disconnected;
-    setProperty(deviceInterface, QStringLiteral("ServicesResolved"), false);
-    if (!m_adapter->setup().keepGattCache)
-        removeGatt();
-    setProperty(deviceInterface, QStringLiteral("Connected"), false);
+    setValue(QStringLiteral("ServicesResolved"), false);
+    setValue(QStringLiteral("Connected"), false);
     record(QStringLiteral("link-dropped"), {{QStringLiteral("reason"), reason}});
     // bluetoothd answers every Disconnect once the link is down, whoever ended it,
     // before it announces the change ...
-    for (const MethodCall &call : std::exchange(m_pendingDisconnects, {}))
+    for (const HeldCall &call : std::exchange(m_pendingDisconnects, {}))
         call.reply();
     // ... and fails the writes still waiting for the remote when it finds
     // their ATT channel closed, after the change is out.
     if (!m_acknowledgements.isEmpty()) {
-        tree()->flush();
+        manager()->flush();
         m_acknowledgements.failAll();
     }
     if (m_peripheral)
@@ -266,7 +247,7 @@ bool DeviceObject::notify(const QString &characteristicUuid, const QByteArray &v
                           const QString &source)
 {
     GattCharacteristicObject *target = nullptr;
-    for (ExportedObject *object : std::as_const(m_gattObjects)) {
+    for (BusObject *object : std::as_const(m_gattObjects)) {
         auto *characteristic = qobject_cast<GattCharacteristicObject *>(object);
         if (characteristic && characteristic->attribute().characteristic == characteristicUuid)
             target = characteristic;

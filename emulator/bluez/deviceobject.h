@@ -2,9 +2,11 @@
 
 #include "bluez/peripheral.h"
 #include "bluez/writeacknowledgements.h"
-#include "bus/exportedobject.h"
+#include "bus/busobject.h"
 #include "world/scenario.h"
 
+#include <QDBusAbstractAdaptor>
+#include <QDBusObjectPath>
 #include <QJsonObject>
 #include <QTimer>
 #include <memory>
@@ -15,11 +17,11 @@ class AdapterObject;
 class EventLog;
 class GattCharacteristicObject;
 
-// org.bluez.Device1 and the LE link to the device. Connecting follows
+// A device known to the adapter, and the LE link to it. Connecting follows
 // bluetoothd: Connected turns true and Connect returns once the link is up,
 // then the GATT objects appear and ServicesResolved turns true. Disconnect
 // returns once the link is down.
-class DeviceObject : public ExportedObject
+class DeviceObject : public BusObject
 {
     Q_OBJECT
 public:
@@ -44,19 +46,20 @@ public:
     void dropLink(const QString &reason);
     // Logged before it is sent, so that whatever a client received is in the log.
     bool notify(const QString &characteristicUuid, const QByteArray &value, const QString &source);
-    void acknowledgeWrite(const MethodCall &call, const WriteResult &result,
-                          const QJsonObject &fields)
+    void holdWrite(const HeldCall &call, const WriteResult &result, const QJsonObject &fields)
     {
-        m_acknowledgements.acknowledge(call, result, fields);
+        m_acknowledgements.hold(call, result, fields);
     }
     void record(const QString &event, const QJsonObject &fields = {},
                 const QJsonObject &more = {}) const;
 
+    // The methods of org.bluez.Device1, for the call being handled.
+    void connectDevice();
+    void disconnectDevice();
+
 private:
     enum class State { Disconnected, Connecting, Connected, Resolved };
 
-    void connectDevice(const MethodCall &call);
-    void disconnectDevice(const MethodCall &call);
     void finishConnecting();
     void resolveServices();
     void endLink(const QString &reason);
@@ -71,13 +74,61 @@ private:
     std::unique_ptr<Peripheral> m_peripheral;
     EventLog *m_log;
     State m_state = State::Disconnected;
-    std::optional<MethodCall> m_pendingConnect;
-    QList<MethodCall> m_pendingDisconnects;
+    std::optional<HeldCall> m_pendingConnect;
+    QList<HeldCall> m_pendingDisconnects;
     int m_failedConnects = 0;
     QTimer m_connectTimer;
     QTimer m_resolveTimer;
     QTimer m_disconnectTimer;
     WriteAcknowledgements m_acknowledgements{this};
-    QList<ExportedObject *> m_gattObjects;
+    QList<BusObject *> m_gattObjects;
     std::optional<std::pair<DeviceSetup, std::unique_ptr<Peripheral>>> m_replacement;
+};
+
+// Name and Class are left out of the object manager's lists when the device
+// has none, as bluetoothd does; Get and GetAll report them empty.
+class Device1 : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.bluez.Device1")
+    Q_PROPERTY(QString Address READ address)
+    Q_PROPERTY(QString AddressType READ addressType)
+    Q_PROPERTY(QString Name READ name)
+    Q_PROPERTY(QString Alias READ alias)
+    Q_PROPERTY(quint32 Class READ deviceClass)
+    Q_PROPERTY(bool Paired READ paired)
+    Q_PROPERTY(bool Bonded READ bonded)
+    Q_PROPERTY(bool Trusted READ trusted)
+    Q_PROPERTY(bool Blocked READ blocked)
+    Q_PROPERTY(bool LegacyPairing READ legacyPairing)
+    Q_PROPERTY(qint16 RSSI READ rssi)
+    Q_PROPERTY(bool Connected READ connected)
+    Q_PROPERTY(QStringList UUIDs READ uuidList)
+    Q_PROPERTY(QDBusObjectPath Adapter READ adapter)
+    Q_PROPERTY(bool ServicesResolved READ servicesResolved)
+public:
+    explicit Device1(DeviceObject *device) : QDBusAbstractAdaptor(device), m_device(device) {}
+
+    QString address() const { return m_device->value<QString>("Address"); }
+    QString addressType() const { return m_device->value<QString>("AddressType"); }
+    QString name() const { return m_device->value<QString>("Name"); }
+    QString alias() const { return m_device->value<QString>("Alias"); }
+    quint32 deviceClass() const { return m_device->value<quint32>("Class"); }
+    bool paired() const { return m_device->value<bool>("Paired"); }
+    bool bonded() const { return m_device->value<bool>("Bonded"); }
+    bool trusted() const { return m_device->value<bool>("Trusted"); }
+    bool blocked() const { return m_device->value<bool>("Blocked"); }
+    bool legacyPairing() const { return m_device->value<bool>("LegacyPairing"); }
+    qint16 rssi() const { return m_device->value<qint16>("RSSI"); }
+    bool connected() const { return m_device->value<bool>("Connected"); }
+    QStringList uuidList() const { return m_device->value<QStringList>("UUIDs"); }
+    QDBusObjectPath adapter() const { return m_device->value<QDBusObjectPath>("Adapter"); }
+    bool servicesResolved() const { return m_device->value<bool>("ServicesResolved"); }
+
+public slots:
+    void Connect() { m_device->connectDevice(); }
+    void Disconnect() { m_device->disconnectDevice(); }
+
+private:
+    DeviceObject *m_device;
 };

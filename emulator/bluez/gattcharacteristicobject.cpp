@@ -1,37 +1,24 @@
 #include "gattcharacteristicobject.h"
 
-#include "bluez/attanswer.h"
 #include "bluez/deviceobject.h"
-
-namespace {
-const QString characteristicInterface = QStringLiteral("org.bluez.GattCharacteristic1");
-}
 
 GattCharacteristicObject::GattCharacteristicObject(const QString &path, const QString &servicePath,
                                                    const GattAttribute &attribute,
                                                    const QStringList &flags, DeviceObject *device)
-    : ExportedObject(path, device), m_attribute(attribute), m_flags(flags), m_device(device)
+    : GattAttributeObject(path, QStringLiteral("org.bluez.GattCharacteristic1"), attribute, device),
+      m_flags(flags)
 {
-    QVariantMap properties{
-        {QStringLiteral("UUID"), attribute.characteristic},
-        {QStringLiteral("Service"), QVariant::fromValue(QDBusObjectPath(servicePath))},
-        {QStringLiteral("Value"), QByteArray()},
-        {QStringLiteral("Flags"), flags}};
+    setValue(QStringLiteral("UUID"), attribute.characteristic);
+    setValue(QStringLiteral("Service"), QVariant::fromValue(QDBusObjectPath(servicePath)));
+    setValue(QStringLiteral("Value"), QByteArray());
+    setValue(QStringLiteral("Flags"), flags);
     if (flags.contains(QLatin1String("notify")) || flags.contains(QLatin1String("indicate")))
-        properties.insert(QStringLiteral("Notifying"), false);
-    addInterface(characteristicInterface, properties);
+        setValue(QStringLiteral("Notifying"), false);
     connect(&m_sessions, &ClientSet::left, this, [this] {
         if (m_sessions.isEmpty())
             sessionsChanged();
     });
-    addMethod(characteristicInterface, QStringLiteral("ReadValue"), QStringLiteral("a{sv}"),
-              QStringLiteral("ay"), [this](const MethodCall &call) { readValue(call); });
-    addMethod(characteristicInterface, QStringLiteral("WriteValue"), QStringLiteral("aya{sv}"), {},
-              [this](const MethodCall &call) { writeValue(call); });
-    addMethod(characteristicInterface, QStringLiteral("StartNotify"), {}, {},
-              [this](const MethodCall &call) { startNotify(call); });
-    addMethod(characteristicInterface, QStringLiteral("StopNotify"), {}, {},
-              [this](const MethodCall &call) { stopNotify(call); });
+    new GattCharacteristic1(this);
 }
 
 bool GattCharacteristicObject::canNotify() const
@@ -41,10 +28,10 @@ bool GattCharacteristicObject::canNotify() const
 
 void GattCharacteristicObject::notify(const QByteArray &value)
 {
-    setPropertyAndFlush(characteristicInterface, QStringLiteral("Value"), value);
+    setValueAndFlush(QStringLiteral("Value"), value);
 }
 
-void GattCharacteristicObject::readValue(const MethodCall &call)
+QByteArray GattCharacteristicObject::readValue()
 {
     QJsonObject fields{{QStringLiteral("characteristic"), m_attribute.characteristic}};
     ReadResult result;
@@ -55,8 +42,7 @@ void GattCharacteristicObject::readValue(const MethodCall &call)
     else
         result = m_device->peripheral()->read(m_attribute);
 
-    answerRead(*m_device, *this, characteristicInterface, QStringLiteral("read"), fields, result,
-               call);
+    return answerRead(QStringLiteral("read"), fields, result);
 }
 
 QString GattCharacteristicObject::writeType(const QVariantMap &options) const
@@ -73,10 +59,9 @@ QString GattCharacteristicObject::writeType(const QVariantMap &options) const
 // Like bluetoothd, a "request" goes out whatever the declared flags; it is the
 // remote that refuses it. A "command" gets no answer, so it cannot fail there,
 // and no acknowledgement to wait for.
-void GattCharacteristicObject::writeValue(const MethodCall &call)
+void GattCharacteristicObject::writeValue(const QByteArray &value, const QVariantMap &options)
 {
-    const QByteArray value = call.argument(0).toByteArray();
-    const QString type = writeType(call.dictionaryArgument(1));
+    const QString type = writeType(options);
     QJsonObject fields{{QStringLiteral("characteristic"), m_attribute.characteristic},
                        {QStringLiteral("type"), type}};
     WriteResult result;
@@ -95,38 +80,34 @@ void GattCharacteristicObject::writeValue(const MethodCall &call)
             result.ackDelayMs = 0;
     }
 
-    answerWrite(*m_device, QStringLiteral("write"), value, fields, result, call);
+    answerWrite(QStringLiteral("write"), value, fields, result);
 }
 
-void GattCharacteristicObject::startNotify(const MethodCall &call)
+void GattCharacteristicObject::startNotify()
 {
     m_device->record(QStringLiteral("start-notify"),
                      {{QStringLiteral("characteristic"), m_attribute.characteristic}});
-    if (!property(characteristicInterface, QStringLiteral("Notifying")).isValid()) {
-        call.fail(BluezError::notSupported());
+    if (!values().contains(QStringLiteral("Notifying"))) {
+        fail(BluezError::notSupported());
         return;
     }
-    if (m_sessions.contains(call.sender())) {
-        call.reply();
+    if (m_sessions.contains(caller()))
         return;
-    }
     const bool first = m_sessions.isEmpty();
-    m_sessions.add(call.sender(), call.connection());
-    call.reply();
+    m_sessions.add(caller(), connection());
     if (first)
         sessionsChanged();
 }
 
-void GattCharacteristicObject::stopNotify(const MethodCall &call)
+void GattCharacteristicObject::stopNotify()
 {
     m_device->record(QStringLiteral("stop-notify"),
                      {{QStringLiteral("characteristic"), m_attribute.characteristic}});
-    if (!m_sessions.contains(call.sender())) {
-        call.fail(BluezError::failed(QStringLiteral("No notify session started")));
+    if (!m_sessions.contains(caller())) {
+        fail(BluezError::failed(QStringLiteral("No notify session started")));
         return;
     }
-    m_sessions.remove(call.sender());
-    call.reply();
+    m_sessions.remove(caller());
     if (m_sessions.isEmpty())
         sessionsChanged();
 }
@@ -134,7 +115,7 @@ void GattCharacteristicObject::stopNotify(const MethodCall &call)
 // The remote hears of notifications only when the first session starts or the last one ends.
 void GattCharacteristicObject::sessionsChanged()
 {
-    setProperty(characteristicInterface, QStringLiteral("Notifying"), isNotifying());
+    setValue(QStringLiteral("Notifying"), isNotifying());
     if (m_device->isLinkUp())
         m_device->peripheral()->subscriptionChanged(m_attribute, isNotifying());
 }

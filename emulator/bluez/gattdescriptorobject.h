@@ -1,23 +1,51 @@
 #pragma once
 
-#include "bluez/peripheral.h"
-#include "bus/exportedobject.h"
+#include "bluez/gattattributeobject.h"
 
-class DeviceObject;
+#include <QDBusAbstractAdaptor>
+#include <QDBusObjectPath>
 
-// org.bluez.GattDescriptor1. The client configuration descriptor can only be
-// read: clients switch notifications with StartNotify/StopNotify instead.
-class GattDescriptorObject : public ExportedObject
+// A descriptor. The client configuration descriptor can only be read:
+// clients switch notifications with StartNotify/StopNotify instead.
+class GattDescriptorObject : public GattAttributeObject
 {
     Q_OBJECT
 public:
     GattDescriptorObject(const QString &path, const QString &characteristicPath,
                          const GattAttribute &attribute, DeviceObject *device);
 
-private:
-    void readValue(const MethodCall &call);
-    void writeValue(const MethodCall &call);
+    // The methods of org.bluez.GattDescriptor1, for the call being handled.
+    QByteArray readValue();
+    void writeValue(const QByteArray &value);
+};
 
-    GattAttribute m_attribute;
-    DeviceObject *m_device;
+class GattDescriptor1 : public QDBusAbstractAdaptor
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.bluez.GattDescriptor1")
+    Q_PROPERTY(QString UUID READ uuid)
+    Q_PROPERTY(QDBusObjectPath Characteristic READ characteristic)
+    Q_PROPERTY(QByteArray Value READ value)
+public:
+    explicit GattDescriptor1(GattDescriptorObject *descriptor)
+        : QDBusAbstractAdaptor(descriptor), m_descriptor(descriptor)
+    {
+    }
+
+    QString uuid() const { return m_descriptor->value<QString>("UUID"); }
+    QDBusObjectPath characteristic() const
+    {
+        return m_descriptor->value<QDBusObjectPath>("Characteristic");
+    }
+    QByteArray value() const { return m_descriptor->value<QByteArray>("Value"); }
+
+public slots:
+    QByteArray ReadValue(const QVariantMap &) { return m_descriptor->readValue(); }
+    void WriteValue(const QByteArray &value, const QVariantMap &)
+    {
+        m_descriptor->writeValue(value);
+    }
+
+private:
+    GattDescriptorObject *m_descriptor;
 };

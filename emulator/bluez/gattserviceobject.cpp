@@ -2,11 +2,11 @@
 
 GattServiceObject::GattServiceObject(const QString &path, const QString &uuid,
                                      const QString &devicePath, QObject *parent)
-    : ExportedObject(path, parent)
+    : BusObject(path, QStringLiteral("org.bluez.GattService1"), parent)
 {
-    addInterface(QStringLiteral("org.bluez.GattService1"),
-                 {{QStringLiteral("UUID"), uuid},
-                  {QStringLiteral("Device"), QVariant::fromValue(QDBusObjectPath(devicePath))},
-                  {QStringLiteral("Primary"), true},
-                  {QStringLiteral("Includes"), QVariant::fromValue(QList<QDBusObjectPath>())}});
+    setValue(QStringLiteral("UUID"), uuid);
+    setValue(QStringLiteral("Device"), QVariant::fromValue(QDBusObjectPath(devicePath)));
+    setValue(QStringLiteral("Primary"), true);
+    setValue(QStringLiteral("Includes"), QVariant::fromValue(QList<QDBusObjectPath>()));
+    new GattService1(this);
 }

@@ -3,6 +3,9 @@
 #include <QString>
 
 // The GATT UUIDs of the emulated devices, in the long form bluetoothd reports.
+// Written out here, like the default name "Vuno X" in the scenario parser,
+// rather than taken from the program's own constants: a stand-in that shared
+// them could not catch a wrong one.
 namespace uuids {
 inline const QString uartService = QStringLiteral("6e400001-b5a3-f393-e0a9-e50e24dcca9e");
 inline const QString uartWrite = QStringLiteral("6e400002-b5a3-f393-e0a9-e50e24dcca9e");

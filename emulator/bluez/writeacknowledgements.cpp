@@ -10,15 +10,9 @@ const QString lateEvent = QStringLiteral("write-acknowledged");
 
 WriteAcknowledgements::WriteAcknowledgements(DeviceObject *device) : m_device(device) {}
 
-void WriteAcknowledgements::acknowledge(const MethodCall &call, const WriteResult &result,
-                                        const QJsonObject &fields)
+void WriteAcknowledgements::hold(const HeldCall &call, const WriteResult &result,
+                                 const QJsonObject &fields)
 {
-    if (result.ackDelayMs == 0) {
-        call.reply();
-        if (result.acknowledged)
-            result.acknowledged();
-        return;
-    }
     const int id = m_nextId++;
     m_held.emplace(id, Held{call, fields, result.acknowledged});
     // Emulated latencies are lower bounds, so no timer may fire early.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bluez/peripheral.h"
-#include "bus/methodcall.h"
+#include "bus/busobject.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -9,8 +9,8 @@
 
 class DeviceObject;
 
-// The WriteValue replies of one device's link. A write is answered once the
-// remote acknowledges it, at once or after a delay; writes still waiting when
+// The held WriteValue replies of one device's link. Such a write is answered
+// once the remote acknowledges it, after a delay; writes still waiting when
 // the link goes fail, the way bluetoothd fails requests that were pending on
 // the closed ATT channel.
 class WriteAcknowledgements : public QObject
@@ -19,15 +19,15 @@ class WriteAcknowledgements : public QObject
 public:
     explicit WriteAcknowledgements(DeviceObject *device);
 
-    // `fields` identify the write in the log line of a late acknowledgement.
-    void acknowledge(const MethodCall &call, const WriteResult &result, const QJsonObject &fields);
+    // `fields` identify the write in the log line of its late acknowledgement.
+    void hold(const HeldCall &call, const WriteResult &result, const QJsonObject &fields);
     bool isEmpty() const { return m_held.empty(); }
     void failAll();
 
 private:
     struct Held
     {
-        MethodCall call;
+        HeldCall call;
         QJsonObject fields;
         std::function<void()> acknowledged;
     };

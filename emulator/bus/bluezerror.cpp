@@ -46,11 +46,3 @@ BluezError BluezError::doesNotExist()
 {
     return bluez("DoesNotExist", QStringLiteral("Does Not Exist"));
 }
-
-BluezError BluezError::unknownMethod(const QString &interface, const QString &member)
-{
-    return {
-        QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
-        QStringLiteral("Method \"%1\" with the given signature on interface \"%2\" doesn't exist")
-            .arg(member, interface)};
-}

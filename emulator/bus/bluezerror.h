@@ -16,5 +16,4 @@ struct BluezError
     static BluezError notSupported();
     static BluezError invalidArguments();
     static BluezError doesNotExist();
-    static BluezError unknownMethod(const QString &interface, const QString &member);
 };

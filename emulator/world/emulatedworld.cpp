@@ -2,30 +2,30 @@
 
 #include "bluez/adapterobject.h"
 #include "bluez/deviceobject.h"
-#include "bus/objecttree.h"
+#include "bus/objectmanager.h"
 #include "vuno/vunoperipheral.h"
 #include "world/eventlog.h"
 
 #include <QTimer>
 
-EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectTree *tree, EventLog *log,
+EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectManager *objects, EventLog *log,
                              QObject *parent)
-    : QObject(parent), m_tree(tree), m_log(log)
+    : QObject(parent), m_objects(objects), m_log(log)
 {
     if (!scenario.adapter.present)
         return;
     m_adapter = new AdapterObject(scenario.adapter, log, this);
-    m_tree->add(m_adapter);
+    m_objects->add(m_adapter);
     m_adapter->setDeviceRemover([this](const QString &path) {
         for (DeviceObject *device : std::as_const(m_devices)) {
-            if (device->path() == path && m_tree->contains(path))
+            if (device->path() == path && m_objects->contains(path))
                 return removeDevice(device->address(), nullptr);
         }
         return false;
     });
     connect(m_adapter, &AdapterObject::scanChanged, this, [this] {
         for (DeviceObject *device : std::as_const(m_devices)) {
-            if (isScanned(device) && !m_tree->contains(device->path()))
+            if (isScanned(device) && !m_objects->contains(device->path()))
                 scheduleAppearance(device);
         }
     });
@@ -87,14 +87,14 @@ bool EmulatedWorld::isScanned(const DeviceObject *device) const
 void EmulatedWorld::scheduleAppearance(DeviceObject *device)
 {
     QTimer::singleShot(device->setup().appearAfterMs, Qt::PreciseTimer, device, [this, device] {
-        if (isScanned(device) && !m_tree->contains(device->path()))
+        if (isScanned(device) && !m_objects->contains(device->path()))
             appear(device);
     });
 }
 
 void EmulatedWorld::appear(DeviceObject *device)
 {
-    m_tree->add(device);
+    m_objects->add(device);
     m_log->record(QStringLiteral("device-found"), {{QStringLiteral("device"), device->address()}});
 }
 

@@ -8,7 +8,7 @@
 class AdapterObject;
 class DeviceObject;
 class EventLog;
-class ObjectTree;
+class ObjectManager;
 class VunoPeripheral;
 
 // The adapter and the devices around it. Devices the adapter does not know yet
@@ -19,7 +19,7 @@ class EmulatedWorld : public QObject
 {
     Q_OBJECT
 public:
-    EmulatedWorld(const Scenario &scenario, ObjectTree *tree, EventLog *log,
+    EmulatedWorld(const Scenario &scenario, ObjectManager *objects, EventLog *log,
                   QObject *parent = nullptr);
 
     bool addDevice(const DeviceSetup &setup, QString *error);
@@ -40,7 +40,7 @@ private:
     void scheduleAppearance(DeviceObject *device);
     void appear(DeviceObject *device);
 
-    ObjectTree *m_tree;
+    ObjectManager *m_objects;
     EventLog *m_log;
     AdapterObject *m_adapter = nullptr;
     QMap<QString, DeviceObject *> m_devices;

@@ -14,8 +14,6 @@ struct AdapterSetup
     bool powered = true;
     QString address = QStringLiteral("00:1A:7D:DA:71:13");
     QString name = QStringLiteral("vuno-emulator");
-    // bluetoothd's default (Cache=always) keeps a device's GATT objects after a disconnect.
-    bool keepGattCache = true;
 };
 
 struct ConnectionSetup
@@ -38,11 +36,9 @@ struct VunoSetup
     int replyLatencyMs = 30;
     VunoFirmware::RefusedGet refusedGet = VunoFirmware::RefusedGet::Status;
     int rebootMs = 300;
-    int batteryPercent = 87;
     bool uartService = true;
     bool writeFlag = true;
     bool notifyReadable = true;
-    bool extraServices = true;
     QList<CommandFault> commandFaults;
     bool failNotifyRead = false;
     bool failCccdRead = false;

@@ -30,15 +30,12 @@ std::optional<BluezError> parseError(const QJsonObject &json, const QString &whe
 AdapterSetup parseAdapter(const QJsonObject &json, QString *error)
 {
     JsonReader reader(json, QStringLiteral("adapter"), error);
-    reader.allowOnly({"present", "powered", "address", "name", "gattCache"});
+    reader.allowOnly({"present", "powered", "address", "name"});
     AdapterSetup adapter;
     adapter.present = reader.boolean("present", adapter.present);
     adapter.powered = reader.boolean("powered", adapter.powered);
     adapter.address = reader.string("address", adapter.address).toUpper();
     adapter.name = reader.string("name", adapter.name);
-    if (reader.has("gattCache"))
-        adapter.keepGattCache =
-            reader.oneOf("gattCache", {"always", "no"}) == QLatin1String("always");
     if (!isAddress(adapter.address))
         reader.fail(QStringLiteral("adapter.address: not a Bluetooth address"));
     return adapter;
@@ -81,8 +78,8 @@ QMap<int, int> parseSettingValues(const QJsonObject &json, const QString &where,
 void parseFirmware(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly({"settings", "absentSettings", "defaults", "replyLatencyMs", "rebootMs",
-                      "batteryPercent", "refusedGet"});
+    reader.allowOnly(
+        {"settings", "absentSettings", "defaults", "replyLatencyMs", "rebootMs", "refusedGet"});
     const QMap<int, int> factory = VunoFirmware::factorySettings();
     vuno.settings =
         parseSettingValues(reader.object("settings"), reader.where("settings"), error, factory);
@@ -101,17 +98,15 @@ void parseFirmware(const QJsonObject &json, const QString &where, QString *error
         vuno.refusedGet = VunoFirmware::RefusedGet::StatusAndId;
     else if (refusedGet != QLatin1String("status"))
         reader.fail(QStringLiteral("%1: status or statusAndId").arg(reader.where("refusedGet")));
-    vuno.batteryPercent = reader.integer("batteryPercent", vuno.batteryPercent, 0, 100);
 }
 
 void parseGatt(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly({"uartService", "writeFlag", "notifyReadable", "extraServices"});
+    reader.allowOnly({"uartService", "writeFlag", "notifyReadable"});
     vuno.uartService = reader.boolean("uartService", vuno.uartService);
     vuno.writeFlag = reader.boolean("writeFlag", vuno.writeFlag);
     vuno.notifyReadable = reader.boolean("notifyReadable", vuno.notifyReadable);
-    vuno.extraServices = reader.boolean("extraServices", vuno.extraServices);
 }
 
 CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QString *error)

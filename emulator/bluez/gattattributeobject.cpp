@@ -1,0 +1,44 @@
+#include "gattattributeobject.h"
+
+#include "bluez/deviceobject.h"
+#include "world/eventlog.h"
+
+GattAttributeObject::GattAttributeObject(const QString &path, const QString &interface,
+                                         const GattAttribute &attribute, DeviceObject *device)
+    : BusObject(path, interface, device), m_attribute(attribute), m_device(device)
+{
+}
+
+QByteArray GattAttributeObject::answerRead(const QString &event, QJsonObject fields,
+                                           const ReadResult &result)
+{
+    if (result.error) {
+        fields.insert(QStringLiteral("error"), result.error->name);
+        m_device->record(event, fields);
+        fail(*result.error);
+        return {};
+    }
+    m_device->record(event, EventLog::bytesFields(result.value), fields);
+    setValue(QStringLiteral("Value"), result.value);
+    return result.value;
+}
+
+void GattAttributeObject::answerWrite(const QString &event, const QByteArray &value,
+                                      QJsonObject fields, const WriteResult &result)
+{
+    const QJsonObject bytes = EventLog::bytesFields(value);
+    for (auto it = bytes.begin(); it != bytes.end(); ++it)
+        fields.insert(it.key(), it.value());
+    QJsonObject outcome;
+    if (result.error)
+        outcome.insert(QStringLiteral("error"), result.error->name);
+    else if (result.ackDelayMs != 0)
+        outcome.insert(QStringLiteral("ackDelayMs"), result.ackDelayMs);
+    m_device->record(event, fields, outcome);
+    if (result.error)
+        fail(*result.error);
+    else if (result.ackDelayMs != 0)
+        m_device->holdWrite(holdReply(), result, fields);
+    else if (result.acknowledged)
+        result.acknowledged(); // QtDBus replies as this call returns
+}
