@@ -127,11 +127,12 @@ constexpr int setValue = 77;
 const QByteArray unsolicitedValue = "0 9";
 
 // Time limits, from the program's own timers. A reaction: one 2 s search,
-// then the longest chain of one step, five 1 s answer windows of a "get"
-// before it is given up. A retry: a 2 s search, the 3 s connection limit and
-// nine exchanges of one 1 s answer window each.
-constexpr int reactionMs = 2000 + 5 * 1000;
-constexpr int retryMs = 2000 + 3000 + 9 * 1000;
+// one answer given up at the 5 s loss limit, then five 1 s answer windows of
+// a "get" before it is given up. A retry: a 2 s search, the 3 s connection
+// limit, nine exchanges of one 1 s answer window each and one loss limit.
+constexpr int lossLimitMs = 5000;
+constexpr int reactionMs = 2000 + lossLimitMs + 5 * 1000;
+constexpr int retryMs = 2000 + 3000 + 9 * 1000 + lossLimitMs;
 // After the page is loaded a fault that went unnoticed for twice the 1 s
 // answer window has no later effect.
 constexpr int quietMs = 2 * 1000;
@@ -208,6 +209,13 @@ Scenario cellScenario(const Step &step, Fault fault)
         break;
     }
     return s;
+}
+
+// A "set" the device swallowed, or answered with text without digits (read
+// as status 0), is not read back: the page keeps the user's value.
+bool keepsUnconfirmedValue(Phase phase, Fault f)
+{
+    return phase == Phase::Set && (f == Fault::NoAnswer || f == Fault::Garbage);
 }
 
 bool showSpinnerByRule(const WindowRig::Flags &f)
@@ -380,13 +388,14 @@ void FaultMatrixTest::cell()
     };
     const bool reacted = QTest::qWaitFor(settled, reactionMs);
     const QString reaction = message.isEmpty()
-                                 ? QStringLiteral("unaffected")
+                                 ? QStringLiteral("unaffected %1").arg(seconds(clock.elapsed()))
                                  : QStringLiteral("\"%1\" %2").arg(message, seconds(messageAt));
     outcome = reaction + " → dead end";
     QVERIFY2(reacted, qPrintable("no message and no page within the bound; message: " +
                                  rig.errorMsg() + "; " + QDebug::toString(rig.flags())));
     QVERIFY2(showSpinnerByRule(rig.flags()), qPrintable(QDebug::toString(rig.flags())));
     const bool reconnects = rig.errorMsg() == retrying;
+    const int connects = rig.eventCount("connect");
 
     // Remove the fault, then one retry as the user would make it (or the
     // automatic reconnection).
@@ -408,21 +417,35 @@ void FaultMatrixTest::cell()
     if (!reconnects && (!rig.errorMsg().isEmpty() || !loaded()))
         rig.clickBanner();
     outcome = reaction + (reconnects ? " → reconnect" : "") + " → no page";
-    QVERIFY2(QTest::qWaitFor(loaded, retryMs),
+    QVERIFY2(QTest::qWaitFor(
+                 [&] { return loaded() && (!reconnects || rig.eventCount("connect") > connects); },
+                 retryMs),
              qPrintable("no page after one retry; message: " + rig.errorMsg()));
     QVERIFY2(showSpinnerByRule(rig.flags()), qPrintable(QDebug::toString(rig.flags())));
 
-    // The page shows what the device holds.
+    // The page shows what the device holds, once a late answer had its time.
     QStringList differ;
-    for (const Setting &s : settings) {
-        const std::optional<int> device = stack.setting(vuno, s.id);
-        QVERIFY(device.has_value());
-        const int shown = d.property(s.property).toInt();
-        if (shown != *device)
-            differ << QStringLiteral("%1 shows %2, device %3").arg(s.id).arg(shown).arg(*device);
-    }
+    const auto compare = [&] {
+        differ.clear();
+        for (const Setting &s : settings) {
+            const std::optional<int> device = stack.setting(vuno, s.id);
+            const int expected = s.id == setId && keepsUnconfirmedValue(st.phase, f)
+                                     ? setValue
+                                     : device.value_or(-1);
+            const int shown = d.property(s.property).toInt();
+            if (shown != expected)
+                differ << QStringLiteral("%1 shows %2, device %3")
+                              .arg(s.id)
+                              .arg(shown)
+                              .arg(device.value_or(-1));
+        }
+        return differ.isEmpty();
+    };
+    const bool agreed = QTest::qWaitFor(compare, lossLimitMs);
     outcome = reaction + (reconnects ? " → reconnect" : "") + " → loaded";
-    if (!differ.isEmpty())
+    if (keepsUnconfirmedValue(st.phase, f))
+        outcome += QStringLiteral(" (%1 keeps the unconfirmed %2)").arg(setId).arg(setValue);
+    if (!agreed)
         outcome += " (page≠device)";
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
     QVERIFY2(watch.problems().isEmpty(), qPrintable(watch.problems().join("; ")));
