@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 // Every fault of the emulated world at every step of the window-mode road.
@@ -126,12 +127,18 @@ constexpr int setId = 27;
 constexpr int setValue = 77;
 const QByteArray unsolicitedValue = "0 9";
 
-// Time limits, from the program's own timers. A reaction: one 2 s search,
-// one answer given up at the 5 s loss limit, then five 1 s answer windows of
-// a "get" before it is given up. A retry: a 2 s search, the 3 s connection
-// limit, nine exchanges of one 1 s answer window each and one loss limit.
-constexpr int lossLimitMs = 5000;
-constexpr int reactionMs = 2000 + lossLimitMs + 5 * 1000;
+// How late the late-answer fault makes the device's answer.
+constexpr int lateMs = 1500;
+// Time limits, from the program's own timers. The answer window is twice the
+// slowest answer seen (at least 1 s), so the late answer widens it to 3 s;
+// an answer is given up after the loss limit, twice that window (at least
+// 5 s). A reaction: one 2 s search, one answer given up, and five answer
+// windows of a "get" before it is given up. A retry: a 2 s search, the 3 s
+// connection limit, nine exchanges of one 1 s answer window each and one
+// answer given up.
+constexpr int widestWindowMs = 2 * lateMs;
+constexpr int lossLimitMs = std::max(5000, 2 * widestWindowMs);
+constexpr int reactionMs = 2000 + lossLimitMs + 5 * widestWindowMs;
 constexpr int retryMs = 2000 + 3000 + 9 * 1000 + lossLimitMs;
 // After the page is loaded a fault that went unnoticed for twice the 1 s
 // answer window has no later effect.
@@ -203,7 +210,7 @@ Scenario cellScenario(const Step &step, Fault fault)
         s.commandFault(commandOf(step), {{"reply", "ok?"}});
         break;
     case Fault::Late:
-        s.commandFault(commandOf(step), {{"ackDelayMs", 1500}});
+        s.commandFault(commandOf(step), {{"ackDelayMs", lateMs}});
         break;
     default:
         break;
