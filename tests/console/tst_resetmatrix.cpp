@@ -1,4 +1,5 @@
 #include "emulatedstack.h"
+#include "matrixfaults.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -17,18 +18,7 @@ namespace {
 
 enum class Phase { Searching, Connecting, Resolving, Details, NotifyOn, Write, Answer };
 
-enum class Fault {
-    LinkDropped,
-    PoweredOff,
-    Removed,
-    ConnectFails,
-    WriteFails,
-    NoAnswer,
-    Garbage,
-    Late,
-    Unsolicited,
-    SecondVuno
-};
+using MatrixFaults::Fault;
 
 const QList<std::pair<Phase, QString>> steps = {
     {Phase::Searching, "searching"},          {Phase::Connecting, "connecting"},
@@ -36,53 +26,37 @@ const QList<std::pair<Phase, QString>> steps = {
     {Phase::NotifyOn, "notifications-on"},    {Phase::Write, "reset-write"},
     {Phase::Answer, "reset-answer"}};
 
-const QList<std::pair<Fault, QString>> faults = {
-    {Fault::LinkDropped, "link-dropped"}, {Fault::PoweredOff, "powered-off"},
-    {Fault::Removed, "device-removed"},   {Fault::ConnectFails, "connect-fails"},
-    {Fault::WriteFails, "write-fails"},   {Fault::NoAnswer, "no-answer"},
-    {Fault::Garbage, "garbage-answer"},   {Fault::Late, "late-answer"},
-    {Fault::Unsolicited, "unsolicited"},  {Fault::SecondVuno, "second-vuno"}};
+const QList<std::pair<Fault, QString>> &faults = MatrixFaults::all();
 
-bool isCommandFault(Fault f)
+MatrixFaults::Approach approachOf(Phase phase)
 {
-    return f == Fault::WriteFails || f == Fault::NoAnswer || f == Fault::Garbage ||
-           f == Fault::Late;
-}
-
-bool isWorldFault(Fault f)
-{
-    return !isCommandFault(f) && f != Fault::ConnectFails;
+    switch (phase) {
+    case Phase::Searching:
+        return MatrixFaults::Approach::Searching;
+    case Phase::Connecting:
+        return MatrixFaults::Approach::Connecting;
+    case Phase::Resolving:
+        return MatrixFaults::Approach::Resolving;
+    default:
+        return MatrixFaults::Approach::Details;
+    }
 }
 
 // Empty when the fault can happen at the step; otherwise why not.
 QString notApplicable(Phase phase, Fault f)
 {
-    const QString na = QStringLiteral("n/a");
     switch (phase) {
-    case Phase::Searching:
-        return f == Fault::PoweredOff || f == Fault::Removed || f == Fault::SecondVuno ? QString()
-                                                                                       : na;
-    case Phase::Connecting:
-        return f == Fault::PoweredOff || f == Fault::Removed || f == Fault::SecondVuno ||
-                       f == Fault::ConnectFails
-                   ? QString()
-                   : na;
-    case Phase::Resolving:
-        return isWorldFault(f) ? QString() : na;
-    case Phase::Details:
-        // The emulator answers these GATT calls at once: the step cannot be
-        // held open for a fault to land in it.
-        return isWorldFault(f) ? QStringLiteral("n/h") : na;
     case Phase::NotifyOn:
-        return na; // the tool never switches notifications on
+        return QStringLiteral("n/a"); // the tool never switches notifications on
     case Phase::Write:
         // The write is one call; what the world does meanwhile lands while
         // its answer is awaited (next step).
-        return isCommandFault(f) ? QString() : na;
+        return MatrixFaults::isCommandFault(f) ? QString() : QStringLiteral("n/a");
     case Phase::Answer:
-        return isWorldFault(f) ? QString() : na;
+        return MatrixFaults::isWorldFault(f) ? QString() : QStringLiteral("n/a");
+    default:
+        return MatrixFaults::notApplicable(approachOf(phase), f);
     }
-    return na;
 }
 
 const QString vuno = QStringLiteral("F4:12:FA:6C:3B:01");
@@ -94,49 +68,17 @@ const QString otherVuno = QStringLiteral("F4:12:FA:6C:3B:02");
 constexpr int boundMs = 2000 + 3 * 3000 + 1000;
 const QList<int> documentedCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-QJsonObject bluezFailed()
-{
-    return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
-}
+// How late the late-answer fault makes the confirmation: past the tool's 3 s limit.
+constexpr int lateMs = 4000;
 
 Scenario cellScenario(Phase phase, Fault fault)
 {
     Scenario s = Scenario().vuno(vuno);
-    switch (phase) {
-    case Phase::Searching:
-        s.appearAfter(1000);
-        break;
-    case Phase::Connecting:
-        s.connection({{"latencyMs", 1500}});
-        break;
-    case Phase::Resolving:
-        s.connection({{"resolveMs", 1500}});
-        break;
-    case Phase::Answer:
+    if (phase == Phase::Answer)
         s.commandFault("reset", {{"ackDelayMs", 800}, {"times", 1}});
-        break;
-    default:
-        break;
-    }
-    switch (fault) {
-    case Fault::ConnectFails:
-        s.connection({{"error", bluezFailed()}, {"failures", 1}});
-        break;
-    case Fault::WriteFails:
-        s.commandFault("reset", {{"writeError", bluezFailed()}});
-        break;
-    case Fault::NoAnswer:
-        s.commandFault("reset", {{"noReply", true}});
-        break;
-    case Fault::Garbage:
-        s.commandFault("reset", {{"reply", "ok?"}});
-        break;
-    case Fault::Late:
-        s.commandFault("reset", {{"ackDelayMs", 4000}});
-        break;
-    default:
-        break;
-    }
+    else if (phase != Phase::Write)
+        MatrixFaults::holdOpen(s, approachOf(phase));
+    MatrixFaults::addDeviceFault(s, fault, "reset", lateMs);
     return s;
 }
 
@@ -221,26 +163,7 @@ private slots:
         }
         QVERIFY2(reached, "the step was not reached");
 
-        switch (f) {
-        case Fault::LinkDropped:
-            QVERIFY(stack.dropLink(vuno));
-            break;
-        case Fault::PoweredOff:
-            QVERIFY(stack.setPowered(false));
-            break;
-        case Fault::Removed:
-            QVERIFY(stack.removeDevice(vuno));
-            break;
-        case Fault::Unsolicited:
-            QVERIFY(stack.notify(vuno, "0 9").has_value());
-            break;
-        case Fault::SecondVuno:
-            QVERIFY(stack.addDevice(
-                Scenario().vuno(otherVuno).json().value("devices").toArray().first().toObject()));
-            break;
-        default:
-            break;
-        }
+        QVERIFY(MatrixFaults::inflict(stack, f, vuno, otherVuno));
 
         outcome = QStringLiteral("no exit");
         QVERIFY2(tool.waitForFinished(qMax<qint64>(0, boundMs - clock.elapsed())),

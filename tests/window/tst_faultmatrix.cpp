@@ -1,3 +1,4 @@
+#include "matrixfaults.h"
 #include "windowrig.h"
 
 #include <QElapsedTimer>
@@ -17,18 +18,7 @@ namespace {
 
 enum class Phase { Searching, Connecting, Resolving, Details, NotifyOn, Get, Loaded, Set };
 
-enum class Fault {
-    LinkDropped,
-    PoweredOff,
-    Removed,
-    ConnectFails,
-    WriteFails,
-    NoAnswer,
-    Garbage,
-    Late,
-    Unsolicited,
-    SecondVuno
-};
+using MatrixFaults::Fault;
 
 struct Step
 {
@@ -51,54 +41,37 @@ QList<Step> steps()
     return list;
 }
 
-const QList<std::pair<Fault, QString>> faults = {
-    {Fault::LinkDropped, "link-dropped"}, {Fault::PoweredOff, "powered-off"},
-    {Fault::Removed, "device-removed"},   {Fault::ConnectFails, "connect-fails"},
-    {Fault::WriteFails, "write-fails"},   {Fault::NoAnswer, "no-answer"},
-    {Fault::Garbage, "garbage-answer"},   {Fault::Late, "late-answer"},
-    {Fault::Unsolicited, "unsolicited"},  {Fault::SecondVuno, "second-vuno"}};
+const QList<std::pair<Fault, QString>> &faults = MatrixFaults::all();
 
-// Faults the device's firmware commits on the step's own command.
-bool isCommandFault(Fault f)
+// The steps up to the service's details are those of every road.
+MatrixFaults::Approach approachOf(Phase phase)
 {
-    return f == Fault::WriteFails || f == Fault::NoAnswer || f == Fault::Garbage ||
-           f == Fault::Late;
-}
-
-// Faults the world inflicts through the control channel once the step is reached.
-bool isWorldFault(Fault f)
-{
-    return !isCommandFault(f) && f != Fault::ConnectFails;
+    switch (phase) {
+    case Phase::Searching:
+        return MatrixFaults::Approach::Searching;
+    case Phase::Connecting:
+        return MatrixFaults::Approach::Connecting;
+    case Phase::Resolving:
+        return MatrixFaults::Approach::Resolving;
+    default:
+        return MatrixFaults::Approach::Details;
+    }
 }
 
 // Empty when the fault can happen at the step; otherwise why not.
 QString notApplicable(Phase phase, Fault f)
 {
-    const QString na = QStringLiteral("n/a");
     switch (phase) {
-    case Phase::Searching:
-        // No link and no command yet.
-        return f == Fault::PoweredOff || f == Fault::Removed || f == Fault::SecondVuno ? QString()
-                                                                                       : na;
-    case Phase::Connecting:
-        // The link is not up: nothing to drop or notify on.
-        return f == Fault::PoweredOff || f == Fault::Removed || f == Fault::SecondVuno ||
-                       f == Fault::ConnectFails
-                   ? QString()
-                   : na;
-    case Phase::Resolving:
     case Phase::Loaded:
-        return isWorldFault(f) ? QString() : na;
-    case Phase::Details:
-    case Phase::NotifyOn:
-        // The emulator answers these GATT calls at once: the step cannot be
-        // held open for a fault to land in it.
-        return isWorldFault(f) ? QStringLiteral("n/h") : na;
+        return MatrixFaults::isWorldFault(f) ? QString() : QStringLiteral("n/a");
     case Phase::Get:
     case Phase::Set:
-        return f == Fault::ConnectFails ? na : QString();
+        return f == Fault::ConnectFails ? QStringLiteral("n/a") : QString();
+    default:
+        // Notifications are switched on with one call, answered at once, like
+        // the reads of the service's details.
+        return MatrixFaults::notApplicable(approachOf(phase), f);
     }
-    return na;
 }
 
 const QString vuno = WindowRig::vunoAddress;
@@ -168,53 +141,18 @@ QString commandOf(const Step &step)
                                     : QStringLiteral("set %1 %2").arg(setId).arg(setValue);
 }
 
-QJsonObject bluezFailed()
-{
-    return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
-}
-
 // The device with the step held open long enough for a world fault to land
 // in it, and with the fault itself where the device commits it.
 Scenario cellScenario(const Step &step, Fault fault)
 {
     Scenario s = cleanDevice();
-    switch (step.phase) {
-    case Phase::Searching:
-        s.appearAfter(1000);
-        break;
-    case Phase::Connecting:
-        s.connection({{"latencyMs", 1500}});
-        break;
-    case Phase::Resolving:
-        s.connection({{"resolveMs", 1500}});
-        break;
-    case Phase::Get:
-    case Phase::Set:
-        if (isWorldFault(fault))
+    if (step.phase == Phase::Get || step.phase == Phase::Set) {
+        if (MatrixFaults::isWorldFault(fault))
             s.commandFault(commandOf(step), {{"ackDelayMs", 600}, {"times", 1}});
-        break;
-    default:
-        break;
+    } else if (step.phase != Phase::Loaded) {
+        MatrixFaults::holdOpen(s, approachOf(step.phase));
     }
-    switch (fault) {
-    case Fault::ConnectFails:
-        s.connection({{"error", bluezFailed()}, {"failures", 1}});
-        break;
-    case Fault::WriteFails:
-        s.commandFault(commandOf(step), {{"writeError", bluezFailed()}});
-        break;
-    case Fault::NoAnswer:
-        s.commandFault(commandOf(step), {{"noReply", true}});
-        break;
-    case Fault::Garbage:
-        s.commandFault(commandOf(step), {{"reply", "ok?"}});
-        break;
-    case Fault::Late:
-        s.commandFault(commandOf(step), {{"ackDelayMs", lateMs}});
-        break;
-    default:
-        break;
-    }
+    MatrixFaults::addDeviceFault(s, fault, commandOf(step), lateMs);
     return s;
 }
 
@@ -348,27 +286,7 @@ void FaultMatrixTest::cell()
     }
     QVERIFY2(reached, "the step was not reached");
 
-    // Inject.
-    const QJsonObject second = deviceJson(Scenario().vuno(WindowRig::otherVunoAddress));
-    switch (f) {
-    case Fault::LinkDropped:
-        QVERIFY(stack.dropLink(vuno));
-        break;
-    case Fault::PoweredOff:
-        QVERIFY(stack.setPowered(false));
-        break;
-    case Fault::Removed:
-        QVERIFY(stack.removeDevice(vuno));
-        break;
-    case Fault::Unsolicited:
-        QVERIFY(stack.notify(vuno, unsolicitedValue).has_value());
-        break;
-    case Fault::SecondVuno:
-        QVERIFY(stack.addDevice(second));
-        break;
-    default:
-        break;
-    }
+    QVERIFY(MatrixFaults::inflict(stack, f, vuno, WindowRig::otherVunoAddress));
 
     // The user sees a message, the automatic reconnection, or the page.
     const bool pageShown = st.phase == Phase::Loaded || st.phase == Phase::Set;
