@@ -16,6 +16,7 @@
 
 namespace {
 
+// Begins with the approach every road shares (MatrixFaults::approachOf).
 enum class Phase { Searching, Connecting, Resolving, Details, NotifyOn, Write, Answer };
 
 using MatrixFaults::Fault;
@@ -27,20 +28,6 @@ const QList<std::pair<Phase, QString>> steps = {
     {Phase::Answer, "reset-answer"}};
 
 const QList<std::pair<Fault, QString>> &faults = MatrixFaults::all();
-
-MatrixFaults::Approach approachOf(Phase phase)
-{
-    switch (phase) {
-    case Phase::Searching:
-        return MatrixFaults::Approach::Searching;
-    case Phase::Connecting:
-        return MatrixFaults::Approach::Connecting;
-    case Phase::Resolving:
-        return MatrixFaults::Approach::Resolving;
-    default:
-        return MatrixFaults::Approach::Details;
-    }
-}
 
 // Empty when the fault can happen at the step; otherwise why not.
 QString notApplicable(Phase phase, Fault f)
@@ -55,7 +42,7 @@ QString notApplicable(Phase phase, Fault f)
     case Phase::Answer:
         return MatrixFaults::isWorldFault(f) ? QString() : QStringLiteral("n/a");
     default:
-        return MatrixFaults::notApplicable(approachOf(phase), f);
+        return MatrixFaults::notApplicable(MatrixFaults::approachOf(phase), f);
     }
 }
 
@@ -77,7 +64,7 @@ Scenario cellScenario(Phase phase, Fault fault)
     if (phase == Phase::Answer)
         s.commandFault("reset", {{"ackDelayMs", 800}, {"times", 1}});
     else if (phase != Phase::Write)
-        MatrixFaults::holdOpen(s, approachOf(phase));
+        MatrixFaults::holdOpen(s, MatrixFaults::approachOf(phase));
     MatrixFaults::addDeviceFault(s, fault, "reset", lateMs);
     return s;
 }

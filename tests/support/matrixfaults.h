@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <algorithm>
 #include <utility>
 
 // The faults of the fault matrices (tests/window/tst_faultmatrix.cpp,
@@ -33,6 +34,13 @@ bool isWorldFault(Fault f);
 
 // The steps both roads share, from the search to the service's details.
 enum class Approach { Searching, Connecting, Resolving, Details };
+// A matrix's own steps begin with these four, in this order; any later step
+// counts as after them.
+template <typename Step> Approach approachOf(Step step)
+{
+    return Approach(std::min(int(step), int(Approach::Details)));
+}
+
 // Empty when the fault can happen at the step; otherwise "n/a", or "n/h"
 // where the emulator cannot hold the step open for the fault to land in it.
 QString notApplicable(Approach step, Fault f);

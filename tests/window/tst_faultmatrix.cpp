@@ -16,6 +16,7 @@
 
 namespace {
 
+// Begins with the approach every road shares (MatrixFaults::approachOf).
 enum class Phase { Searching, Connecting, Resolving, Details, NotifyOn, Get, Loaded, Set };
 
 using MatrixFaults::Fault;
@@ -43,21 +44,6 @@ QList<Step> steps()
 
 const QList<std::pair<Fault, QString>> &faults = MatrixFaults::all();
 
-// The steps up to the service's details are those of every road.
-MatrixFaults::Approach approachOf(Phase phase)
-{
-    switch (phase) {
-    case Phase::Searching:
-        return MatrixFaults::Approach::Searching;
-    case Phase::Connecting:
-        return MatrixFaults::Approach::Connecting;
-    case Phase::Resolving:
-        return MatrixFaults::Approach::Resolving;
-    default:
-        return MatrixFaults::Approach::Details;
-    }
-}
-
 // Empty when the fault can happen at the step; otherwise why not.
 QString notApplicable(Phase phase, Fault f)
 {
@@ -70,7 +56,7 @@ QString notApplicable(Phase phase, Fault f)
     default:
         // Notifications are switched on with one call, answered at once, like
         // the reads of the service's details.
-        return MatrixFaults::notApplicable(approachOf(phase), f);
+        return MatrixFaults::notApplicable(MatrixFaults::approachOf(phase), f);
     }
 }
 
@@ -98,7 +84,6 @@ const QList<Setting> settings = {
     {35, "confVerticalDirection", &Device::confVerticalDirectionChanged}};
 constexpr int setId = 27;
 constexpr int setValue = 77;
-const QByteArray unsolicitedValue = "0 9";
 
 // How late the late-answer fault makes the device's answer.
 constexpr int lateMs = 1500;
@@ -150,7 +135,7 @@ Scenario cellScenario(const Step &step, Fault fault)
         if (MatrixFaults::isWorldFault(fault))
             s.commandFault(commandOf(step), {{"ackDelayMs", 600}, {"times", 1}});
     } else if (step.phase != Phase::Loaded) {
-        MatrixFaults::holdOpen(s, approachOf(step.phase));
+        MatrixFaults::holdOpen(s, MatrixFaults::approachOf(step.phase));
     }
     MatrixFaults::addDeviceFault(s, fault, commandOf(step), lateMs);
     return s;
