@@ -134,16 +134,16 @@ private slots:
         bool reached = true;
         switch (phase) {
         case Phase::Searching:
-            reached = stack.waitForLog("discovery-start");
+            reached = stack.waitForLog("discovery-start", {}, boundMs);
             break;
         case Phase::Connecting:
-            reached = stack.waitForLog("connect");
+            reached = stack.waitForLog("connect", {}, boundMs);
             break;
         case Phase::Resolving:
-            reached = stack.waitForLog("connected");
+            reached = stack.waitForLog("connected", {}, boundMs);
             break;
         case Phase::Answer:
-            reached = stack.waitForLog("write", {{"text", "reset"}});
+            reached = stack.waitForLog("write", {{"text", "reset"}}, boundMs);
             break;
         default:
             break;

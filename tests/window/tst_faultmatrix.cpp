@@ -244,16 +244,17 @@ void FaultMatrixTest::cell()
     const auto loaded = [&] { return rig.flags().connected && rig.flags().loadDone; };
 
     // Reach the step.
+    outcome = QStringLiteral("step not reached");
     bool reached = false;
     switch (st.phase) {
     case Phase::Searching:
-        reached = stack.waitForLog("discovery-start");
+        reached = stack.waitForLog("discovery-start", {}, retryMs);
         break;
     case Phase::Connecting:
-        reached = stack.waitForLog("connect", {}, 5000);
+        reached = stack.waitForLog("connect", {}, retryMs);
         break;
     case Phase::Resolving:
-        reached = stack.waitForLog("connected", {}, 5000);
+        reached = stack.waitForLog("connected", {}, retryMs);
         break;
     case Phase::Get:
         reached = stack.waitForLog("write", {{"text", commandOf(st)}}, retryMs);
@@ -263,7 +264,7 @@ void FaultMatrixTest::cell()
         reached = QTest::qWaitFor(loaded, retryMs);
         if (reached && st.phase == Phase::Set) {
             d.setProperty("confSpeedH", setValue);
-            reached = stack.waitForLog("write", {{"text", commandOf(st)}}, 2000);
+            reached = stack.waitForLog("write", {{"text", commandOf(st)}}, retryMs);
         }
         break;
     default:
