@@ -1,0 +1,124 @@
+#include "matrixfaults.h"
+
+#include <QJsonArray>
+
+namespace MatrixFaults {
+
+namespace {
+
+QJsonObject bluezFailed()
+{
+    return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
+}
+
+} // namespace
+
+const QList<std::pair<Fault, QString>> &all()
+{
+    static const QList<std::pair<Fault, QString>> faults = {
+        {Fault::LinkDropped, "link-dropped"}, {Fault::PoweredOff, "powered-off"},
+        {Fault::Removed, "device-removed"},   {Fault::ConnectFails, "connect-fails"},
+        {Fault::WriteFails, "write-fails"},   {Fault::NoAnswer, "no-answer"},
+        {Fault::Garbage, "garbage-answer"},   {Fault::Late, "late-answer"},
+        {Fault::Unsolicited, "unsolicited"},  {Fault::SecondVuno, "second-vuno"}};
+    return faults;
+}
+
+bool isCommandFault(Fault f)
+{
+    return f == Fault::WriteFails || f == Fault::NoAnswer || f == Fault::Garbage ||
+           f == Fault::Late;
+}
+
+bool isWorldFault(Fault f)
+{
+    return !isCommandFault(f) && f != Fault::ConnectFails;
+}
+
+QString notApplicable(Approach step, Fault f)
+{
+    const QString na = QStringLiteral("n/a");
+    switch (step) {
+    case Approach::Searching:
+        // No link and no command yet.
+        return f == Fault::PoweredOff || f == Fault::Removed || f == Fault::SecondVuno ? QString()
+                                                                                       : na;
+    case Approach::Connecting:
+        // The link is not up: nothing to drop or notify on.
+        return f == Fault::PoweredOff || f == Fault::Removed || f == Fault::SecondVuno ||
+                       f == Fault::ConnectFails
+                   ? QString()
+                   : na;
+    case Approach::Resolving:
+        return isWorldFault(f) ? QString() : na;
+    case Approach::Details:
+        // The emulator answers these GATT reads at once.
+        return isWorldFault(f) ? QStringLiteral("n/h") : na;
+    }
+    return na;
+}
+
+void holdOpen(Scenario &s, Approach step)
+{
+    switch (step) {
+    case Approach::Searching:
+        s.appearAfter(1000);
+        break;
+    case Approach::Connecting:
+        s.connection({{"latencyMs", 1500}});
+        break;
+    case Approach::Resolving:
+        s.connection({{"resolveMs", 1500}});
+        break;
+    case Approach::Details:
+        break;
+    }
+}
+
+void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs)
+{
+    switch (f) {
+    case Fault::ConnectFails:
+        s.connection({{"error", bluezFailed()}, {"failures", 1}});
+        break;
+    case Fault::WriteFails:
+        s.commandFault(command, {{"writeError", bluezFailed()}});
+        break;
+    case Fault::NoAnswer:
+        s.commandFault(command, {{"noReply", true}});
+        break;
+    case Fault::Garbage:
+        s.commandFault(command, {{"reply", "ok?"}});
+        break;
+    case Fault::Late:
+        s.commandFault(command, {{"ackDelayMs", lateMs}});
+        break;
+    default:
+        break;
+    }
+}
+
+QJsonObject vunoDevice(const QString &address)
+{
+    return Scenario().vuno(address).json().value("devices").toArray().first().toObject();
+}
+
+bool inflict(EmulatedStack &stack, Fault f, const QString &address, const QString &other)
+{
+    switch (f) {
+    case Fault::LinkDropped:
+        return stack.dropLink(address);
+    case Fault::PoweredOff:
+        return stack.setPowered(false);
+    case Fault::Removed:
+        return stack.removeDevice(address);
+    case Fault::Unsolicited:
+        return stack.notify(address, "0 9").has_value();
+    case Fault::SecondVuno:
+        return stack.addDevice(vunoDevice(other));
+    default:
+        return true;
+    }
+}
+
+} // namespace MatrixFaults

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "emulatedstack.h"
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <utility>
+
+// The faults of the fault matrices (tests/window/tst_faultmatrix.cpp,
+// tests/console/tst_resetmatrix.cpp), and how the emulated world commits them.
+namespace MatrixFaults {
+
+enum class Fault {
+    LinkDropped,
+    PoweredOff,
+    Removed,
+    ConnectFails,
+    WriteFails,
+    NoAnswer,
+    Garbage,
+    Late,
+    Unsolicited,
+    SecondVuno
+};
+
+// In the order of the matrices' columns, with the names their cells carry.
+const QList<std::pair<Fault, QString>> &all();
+
+// Faults the device's firmware commits on the step's own command.
+bool isCommandFault(Fault f);
+// Faults the world inflicts through the control channel once a step is reached.
+bool isWorldFault(Fault f);
+
+// The steps both roads share, from the search to the service's details.
+enum class Approach { Searching, Connecting, Resolving, Details };
+// A matrix's own steps begin with these four, in this order; any later step
+// counts as after them.
+template <typename Step> Approach approachOf(Step step)
+{
+    return Approach(std::min(int(step), int(Approach::Details)));
+}
+
+// Empty when the fault can happen at the step; otherwise "n/a", or "n/h"
+// where the emulator cannot hold the step open for the fault to land in it.
+QString notApplicable(Approach step, Fault f);
+
+// Holds the approach step open long enough for a world fault to land in it.
+void holdOpen(Scenario &s, Approach step);
+// Adds the fault where the device or its connection commits it: Connect
+// failing once, or a fault on every write of `command`, whose late answer
+// comes `lateMs` late.
+void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs);
+// Commits a world fault on `address`; a second "Vuno X" appears at `other`.
+bool inflict(EmulatedStack &stack, Fault f, const QString &address, const QString &other);
+// The second "Vuno X" as a device of the emulated world.
+QJsonObject vunoDevice(const QString &address);
+
+} // namespace MatrixFaults
