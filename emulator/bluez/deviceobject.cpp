@@ -204,11 +204,11 @@ void DeviceObject::endLink(const QString &reason)
     // before it announces the change ...
     for (const HeldCall &call : std::exchange(m_pendingDisconnects, {}))
         call.reply();
-    // ... and fails the writes still waiting for the remote when it finds
+    // ... and fails the requests still waiting for the remote when it finds
     // their ATT channel closed, after the change is out.
-    if (!m_acknowledgements.isEmpty()) {
+    if (!m_heldReplies.isEmpty()) {
         manager()->flush();
-        m_acknowledgements.failAll();
+        m_heldReplies.failAll();
     }
     if (m_peripheral)
         m_peripheral->linkDown();

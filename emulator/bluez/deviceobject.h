@@ -1,7 +1,7 @@
 #pragma once
 
+#include "bluez/heldreplies.h"
 #include "bluez/peripheral.h"
-#include "bluez/writeacknowledgements.h"
 #include "bus/busobject.h"
 #include "world/scenario.h"
 
@@ -46,9 +46,10 @@ public:
     void dropLink(const QString &reason);
     // Logged before it is sent, so that whatever a client received is in the log.
     bool notify(const QString &characteristicUuid, const QByteArray &value, const QString &source);
-    void holdWrite(const HeldCall &call, const WriteResult &result, const QJsonObject &fields)
+    // A GATT call the remote answers late; it fails if the link goes first.
+    void holdGattReply(const HeldCall &call, int delayMs, const HeldReplies::Reply &reply)
     {
-        m_acknowledgements.hold(call, result, fields);
+        m_heldReplies.hold(call, delayMs, reply);
     }
     void record(const QString &event, const QJsonObject &fields = {},
                 const QJsonObject &more = {}) const;
@@ -80,7 +81,7 @@ private:
     QTimer m_connectTimer;
     QTimer m_resolveTimer;
     QTimer m_disconnectTimer;
-    WriteAcknowledgements m_acknowledgements{this};
+    HeldReplies m_heldReplies{this};
     QList<BusObject *> m_gattObjects;
     std::optional<std::pair<DeviceSetup, std::unique_ptr<Peripheral>>> m_replacement;
 };

@@ -3,6 +3,8 @@
 #include "bluez/deviceobject.h"
 #include "world/eventlog.h"
 
+#include <QPointer>
+
 GattAttributeObject::GattAttributeObject(const QString &path, const QString &interface,
                                          const GattAttribute &attribute, DeviceObject *device)
     : BusObject(path, interface, device), m_attribute(attribute), m_device(device)
@@ -16,6 +18,21 @@ QByteArray GattAttributeObject::answerRead(const QString &event, QJsonObject fie
         fields.insert(QStringLiteral("error"), result.error->name);
         m_device->record(event, fields);
         fail(*result.error);
+        return {};
+    }
+    if (result.holdMs > 0) {
+        m_device->record(event, fields, {{QStringLiteral("holdMs"), result.holdMs}});
+        const QPointer<GattAttributeObject> self(this);
+        const QByteArray value = result.value;
+        const QJsonObject bytes = EventLog::bytesFields(value);
+        for (auto it = bytes.begin(); it != bytes.end(); ++it)
+            fields.insert(it.key(), it.value());
+        m_device->holdGattReply(
+            holdReply(), result.holdMs,
+            {event + QStringLiteral("-answered"), fields, {value}, [self, value] {
+                 if (self)
+                     self->setValue(QStringLiteral("Value"), value);
+             }});
         return {};
     }
     m_device->record(event, EventLog::bytesFields(result.value), fields);
@@ -38,7 +55,9 @@ void GattAttributeObject::answerWrite(const QString &event, const QByteArray &va
     if (result.error)
         fail(*result.error);
     else if (result.ackDelayMs != 0)
-        m_device->holdWrite(holdReply(), result, fields);
+        m_device->holdGattReply(
+            holdReply(), result.ackDelayMs,
+            {QStringLiteral("write-acknowledged"), fields, {}, result.acknowledged});
     else if (result.acknowledged)
         result.acknowledged(); // QtDBus replies as this call returns
 }

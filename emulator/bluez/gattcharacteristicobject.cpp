@@ -2,6 +2,8 @@
 
 #include "bluez/deviceobject.h"
 
+#include <QPointer>
+
 GattCharacteristicObject::GattCharacteristicObject(const QString &path, const QString &servicePath,
                                                    const GattAttribute &attribute,
                                                    const QStringList &flags, DeviceObject *device)
@@ -93,8 +95,32 @@ void GattCharacteristicObject::startNotify()
     }
     if (m_sessions.contains(caller()))
         return;
+    // The first session writes the remote's 2902 descriptor; StartNotify
+    // returns once the remote has answered that write.
+    const int delayMs = m_device->peripheral()->subscribeDelayMs();
+    if (m_sessions.isEmpty() && m_device->isLinkUp() && delayMs > 0) {
+        const QPointer<GattCharacteristicObject> self(this);
+        const QString client = caller();
+        const QDBusConnection bus = connection();
+        m_device->holdGattReply(holdReply(), delayMs,
+                                {QStringLiteral("start-notify-answered"),
+                                 {{QStringLiteral("characteristic"), m_attribute.characteristic}},
+                                 {},
+                                 [self, client, bus] {
+                                     if (self)
+                                         self->addSession(client, bus);
+                                 }});
+        return;
+    }
+    addSession(caller(), connection());
+}
+
+void GattCharacteristicObject::addSession(const QString &client, const QDBusConnection &bus)
+{
+    if (m_sessions.contains(client))
+        return;
     const bool first = m_sessions.isEmpty();
-    m_sessions.add(caller(), connection());
+    m_sessions.add(client, bus);
     if (first)
         sessionsChanged();
 }

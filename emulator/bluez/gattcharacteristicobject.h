@@ -29,6 +29,7 @@ public:
     void stopNotify();
 
 private:
+    void addSession(const QString &client, const QDBusConnection &bus);
     void sessionsChanged();
     QString writeType(const QVariantMap &options) const;
 

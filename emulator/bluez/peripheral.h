@@ -36,6 +36,8 @@ struct ReadResult
 {
     QByteArray value;
     std::optional<BluezError> error;
+    // How long the remote takes to answer.
+    int holdMs = 0;
 };
 
 struct WriteResult
@@ -57,6 +59,8 @@ public:
     virtual ReadResult read(const GattAttribute &attribute) = 0;
     virtual WriteResult write(const GattAttribute &attribute, const QByteArray &value) = 0;
     virtual void subscriptionChanged(const GattAttribute &characteristic, bool enabled) = 0;
+    // How long the remote takes to acknowledge that a characteristic's notifications are on.
+    virtual int subscribeDelayMs() const = 0;
     virtual void linkUp() = 0;
     virtual void linkDown() = 0;
     // While the device reboots it does not accept connections.

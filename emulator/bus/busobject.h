@@ -16,7 +16,10 @@ struct HeldCall
     QDBusMessage message;
     QDBusConnection connection;
 
-    void reply() const { connection.send(message.createReply()); }
+    void reply(const QVariantList &arguments = {}) const
+    {
+        connection.send(message.createReply(arguments));
+    }
     void fail(const BluezError &error) const
     {
         connection.send(message.createErrorReply(error.name, error.message));

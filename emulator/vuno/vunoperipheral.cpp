@@ -26,7 +26,16 @@ QList<GattServiceLayout> VunoPeripheral::gattLayout() const
     return vunoGattLayout(m_setup);
 }
 
+// A slow unit answers every read of its UART service late.
 ReadResult VunoPeripheral::read(const GattAttribute &attribute)
+{
+    ReadResult result = readAtOnce(attribute);
+    if (attribute.service == uuids::uartService)
+        result.holdMs = m_setup.holdReadMs;
+    return result;
+}
+
+ReadResult VunoPeripheral::readAtOnce(const GattAttribute &attribute) const
 {
     if (attribute.descriptor == uuids::clientConfiguration) {
         if (m_setup.failCccdRead && attribute.characteristic == uuids::uartNotify)

@@ -23,6 +23,7 @@ public:
     ReadResult read(const GattAttribute &attribute) override;
     WriteResult write(const GattAttribute &attribute, const QByteArray &value) override;
     void subscriptionChanged(const GattAttribute &characteristic, bool enabled) override;
+    int subscribeDelayMs() const override { return m_setup.holdStartNotifyMs; }
     void linkUp() override;
     void linkDown() override;
     int unavailableForMs() const override;
@@ -32,6 +33,7 @@ public:
     bool sendNotification(const QByteArray &value, const QString &source);
 
 private:
+    ReadResult readAtOnce(const GattAttribute &attribute) const;
     void takeUp(const QByteArray &command, const std::optional<CommandFault> &fault);
     void answer(const QByteArray &command, const std::optional<CommandFault> &fault);
     QByteArray replyFor(const QByteArray &command, const std::optional<CommandFault> &fault,

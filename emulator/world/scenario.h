@@ -42,6 +42,8 @@ struct VunoSetup
     QList<CommandFault> commandFaults;
     bool failNotifyRead = false;
     bool failCccdRead = false;
+    int holdReadMs = 0;        // every read of the UART service is answered this late
+    int holdStartNotifyMs = 0; // StartNotify returns this late
     int dropAfterCommands = 0;
     int dropAfterMs = 0;
 };

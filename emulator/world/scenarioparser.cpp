@@ -166,8 +166,8 @@ CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QS
 void parseFaults(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly(
-        {"commands", "failNotifyRead", "failCccdRead", "dropAfterCommands", "dropAfterMs"});
+    reader.allowOnly({"commands", "failNotifyRead", "failCccdRead", "holdReadMs",
+                      "holdStartNotifyMs", "dropAfterCommands", "dropAfterMs"});
     const QJsonArray commands = reader.arrayOf("commands", &QJsonValue::isObject, "an object");
     for (qsizetype i = 0; i < commands.size(); ++i) {
         const QString place = QStringLiteral("%1[%2]").arg(reader.where("commands")).arg(i);
@@ -175,6 +175,8 @@ void parseFaults(const QJsonObject &json, const QString &where, QString *error, 
     }
     vuno.failNotifyRead = reader.boolean("failNotifyRead", false);
     vuno.failCccdRead = reader.boolean("failCccdRead", false);
+    vuno.holdReadMs = reader.integer("holdReadMs", 0, 0, maxMs);
+    vuno.holdStartNotifyMs = reader.integer("holdStartNotifyMs", 0, 0, maxMs);
     vuno.dropAfterCommands = reader.integer("dropAfterCommands", 0, 0, 1000000);
     vuno.dropAfterMs = reader.integer("dropAfterMs", 0, 0, maxMs);
 }

@@ -6,12 +6,15 @@
 #include "uartclient.h"
 
 #include <QTest>
+#include <QTimer>
 
 namespace {
 QString addressOf(int device)
 {
     return QStringLiteral("F4:12:FA:6C:3C:%1").arg(device, 2, 10, QLatin1Char('0'));
 }
+
+const QString notifyUuid = QStringLiteral("6e400003-b5a3-f393-e0a9-e50e24dcca9e");
 
 QJsonObject bluezFailure()
 {
@@ -31,6 +34,8 @@ private slots:
     void faultWithTimesWearsOff();
     void heldAcknowledgement_data();
     void heldAcknowledgement();
+    void slowRemote_data();
+    void slowRemote();
 
 private:
     // A client of `device` with the UART open, or null.
@@ -60,6 +65,10 @@ void Faults::initTestCase()
         .commandFault("reset", {{"ackDelayMs", -1}, {"dropLinkAfterMs", 500}});
     scenario.vuno(addressOf(14)).commandFault("get 27", {{"ackDelayMs", -1}});
     scenario.vuno(addressOf(15)).commandFault("get 27", {{"ackDelayMs", -1}});
+    scenario.vuno(addressOf(16)).fault("holdReadMs", 400);
+    scenario.vuno(addressOf(17)).fault("holdReadMs", 60000);
+    scenario.vuno(addressOf(18)).fault("holdStartNotifyMs", 400);
+    scenario.vuno(addressOf(19)).fault("holdStartNotifyMs", 60000);
     QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
     QVERIFY2(m_stack.useInThisProcess(), qPrintable(m_stack.errorString()));
     m_discovery = DiscoveryRun::run(300);
@@ -215,6 +224,67 @@ void Faults::heldAcknowledgement()
         QVERIFY(!acknowledged.contains("error"));
         QVERIFY(acknowledged.value("t").toInteger() >= written.value("t").toInteger() + 400);
         QVERIFY(drops.isEmpty());
+    }
+}
+
+// A slow remote holds the reads of the service's details, or the StartNotify
+// that switches notifications on: the client goes on once the call is
+// answered; if the link drops first the call fails, after the drop.
+void Faults::slowRemote_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("heldEvent");
+    QTest::addColumn<int>("holdMs"); // 0: the link is dropped while the call is held
+
+    QTest::newRow("read answered late") << 16 << "read" << 400;
+    QTest::newRow("read failed by the drop") << 17 << "read" << 0;
+    QTest::newRow("StartNotify answered late") << 18 << "start-notify" << 400;
+    QTest::newRow("StartNotify failed by the drop") << 19 << "start-notify" << 0;
+}
+
+void Faults::slowRemote()
+{
+    QFETCH(int, device);
+    QFETCH(QString, heldEvent);
+    QFETCH(int, holdMs);
+
+    const auto found = m_discovery.find(addressOf(device));
+    QVERIFY(found);
+    UartClient client(found->info);
+    QVERIFY(client.connectToDevice());
+    const QJsonObject held{{"device", addressOf(device)}, {"characteristic", notifyUuid}};
+    // Dropped from a timer: openUart() waits for the held call meanwhile.
+    QTimer dropper;
+    bool dropped = false;
+    if (holdMs == 0) {
+        QObject::connect(&dropper, &QTimer::timeout, [&] {
+            if (m_stack.events(heldEvent, held).isEmpty())
+                return;
+            dropper.stop();
+            dropped = m_stack.dropLink(addressOf(device));
+        });
+        dropper.start(20);
+    }
+    QCOMPARE(client.openUart(3000), holdMs != 0);
+    QCOMPARE(dropped, holdMs == 0);
+
+    const QString lateEvent = heldEvent + "-answered";
+    QVERIFY(m_stack.waitForLog(lateEvent, held));
+    const QJsonObject called = m_stack.events(heldEvent, held).constFirst();
+    const QJsonObject answered = m_stack.events(lateEvent, held).constFirst();
+    const QList<QJsonObject> drops =
+        m_stack.events("link-dropped", {{"device", addressOf(device)}});
+    if (holdMs != 0) {
+        QVERIFY(!answered.contains("error"));
+        QVERIFY(answered.value("t").toInteger() >= called.value("t").toInteger() + holdMs);
+        QVERIFY(drops.isEmpty());
+        // Notifications are on: the firmware's answer reaches the client.
+        QCOMPARE(client.request("get 27").value_or("(no reply)"), QByteArray("0 50"));
+    } else {
+        QCOMPARE(answered.value("error").toString(), QStringLiteral("org.bluez.Error.Failed"));
+        QCOMPARE(drops.size(), 1);
+        QVERIFY(m_stack.log().indexOf(drops.first()) < m_stack.log().indexOf(answered));
+        QVERIFY(client.waitForDisconnect());
     }
 }
 

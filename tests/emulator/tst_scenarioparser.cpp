@@ -90,6 +90,10 @@ void ScenarioParser::refuses_data()
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
                                        "appearAfterMs": 2147483648}]})")
         << "devices[0].appearAfterMs: expected an integer from 0 to 3600000";
+    QTest::newRow("negative hold")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "faults": {"holdStartNotifyMs": -1}}]})")
+        << "devices[0].faults.holdStartNotifyMs: expected an integer from 0 to 3600000";
     QTest::newRow("fraction") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
                                  "rssi": -60.5}]})")
                               << "devices[0].rssi: expected an integer from -127 to 20";

@@ -1,0 +1,40 @@
+#include "heldreplies.h"
+
+#include "bluez/deviceobject.h"
+
+#include <QTimer>
+
+HeldReplies::HeldReplies(DeviceObject *device) : m_device(device) {}
+
+void HeldReplies::hold(const HeldCall &call, int delayMs, const Reply &reply)
+{
+    const int id = m_nextId++;
+    m_held.emplace(id, std::make_pair(call, reply));
+    // Emulated latencies are lower bounds, so no timer may fire early.
+    if (delayMs > 0)
+        QTimer::singleShot(delayMs, Qt::PreciseTimer, this, [this, id] { release(id); });
+}
+
+void HeldReplies::release(int id)
+{
+    const auto found = m_held.find(id);
+    if (found == m_held.end())
+        return; // failed with its link
+    const auto [call, reply] = found->second;
+    m_held.erase(found);
+    m_device->record(reply.lateEvent, reply.fields);
+    call.reply(reply.arguments);
+    if (reply.done)
+        reply.done();
+}
+
+void HeldReplies::failAll()
+{
+    // Without an ATT error code bluetoothd says only this.
+    const BluezError error = BluezError::failed(QStringLiteral("Operation failed"));
+    for (const auto &[id, held] : std::exchange(m_held, {})) {
+        const auto &[call, reply] = held;
+        m_device->record(reply.lateEvent, reply.fields, {{QStringLiteral("error"), error.name}});
+        call.fail(error);
+    }
+}

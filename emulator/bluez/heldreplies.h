@@ -1,0 +1,44 @@
+#pragma once
+
+#include "bus/busobject.h"
+
+#include <QJsonObject>
+#include <QObject>
+#include <QVariantList>
+#include <functional>
+#include <map>
+
+class DeviceObject;
+
+// The held replies of one device's link: a write waiting for the remote's
+// acknowledgement, a read or a StartNotify waiting for a slow remote. Each is
+// answered after its delay; calls still waiting when the link goes fail, the
+// way bluetoothd fails requests that were pending on the closed ATT channel.
+class HeldReplies : public QObject
+{
+    Q_OBJECT
+public:
+    struct Reply
+    {
+        // Logged when the call is answered, with `fields`, or with an error if the link went first.
+        QString lateEvent;
+        QJsonObject fields;
+        QVariantList arguments;
+        // Runs once the call is answered; never if the link goes first.
+        std::function<void()> done;
+    };
+
+    explicit HeldReplies(DeviceObject *device);
+
+    // `delayMs` -1: for as long as the link lasts.
+    void hold(const HeldCall &call, int delayMs, const Reply &reply);
+    bool isEmpty() const { return m_held.empty(); }
+    void failAll();
+
+private:
+    void release(int id);
+
+    DeviceObject *m_device;
+    std::map<int, std::pair<HeldCall, Reply>> m_held;
+    int m_nextId = 0;
+};
