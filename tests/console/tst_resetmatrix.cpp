@@ -133,19 +133,13 @@ private slots:
 
         bool reached = true;
         switch (phase) {
-        case Phase::Searching:
-            reached = stack.waitForLog("discovery-start", {}, boundMs);
-            break;
-        case Phase::Connecting:
-            reached = stack.waitForLog("connect", {}, boundMs);
-            break;
-        case Phase::Resolving:
-            reached = stack.waitForLog("connected", {}, boundMs);
+        case Phase::Write:
             break;
         case Phase::Answer:
             reached = stack.waitForLog("write", {{"text", "reset"}}, boundMs);
             break;
         default:
+            reached = MatrixFaults::reach(stack, MatrixFaults::approachOf(phase), boundMs);
             break;
         }
         QVERIFY2(reached, "the step was not reached");

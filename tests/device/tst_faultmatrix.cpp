@@ -54,8 +54,6 @@ QString notApplicable(Phase phase, Fault f)
     case Phase::Set:
         return f == Fault::ConnectFails ? QStringLiteral("n/a") : QString();
     default:
-        // Notifications are switched on with one call, answered at once, like
-        // the reads of the service's details.
         return MatrixFaults::notApplicable(MatrixFaults::approachOf(phase), f);
     }
 }
@@ -247,15 +245,6 @@ void FaultMatrixTest::cell()
     outcome = QStringLiteral("step not reached");
     bool reached = false;
     switch (st.phase) {
-    case Phase::Searching:
-        reached = stack.waitForLog("discovery-start", {}, retryMs);
-        break;
-    case Phase::Connecting:
-        reached = stack.waitForLog("connect", {}, retryMs);
-        break;
-    case Phase::Resolving:
-        reached = stack.waitForLog("connected", {}, retryMs);
-        break;
     case Phase::Get:
         reached = stack.waitForLog("write", {{"text", commandOf(st)}}, retryMs);
         break;
@@ -268,6 +257,7 @@ void FaultMatrixTest::cell()
         }
         break;
     default:
+        reached = MatrixFaults::reach(stack, MatrixFaults::approachOf(st.phase), retryMs);
         break;
     }
     QVERIFY2(reached, "the step was not reached");

@@ -6,6 +6,8 @@ namespace MatrixFaults {
 
 namespace {
 
+const QString notifyUuid = QStringLiteral("6e400003-b5a3-f393-e0a9-e50e24dcca9e");
+
 QJsonObject bluezFailed()
 {
     return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
@@ -50,10 +52,9 @@ QString notApplicable(Approach step, Fault f)
                    ? QString()
                    : na;
     case Approach::Resolving:
-        return isWorldFault(f) ? QString() : na;
     case Approach::Details:
-        // The emulator answers these GATT reads at once.
-        return isWorldFault(f) ? QStringLiteral("n/h") : na;
+    case Approach::NotificationsOn:
+        return isWorldFault(f) ? QString() : na;
     }
     return na;
 }
@@ -71,8 +72,31 @@ void holdOpen(Scenario &s, Approach step)
         s.connection({{"resolveMs", 1500}});
         break;
     case Approach::Details:
+        // Two reads (the notify characteristic and its 2902 descriptor) must
+        // still fit in the 3 s the programs give the service's details.
+        s.fault("holdReadMs", 1000);
+        break;
+    case Approach::NotificationsOn:
+        s.fault("holdStartNotifyMs", 1000);
         break;
     }
+}
+
+bool reach(const EmulatedStack &stack, Approach step, int timeoutMs)
+{
+    switch (step) {
+    case Approach::Searching:
+        return stack.waitForLog("discovery-start", {}, timeoutMs);
+    case Approach::Connecting:
+        return stack.waitForLog("connect", {}, timeoutMs);
+    case Approach::Resolving:
+        return stack.waitForLog("connected", {}, timeoutMs);
+    case Approach::Details:
+        return stack.waitForLog("read", {{"characteristic", notifyUuid}}, timeoutMs);
+    case Approach::NotificationsOn:
+        return stack.waitForLog("start-notify", {{"characteristic", notifyUuid}}, timeoutMs);
+    }
+    return false;
 }
 
 void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs)

@@ -32,21 +32,22 @@ bool isCommandFault(Fault f);
 // Faults the world inflicts through the control channel once a step is reached.
 bool isWorldFault(Fault f);
 
-// The steps both roads share, from the search to the service's details.
-enum class Approach { Searching, Connecting, Resolving, Details };
-// A matrix's own steps begin with these four, in this order; any later step
+// The steps both roads share, from the search to switching notifications on.
+enum class Approach { Searching, Connecting, Resolving, Details, NotificationsOn };
+// A matrix's own steps begin with these five, in this order; any later step
 // counts as after them.
 template <typename Step> Approach approachOf(Step step)
 {
-    return Approach(std::min(int(step), int(Approach::Details)));
+    return Approach(std::min(int(step), int(Approach::NotificationsOn)));
 }
 
-// Empty when the fault can happen at the step; otherwise "n/a", or "n/h"
-// where the emulator cannot hold the step open for the fault to land in it.
+// Empty when the fault can happen at the step; otherwise "n/a".
 QString notApplicable(Approach step, Fault f);
 
 // Holds the approach step open long enough for a world fault to land in it.
 void holdOpen(Scenario &s, Approach step);
+// Waits until the approach step is open, as the emulator's log shows it.
+bool reach(const EmulatedStack &stack, Approach step, int timeoutMs);
 // Adds the fault where the device or its connection commits it: Connect
 // failing once, or a fault on every write of `command`, whose late answer
 // comes `lateMs` late.
