@@ -323,11 +323,10 @@ Item {
             source: "static/bg.png"
             fillMode: Image.PreserveAspectCrop
             Accessible.ignored: true
-            // Decoded only as large as the page needs (the picture is 9:16
-            // and made for screens twice as dense), not at its full size. Not
-            // off the GUI thread: a resize would then blank the page until
-            // the new size is decoded.
-            sourceSize.height: Math.max(page.height, page.width * 16 / 9)
+            // No sourceSize: the picture comes drawn at the page's size, with
+            // bg@2x.png picked by Qt on dense screens, so it is decoded at its
+            // own size and never scaled on the CPU. Decoded on the GUI thread:
+            // off it, the first frame would show the page without it.
         }
 
         BusyIndicator {

@@ -16,21 +16,23 @@ namespace {
 const QColor lightBlue(0xc6, 0xec, 0xf8);
 const QColor bandBlue(0x8f, 0xd8, 0xef);
 
-// Portrait, twice the 375 x 667 page: white fading to light blue, soft
-// circles to the lower right, and a band at the bottom with the wordmark.
-QImage background()
+// Portrait, the 375 x 667 page times `scale`: white fading to light blue,
+// soft circles to the lower right, and a band at the bottom with the
+// wordmark. Drawn in the coordinates of the twice-size picture.
+QImage background(int scale)
 {
     const int width = 750;
     const int height = 1334;
     const int bandHeight = 122;
-    QImage image(width, height, QImage::Format_ARGB32);
+    QImage image(width * scale / 2, height * scale / 2, QImage::Format_ARGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale / 2.0, scale / 2.0);
 
     QLinearGradient wash(0, 0, width, height / 3);
     wash.setColorAt(0, Qt::white);
     wash.setColorAt(1, lightBlue);
-    p.fillRect(image.rect(), wash);
+    p.fillRect(QRect(0, 0, width, height), wash);
 
     struct Circle { int x, y, r, alpha; };
     const Circle circles[] = {
@@ -88,7 +90,10 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString dir = QString::fromLocal8Bit(argv[1]);
-    const bool ok = background().save(dir + QStringLiteral("/bg.png"))
+    // One picture per pixel density, found by Qt's "@2x" naming, so that no
+    // screen decodes more pixels than it shows.
+    const bool ok = background(1).save(dir + QStringLiteral("/bg.png"))
+                    && background(2).save(dir + QStringLiteral("/bg@2x.png"))
                     && infoIcon().save(dir + QStringLiteral("/iconmonstr-info-8.png"));
     return ok ? 0 : 1;
 }

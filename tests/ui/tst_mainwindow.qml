@@ -155,9 +155,10 @@ TestCase {
         tryVerify(covers, 1000, "painted " + image.paintedWidth + " x " + image.paintedHeight
                   + " from " + image.implicitWidth + " x " + image.implicitHeight)
         verify(image.paintedWidth >= data.width - 1 && image.paintedHeight >= data.height - 1)
-        // Decoded no taller than covering the window takes (the picture is
-        // 750 x 1334), not at its full size for a small window.
-        const needed = Math.max(data.height, data.width * 1334 / 750)
-        verify(image.implicitHeight <= needed + 1, "decoded " + image.implicitHeight + " rows")
+        // Decoded at the pixel size its screen shows for a 375 x 667 page:
+        // the "@2x" picture on a screen of twice the density.
+        const density = window.contentItem.Screen.devicePixelRatio
+        compare(image.sourceSize.width, 375 * density)
+        compare(image.sourceSize.height, 667 * density)
     }
 }
