@@ -34,9 +34,15 @@ QImage background(int scale)
     wash.setColorAt(1, lightBlue);
     p.fillRect(QRect(0, 0, width, height), wash);
 
-    struct Circle { int x, y, r, alpha; };
+    struct Circle
+    {
+        int x, y, r, alpha;
+    };
     const Circle circles[] = {
-        {700, 1000, 420, 60}, {560, 1180, 300, 50}, {760, 760, 230, 40}, {420, 1050, 150, 35},
+        {700, 1000, 420, 60},
+        {560, 1180, 300, 50},
+        {760, 760, 230, 40},
+        {420, 1050, 150, 35},
     };
     p.setPen(Qt::NoPen);
     for (const Circle &c : circles) {
@@ -92,8 +98,8 @@ int main(int argc, char *argv[])
     const QString dir = QString::fromLocal8Bit(argv[1]);
     // One picture per pixel density, found by Qt's "@2x" naming, so that no
     // screen decodes more pixels than it shows.
-    const bool ok = background(1).save(dir + QStringLiteral("/bg.png"))
-                    && background(2).save(dir + QStringLiteral("/bg@2x.png"))
-                    && infoIcon().save(dir + QStringLiteral("/iconmonstr-info-8.png"));
+    const bool ok = background(1).save(dir + QStringLiteral("/bg.png")) &&
+                    background(2).save(dir + QStringLiteral("/bg@2x.png")) &&
+                    infoIcon().save(dir + QStringLiteral("/iconmonstr-info-8.png"));
     return ok ? 0 : 1;
 }
