@@ -71,9 +71,7 @@ DeviceObject::~DeviceObject()
 void DeviceObject::record(const QString &event, const QJsonObject &fields,
                           const QJsonObject &more) const
 {
-    QJsonObject line = fields;
-    for (auto it = more.begin(); it != more.end(); ++it)
-        line.insert(it.key(), it.value());
+    QJsonObject line = EventLog::merged(fields, more);
     line.insert(QStringLiteral("device"), m_setup.address);
     m_log->record(event, line);
 }

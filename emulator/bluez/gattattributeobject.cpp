@@ -24,9 +24,7 @@ QByteArray GattAttributeObject::answerRead(const QString &event, QJsonObject fie
         m_device->record(event, fields, {{QStringLiteral("holdMs"), result.holdMs}});
         const QPointer<GattAttributeObject> self(this);
         const QByteArray value = result.value;
-        const QJsonObject bytes = EventLog::bytesFields(value);
-        for (auto it = bytes.begin(); it != bytes.end(); ++it)
-            fields.insert(it.key(), it.value());
+        fields = EventLog::merged(fields, EventLog::bytesFields(value));
         m_device->holdGattReply(
             holdReply(), result.holdMs,
             {event + QStringLiteral("-answered"), fields, {value}, [self, value] {
@@ -43,9 +41,7 @@ QByteArray GattAttributeObject::answerRead(const QString &event, QJsonObject fie
 void GattAttributeObject::answerWrite(const QString &event, const QByteArray &value,
                                       QJsonObject fields, const WriteResult &result)
 {
-    const QJsonObject bytes = EventLog::bytesFields(value);
-    for (auto it = bytes.begin(); it != bytes.end(); ++it)
-        fields.insert(it.key(), it.value());
+    fields = EventLog::merged(fields, EventLog::bytesFields(value));
     QJsonObject outcome;
     if (result.error)
         outcome.insert(QStringLiteral("error"), result.error->name);

@@ -27,6 +27,13 @@ void EventLog::record(const QString &event, const QJsonObject &fields)
     m_file.flush();
 }
 
+QJsonObject EventLog::merged(QJsonObject fields, const QJsonObject &more)
+{
+    for (auto it = more.begin(); it != more.end(); ++it)
+        fields.insert(it.key(), it.value());
+    return fields;
+}
+
 QJsonObject EventLog::bytesFields(const QByteArray &bytes)
 {
     return {{QStringLiteral("text"), QString::fromLatin1(bytes)},

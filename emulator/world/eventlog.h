@@ -16,6 +16,8 @@ public:
 
     // The written bytes in the two forms the log carries them in.
     static QJsonObject bytesFields(const QByteArray &bytes);
+    // `fields` with every field of `more` added, `more` winning on a clash.
+    static QJsonObject merged(QJsonObject fields, const QJsonObject &more);
 
 private:
     QElapsedTimer m_clock;
