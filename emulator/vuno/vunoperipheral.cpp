@@ -80,16 +80,39 @@ void VunoPeripheral::takeUp(const QByteArray &command, const std::optional<Comma
                        [this, command, fault, generation] {
                            if (generation == m_linkGeneration)
                                answer(command, fault);
+                           else
+                               actWithoutLink(command, fault);
                        });
+}
+
+// The device took the command when it acknowledged the write: a link that
+// drops meanwhile loses the answer, not the command.
+void VunoPeripheral::actWithoutLink(const QByteArray &command,
+                                    const std::optional<CommandFault> &fault)
+{
+    recordCommand(command, fault, {{QStringLiteral("linkGone"), true}});
+    if (fault && fault->action == CommandFault::Action::DropLink)
+        return;
+    bool reboot = false;
+    replyFor(command, fault, &reboot);
+    if (reboot)
+        m_rebootDone.setRemainingTime(m_setup.rebootMs);
+}
+
+void VunoPeripheral::recordCommand(const QByteArray &command,
+                                   const std::optional<CommandFault> &fault,
+                                   const QJsonObject &more)
+{
+    QJsonObject fields = EventLog::merged(EventLog::bytesFields(command), more);
+    if (fault)
+        fields.insert(QStringLiteral("fault"), fault->actionName());
+    device()->record(QStringLiteral("command"), fields);
 }
 
 void VunoPeripheral::answer(const QByteArray &command, const std::optional<CommandFault> &fault)
 {
     ++m_commandsThisLink;
-    QJsonObject fields = EventLog::bytesFields(command);
-    if (fault)
-        fields.insert(QStringLiteral("fault"), fault->actionName());
-    device()->record(QStringLiteral("command"), fields);
+    recordCommand(command, fault);
     if (fault && fault->action == CommandFault::Action::DropLink) {
         dropLink(QStringLiteral("fault"));
         return;

@@ -6,13 +6,14 @@
 #include "world/scenario.h"
 
 #include <QDeadlineTimer>
+#include <QJsonObject>
 #include <QObject>
 #include <QSet>
 
 // An emulated Vuno X: the firmware behind the UART service. Each written
 // command is answered by a notification the reply latency after the write was
 // acknowledged, provided the client has notifications switched on and the
-// link is still the same.
+// link is still the same; the firmware acts on it either way.
 class VunoPeripheral : public QObject, public Peripheral
 {
     Q_OBJECT
@@ -36,6 +37,9 @@ private:
     ReadResult readAtOnce(const GattAttribute &attribute) const;
     void takeUp(const QByteArray &command, const std::optional<CommandFault> &fault);
     void answer(const QByteArray &command, const std::optional<CommandFault> &fault);
+    void actWithoutLink(const QByteArray &command, const std::optional<CommandFault> &fault);
+    void recordCommand(const QByteArray &command, const std::optional<CommandFault> &fault,
+                       const QJsonObject &more = {});
     QByteArray replyFor(const QByteArray &command, const std::optional<CommandFault> &fault,
                         bool *reboot);
     void reboot();
