@@ -1,9 +1,12 @@
 #include "app/translation.h"
+#include "console/infooptions.h"
 #include "console/resettool.h"
 #include "device/device.h"
 
 #include <QCoreApplication>
+#include <QDirIterator>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QTranslator>
@@ -35,6 +38,8 @@ int runConsole(int argc, char **argv)
 #ifdef Q_OS_WIN
     attachConsole();
 #endif
+    if (const std::optional<int> code = answerInfoOption(argc, argv))
+        return *code;
     QCoreApplication app(argc, argv);
     ResetTool tool;
     if (const int code = tool.start(argc, argv))
@@ -42,11 +47,29 @@ int runConsole(int argc, char **argv)
     return app.exec();
 }
 
+// The desktop ties a window to its menu entry by the entry's id: the X11
+// class comes from the application name and the Wayland app id from the
+// desktop file name, so both are the id. People still see "Vuno X".
+void identifyAsApplication(QGuiApplication &app)
+{
+    app.setOrganizationName(QStringLiteral("Drav"));
+    app.setApplicationName(QStringLiteral(VUNO_APP_ID));
+    app.setApplicationDisplayName(QStringLiteral("Vuno X"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VUNO_APP_ID));
+    // The installed theme's icon where there is one; the copy built in
+    // otherwise (a program run from its build tree).
+    QIcon bundled;
+    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (sizes.hasNext())
+        bundled.addFile(sizes.next());
+    QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VUNO_APP_ID), bundled));
+}
+
 int runWindow(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    app.setOrganizationName(QStringLiteral("Drav"));
-    app.setApplicationName(QStringLiteral("Vuno X"));
+    identifyAsApplication(app);
 
     QTranslator translator;
     const QStringList languages = QLocale::system().uiLanguages();

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -41,6 +42,22 @@ Run runTool(const EmulatedStack &stack, const QStringList &arguments)
             QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
 }
 
+// A Vuno X tuned away from the factory values in two of its settings.
+Scenario tunedVuno()
+{
+    return Scenario().vuno(vunoAddress).setting(27, 20).setting(35, 1);
+}
+
+// Whether the tuned settings are back at the factory values (50 and 0). The
+// firmware acts on the command shortly after it acknowledged the write, so
+// this waits a little for it.
+bool backAtFactory(EmulatedStack &stack)
+{
+    return QTest::qWaitFor(
+        [&] { return stack.setting(vunoAddress, 27) == 50 && stack.setting(vunoAddress, 35) == 0; },
+        1500);
+}
+
 // The tool's own log lines, without the framework's warnings ("qt." categories).
 QStringList ownLines(const QString &err)
 {
@@ -71,7 +88,7 @@ private slots:
         QTest::addColumn<QString>("logLine");
         QTest::addColumn<int>("resetsReceived");
 
-        const auto vuno = [] { return Scenario().vuno(vunoAddress); };
+        const auto vuno = [] { return tunedVuno(); };
         QTest::newRow("confirmed") << vuno() << 0 << "controller connected" << 1;
         QTest::newRow("adapter-off")
             << vuno().adapter({{"powered", false}}) << 2 << "discovery error 2" << 0;
@@ -117,6 +134,11 @@ private slots:
         QCOMPARE(verboseStack.writes(vunoAddress).count("reset"), resetsReceived);
         QCOMPARE(verboseStack.writes(vunoAddress).size(), resetsReceived);
         QCOMPARE(verboseStack.events("start-notify").size(), 0);
+        // 0 means the device took the command: it has really reset, even
+        // though the tool let go of the link right after the confirmation.
+        // A write that was refused or never confirmed left it as it was.
+        if (resetsReceived == 1)
+            QCOMPARE(backAtFactory(verboseStack), code == 0);
 
         EmulatedStack quietStack;
         QVERIFY2(quietStack.start(scenario), qPrintable(quietStack.errorString()));
@@ -164,37 +186,70 @@ private slots:
         QVERIFY(run.err.contains("timeout\n"));
     }
 
+    // What each kind of argument does, against a device in range: the
+    // options that only print never reach Bluetooth; every other single
+    // argument resets the device, as scripts rely on.
     void argumentVariants_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("logs");
         QTest::addColumn<int>("code");
-        QTest::newRow("v") << QStringList{"v"} << true << 0;
-        QTest::newRow("V") << QStringList{"V"} << false << 0;
-        QTest::newRow("-v") << QStringList{"-v"} << false << 0;
-        QTest::newRow("word") << QStringList{"verbose"} << false << 0;
-        QTest::newRow("empty") << QStringList{""} << false << 0;
-        QTest::newRow("two") << QStringList{"v", "v"} << false << 1;
+        QTest::addColumn<QString>("output"); // pattern for standard output; empty: nothing
+        QTest::addColumn<bool>("logs");
+        QTest::addColumn<bool>("resets");
+
+        const QString usage = QStringLiteral(
+            "^Usage: vuno-conf .*\\n.*--help \\| -h \\| --version\\n.*"
+            "resets the Vuno X\\nto its factory settings.*EXIT STATUS in vuno-conf\\(1\\)\\.\\n$");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << false << false;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << false << false;
+        QTest::newRow("--version")
+            << QStringList{"--version"} << 0
+            << QStringLiteral("^vuno-conf \\d+\\.\\d+(\\.\\d+)?\\n$") << false << false;
+        QTest::newRow("v") << QStringList{"v"} << 0 << QString() << true << true;
+        QTest::newRow("x") << QStringList{"x"} << 0 << QString() << false << true;
+        QTest::newRow("V") << QStringList{"V"} << 0 << QString() << false << true;
+        QTest::newRow("-v") << QStringList{"-v"} << 0 << QString() << false << true;
+        QTest::newRow("--verbose") << QStringList{"--verbose"} << 0 << QString() << false << true;
+        QTest::newRow("word") << QStringList{"verbose"} << 0 << QString() << false << true;
+        QTest::newRow("empty") << QStringList{""} << 0 << QString() << false << true;
+        QTest::newRow("two") << QStringList{"v", "v"} << 1 << QString() << false << false;
+        QTest::newRow("--help and more")
+            << QStringList{"--help", "x"} << 1 << QString() << false << false;
     }
 
     void argumentVariants()
     {
         QFETCH(QStringList, arguments);
-        QFETCH(bool, logs);
         QFETCH(int, code);
+        QFETCH(QString, output);
+        QFETCH(bool, logs);
+        QFETCH(bool, resets);
 
         EmulatedStack stack;
-        QVERIFY(stack.start(Scenario().vuno(vunoAddress)));
+        QVERIFY(stack.start(tunedVuno()));
+        const qsizetype logBefore = stack.log().size();
         const Run run = runTool(stack, arguments);
         QCOMPARE(run.exitCode, code);
-        QCOMPARE(run.out, QString());
+        if (output.isEmpty()) {
+            QCOMPARE(run.out, QString());
+        } else {
+            const QRegularExpression pattern(output,
+                                             QRegularExpression::DotMatchesEverythingOption);
+            QVERIFY2(pattern.match(run.out).hasMatch(), qPrintable(run.out));
+        }
         if (logs)
             QVERIFY2(run.err.contains("controller connected\n"), qPrintable(run.err));
         else
             QCOMPARE(run.err, QString());
-        QCOMPARE(stack.writes(vunoAddress), code == 0 ? QStringList{"reset"} : QStringList{});
-        if (code == 1)
-            QCOMPARE(stack.events("discovery-start").size(), 0);
+        if (resets) {
+            QCOMPARE(stack.writes(vunoAddress), QStringList{"reset"});
+            QVERIFY(backAtFactory(stack));
+        } else {
+            // Not even a search: the emulated world saw nothing of the run.
+            QTest::qWait(200);
+            QCOMPARE(stack.log().mid(logBefore), QList<QJsonObject>());
+            QCOMPARE(stack.setting(vunoAddress, 27).value_or(-1), 20);
+        }
     }
 
     void firstOfTwoDevicesIsReset()
