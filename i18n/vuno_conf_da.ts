@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Usage side</source>
-        <translation>Brugsside</translation>
+        <translation>Bæreside</translation>
     </message>
     <message>
         <source>Which side of your head Vuno X is worn.</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Connecting to Vuno X</source>
-        <translation>Forbinder til Vuno X</translation>
+        <translation>Opretter forbindelse til Vuno X</translation>
     </message>
     <message>
         <source>%1 when off, %2 when on.</source>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>%1 when off, %2 when on.</source>
-        <translation>%1 wenn aus, %2 wenn ein.</translation>
+        <translation>Aus: %1, ein: %2.</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Could not find Vuno X</source>
-        <translation type="unfinished"></translation>
+        <translation>Vuno X wurde nicht gefunden</translation>
     </message>
     <message>
         <source>Paired to too many Vunos, only one allowed</source>
@@ -156,39 +156,39 @@
     </message>
     <message>
         <source>Invalid device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Gerät</translation>
     </message>
     <message>
         <source>No device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Gerät gefunden</translation>
     </message>
     <message>
         <source>Can&apos;t write to device</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben auf das Gerät nicht möglich</translation>
     </message>
     <message>
         <source>Error retrying to connect in 3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler, neuer Verbindungsversuch in 3 Sekunden</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung getrennt</translation>
     </message>
     <message>
         <source>Received invalid message from device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Nachricht vom Gerät empfangen</translation>
     </message>
     <message>
         <source>Received error code from vuno</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlercode von Vuno empfangen</translation>
     </message>
     <message>
         <source>Error getting Vuno configs</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Abrufen der Vuno-Einstellungen</translation>
     </message>
     <message>
         <source>Update error, is Vuno connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Aktualisieren, ist Vuno verbunden?</translation>
     </message>
 </context>
 </TS>

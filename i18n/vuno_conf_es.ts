@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Double-click assistant</source>
-        <translation>Asistente de doble clic</translation>
+        <translation>Doble clic asistido</translation>
     </message>
     <message>
         <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>El asistente de doble clic le ayuda a hacer doble clic con más facilidad deteniendo el cursor tras el primer clic.</translation>
+        <translation>El doble clic asistido le ayuda a hacer doble clic con más facilidad deteniendo el puntero tras el primer clic.</translation>
     </message>
     <message>
         <source>Short</source>

@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Vapinasuodatin vähentää tärinän aiheuttamaa ei-toivottua osoittimen liikettä.</translation>
+        <translation>Vapinasuodatin vähentää vapinan aiheuttamaa ei-toivottua osoittimen liikettä.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -129,7 +129,7 @@
     </message>
     <message>
         <source>Press to search again.</source>
-        <translation>Paina etsiäksesi uudelleen.</translation>
+        <translation>Etsi uudelleen painamalla.</translation>
     </message>
 </context>
 <context>

@@ -69,11 +69,11 @@
     </message>
     <message>
         <source>Double-click assistant</source>
-        <translation>Assistant de double-clic</translation>
+        <translation>Aide au double-clic</translation>
     </message>
     <message>
         <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>L&apos;assistant de double-clic vous aide à double-cliquer plus facilement en arrêtant le curseur après le premier clic.</translation>
+        <translation>L&apos;aide au double-clic vous permet de double-cliquer plus facilement en arrêtant le pointeur après le premier clic.</translation>
     </message>
     <message>
         <source>Short</source>
@@ -121,7 +121,7 @@
     </message>
     <message>
         <source>Connecting to Vuno X</source>
-        <translation>Connexion à Vuno X</translation>
+        <translation>Connexion au Vuno X</translation>
     </message>
     <message>
         <source>%1 when off, %2 when on.</source>
@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>Update error, is Vuno connected?</source>
-        <translation>Erreur de mise à jour, le Vuno est-il connecté ?</translation>
+        <translation>Erreur de mise à jour, le Vuno est-il connecté ?</translation>
     </message>
 </context>
 </TS>

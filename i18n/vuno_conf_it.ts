@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>Tremor filter</source>
-        <translation>Filtro tremore</translation>
+        <translation>Filtro antitremore</translation>
     </message>
     <message>
         <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Il filtro tremore riduce i movimenti indesiderati del puntatore causati dal tremore.</translation>
+        <translation>Il filtro antitremore riduce i movimenti indesiderati del puntatore causati dal tremore.</translation>
     </message>
     <message>
         <source>Off</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>L&apos;assistente doppio clic ti aiuta a fare doppio clic più facilmente fermando il cursore dopo il primo clic.</translation>
+        <translation>L&apos;assistente doppio clic ti aiuta a fare doppio clic più facilmente fermando il puntatore dopo il primo clic.</translation>
     </message>
     <message>
         <source>Short</source>

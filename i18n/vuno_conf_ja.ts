@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Which side of your head Vuno X is worn.</source>
-        <translation>Vuno X を頭のどちら側に装着するか。</translation>
+        <translation>Vuno X を頭のどちら側に装着するかを選びます。</translation>
     </message>
     <message>
         <source>Left</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>ダブルクリック補助は、最初のクリックの後にカーソルを止めて、ダブルクリックをしやすくします。</translation>
+        <translation>ダブルクリック補助は、最初のクリックの後にポインターを止めて、ダブルクリックをしやすくします。</translation>
     </message>
     <message>
         <source>Short</source>
@@ -144,51 +144,51 @@
     </message>
     <message>
         <source>Error, try to repair device</source>
-        <translation>エラー。デバイスをペアリングし直してください</translation>
+        <translation>エラーが発生しました。デバイスをペアリングし直してください。</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
-        <translation>Vuno X が見つかりませんでした</translation>
+        <translation>Vuno X が見つかりませんでした。</translation>
     </message>
     <message>
         <source>Paired to too many Vunos, only one allowed</source>
-        <translation>ペアリングされている Vuno が多すぎます。使用できるのは 1 台だけです</translation>
+        <translation>ペアリングされている Vuno が多すぎます。使用できるのは 1 台だけです。</translation>
     </message>
     <message>
         <source>Invalid device</source>
-        <translation>無効なデバイスです</translation>
+        <translation>無効なデバイスです。</translation>
     </message>
     <message>
         <source>No device found</source>
-        <translation>デバイスが見つかりません</translation>
+        <translation>デバイスが見つかりませんでした。</translation>
     </message>
     <message>
         <source>Can&apos;t write to device</source>
-        <translation>デバイスに書き込めません</translation>
+        <translation>デバイスに書き込めません。</translation>
     </message>
     <message>
         <source>Error retrying to connect in 3 seconds</source>
-        <translation>エラー。3 秒後に再接続します</translation>
+        <translation>エラーが発生しました。3 秒後に再接続します。</translation>
     </message>
     <message>
         <source>Disconnected</source>
-        <translation>切断されました</translation>
+        <translation>切断されました。</translation>
     </message>
     <message>
         <source>Received invalid message from device</source>
-        <translation>デバイスから無効なメッセージを受信しました</translation>
+        <translation>デバイスから無効なメッセージを受信しました。</translation>
     </message>
     <message>
         <source>Received error code from vuno</source>
-        <translation>Vuno からエラーコードを受信しました</translation>
+        <translation>Vuno からエラーコードを受信しました。</translation>
     </message>
     <message>
         <source>Error getting Vuno configs</source>
-        <translation>Vuno の設定を取得できませんでした</translation>
+        <translation>Vuno の設定を取得できませんでした。</translation>
     </message>
     <message>
         <source>Update error, is Vuno connected?</source>
-        <translation>更新エラー。Vuno は接続されていますか？</translation>
+        <translation>更新できませんでした。Vuno は接続されていますか？</translation>
     </message>
 </context>
 </TS>

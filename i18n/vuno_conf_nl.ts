@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>De dubbelklikassistent helpt je makkelijker te dubbelklikken door de cursor na de eerste klik stil te zetten.</translation>
+        <translation>De dubbelklikassistent helpt je makkelijker te dubbelklikken door de aanwijzer na de eerste klik stil te zetten.</translation>
     </message>
     <message>
         <source>Short</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Best battery life, automatic power off enabled</source>
-        <translation>Langste batterijduur, automatisch uitschakelen ingeschakeld</translation>
+        <translation>Langste batterijduur, met automatische uitschakeling</translation>
     </message>
     <message>
         <source>Best battery life</source>

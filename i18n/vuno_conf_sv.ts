@@ -53,7 +53,7 @@
     </message>
     <message>
         <source>Usage side</source>
-        <translation>Användningssida</translation>
+        <translation>Bärsida</translation>
     </message>
     <message>
         <source>Which side of your head Vuno X is worn.</source>
@@ -73,7 +73,7 @@
     </message>
     <message>
         <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>Dubbelklicksassistenten gör det lättare att dubbelklicka genom att stoppa markören efter det första klicket.</translation>
+        <translation>Dubbelklicksassistenten gör det lättare att dubbelklicka genom att stoppa pekaren efter det första klicket.</translation>
     </message>
     <message>
         <source>Short</source>

@@ -71,20 +71,6 @@ const Text allTexts[] = {
     {"main", "Update error, is Vuno connected?"},
 };
 
-// The backend's texts that the German catalogue leaves in English.
-const QStringList germanAbsent{
-    "Can't write to device",
-    "Could not find Vuno X",
-    "Disconnected",
-    "Error getting Vuno configs",
-    "Error retrying to connect in 3 seconds",
-    "Invalid device",
-    "No device found",
-    "Received error code from vuno",
-    "Received invalid message from device",
-    "Update error, is Vuno connected?",
-};
-
 // The English catalogue: three renamed labels, the rest confirmed as written.
 const QHash<QString, QString> englishCatalogue{
     {"PageConfig|Horizontal sensitivity", "Horizontal speed"},
@@ -164,14 +150,10 @@ private slots:
             if (!englishCatalogue.contains(key(text)))
                 notEnglish.append(key(text));
         }
-        QStringList notGerman;
-        for (const QString &source : germanAbsent)
-            notGerman.append(QStringLiteral("main|") + source);
-
         QTest::newRow("da") << "da"
                             << "da_DK" << QStringList();
         QTest::newRow("de") << "de"
-                            << "de_DE" << notGerman;
+                            << "de_DE" << QStringList();
         QTest::newRow("en") << "en"
                             << "en" << notEnglish;
         QTest::newRow("es") << "es"
@@ -216,17 +198,21 @@ private slots:
         }
     }
 
-    void germanFallsBackToEnglishForTheMissingBackendTexts()
+    // The banner's commonest messages read in German too, not in English.
+    void germanShowsTheBackendTextsInGerman()
     {
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_de")));
         QCoreApplication::installTranslator(&translator);
-        for (const QString &source : germanAbsent)
-            QCOMPARE(QCoreApplication::translate("main", qPrintable(source)), source);
+        QCOMPARE(QCoreApplication::translate("main", "Could not find Vuno X"),
+                 QStringLiteral("Vuno X wurde nicht gefunden"));
+        QCOMPARE(QCoreApplication::translate("main", "Disconnected"),
+                 QStringLiteral("Verbindung getrennt"));
         QCOMPARE(QCoreApplication::translate("main", "The Bluetooth adapter is powered off."),
                  QStringLiteral("Der Bluetooth-Adapter ist ausgeschaltet."));
         QCOMPARE(QCoreApplication::translate("PageConfig", "Usage side"),
                  QStringLiteral("Trageseite"));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void pageShowsTheInstalledCatalogue_data()
