@@ -5,7 +5,9 @@
 #   bash scripts/demo.sh [SCENARIO.json]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$root/scripts/build.sh"
+# Only what the demo runs: the program, the emulator and its launcher. The
+# tests and benchmarks are built by scripts/test.sh.
+bash "$root/scripts/build.sh" vuno-conf vuno-emulator vuno-emulated-session
 
 scenario="${1:-$root/emulator/scenarios/demo.json}"
 session="$root/build/emulator/launcher/vuno-emulated-session"

@@ -1,9 +1,13 @@
 #include "device/device.h"
 #include "emulatedstack.h"
 
+#include <QFileInfo>
+#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QTest>
 
 namespace {
@@ -115,6 +119,47 @@ private slots:
         QVERIFY(!banner->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(item("settingsColumn")->isVisible(), 10000);
         QCOMPARE(stack.events("connect").size(), 3);
+    }
+
+    // The program's own window as a desktop sees it, on an X server: its
+    // class is the menu entry's StartupWMClass (which is also the entry's
+    // id, the Wayland app id), and it carries an icon for the task switcher.
+    void windowIdentifiesAsItsMenuEntry()
+    {
+        QSettings entry(QStringLiteral(VUNO_DESKTOP_FILE), QSettings::IniFormat);
+        const QString wmClass =
+            entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString();
+        QCOMPARE(wmClass, QFileInfo(QStringLiteral(VUNO_DESKTOP_FILE)).completeBaseName());
+
+        // Waits for the window by its title, then reads what it set.
+        const QString script =
+            QStringLiteral("\"$1\" & app=$!\n"
+                           "for i in $(seq 100); do\n"
+                           "  xprop -name 'Drav Vuno X' WM_CLASS >/dev/null 2>&1 && break\n"
+                           "  sleep 0.1\n"
+                           "done\n"
+                           "xprop -notype -name 'Drav Vuno X' WM_CLASS\n"
+                           "xprop -notype -name 'Drav Vuno X' -len 2 _NET_WM_ICON\n"
+                           "kill $app\n");
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        // No Bluetooth: what the window shows does not matter here.
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=/nonexistent/vuno-test-bus"));
+        QProcess x;
+        x.setProcessEnvironment(environment);
+        x.start(QStringLiteral("xvfb-run"),
+                {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script,
+                 QStringLiteral("sh"), QStringLiteral(VUNO_CONF_PATH)});
+        QVERIFY(x.waitForFinished(60000));
+        const QString out = QString::fromUtf8(x.readAllStandardOutput());
+        QVERIFY2(out.contains(QStringLiteral("WM_CLASS = \"vuno-conf\", \"%1\"\n").arg(wmClass)),
+                 qPrintable(out + x.readAllStandardError()));
+        // Width and height of the first icon the window offers.
+        QVERIFY2(QRegularExpression(QStringLiteral("_NET_WM_ICON = [1-9][0-9]*, [1-9][0-9]*"))
+                     .match(out)
+                     .hasMatch(),
+                 qPrintable(out));
     }
 
     void cleanupTestCase()

@@ -1,9 +1,10 @@
 #!/bin/sh
-# check-tree.sh ROOT EXPECTED BUILD_DIR: the installed tree under ROOT holds
-# exactly the files listed in EXPECTED, the program can run from it, and the
-# desktop files name what is installed beside them.
+# check-tree.sh ROOT EXPECTED BUILD_DIR LINGUAS: the installed tree under ROOT
+# holds exactly the files listed in EXPECTED, the program can run from it, the
+# desktop files name what is installed beside them and carry the name in each
+# language of LINGUAS.
 set -eu
-root="$1" expected="$2" build="$3"
+root="$1" expected="$2" build="$3" linguas="$4"
 status=0
 fail() { echo "FAIL: $*"; status=1; }
 
@@ -31,4 +32,16 @@ grep -qF "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "
     fail "the metainfo does not launch $(basename "$desktop")"
 grep -qF "<binary>$exec_name</binary>" "$metainfo" ||
     fail "the metainfo does not provide the binary $exec_name"
+
+# Each language shows its own name, in the menu and in the software centre.
+english=$(sed -n 's/^Name=//p' "$desktop")
+for lang in $(cat "$linguas"); do
+    name=$(sed -n "s/^Name\\[$lang\\]=//p" "$desktop")
+    [ -n "$name" ] && [ "$name" != "$english" ] ||
+        fail "the desktop entry has no Name[$lang] of its own ('$name')"
+    grep -qF "<name xml:lang=\"$lang\">$name</name>" "$metainfo" ||
+        fail "the metainfo has no name in $lang matching the entry's ('$name')"
+    grep -q "<summary xml:lang=\"$lang\">" "$metainfo" ||
+        fail "the metainfo has no summary in $lang"
+done
 exit $status
