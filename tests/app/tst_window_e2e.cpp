@@ -139,7 +139,7 @@ private slots:
                            "  sleep 0.1\n"
                            "done\n"
                            "xprop -notype -name 'Drav Vuno X' WM_CLASS\n"
-                           "xprop -notype -name 'Drav Vuno X' -len 2 _NET_WM_ICON\n"
+                           "xprop -notype -name 'Drav Vuno X' -len 8 _NET_WM_ICON\n"
                            "kill $app\n");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -155,8 +155,9 @@ private slots:
         const QString out = QString::fromUtf8(x.readAllStandardOutput());
         QVERIFY2(out.contains(QStringLiteral("WM_CLASS = \"vuno-conf\", \"%1\"\n").arg(wmClass)),
                  qPrintable(out + x.readAllStandardError()));
-        // Width and height of the first icon the window offers.
-        QVERIFY2(QRegularExpression(QStringLiteral("_NET_WM_ICON = [1-9][0-9]*, [1-9][0-9]*"))
+        // The size of the first icon the window offers.
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral("_NET_WM_ICON = \\s*Icon \\([1-9][0-9]* x [1-9][0-9]*\\)"))
                      .match(out)
                      .hasMatch(),
                  qPrintable(out));
