@@ -17,17 +17,6 @@ constexpr int pointSize = 11;
 // Sub-pixel rounding of text metrics.
 constexpr qreal slack = 0.5;
 
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem *child : root->childItems()) {
-        if (QQuickItem *found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 bool isText(const QQuickItem *item)
 {
     return item->metaObject()->indexOfProperty("contentWidth") >= 0 &&
@@ -146,7 +135,7 @@ private slots:
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QQuickItem *column = findItem(window->contentItem(), QStringLiteral("settingsColumn"));
+        QQuickItem *column = window->findChild<QQuickItem *>(QStringLiteral("settingsColumn"));
         QVERIFY(column);
 
         for (const bool flipped : {false, true}) {
