@@ -38,6 +38,7 @@ private:
     void answer(const QByteArray &command, const std::optional<CommandFault> &fault);
     QByteArray replyFor(const QByteArray &command, const std::optional<CommandFault> &fault,
                         bool *reboot);
+    void sendCopyLater(const QByteArray &reply, int ms);
     void reboot();
     void dropLink(const QString &reason);
     void dropLinkLater(int ms);
