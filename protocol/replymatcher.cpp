@@ -25,9 +25,11 @@ void ReplyMatcher::writeFailed(qint64 now)
     m_unreported.pop_front();
     const auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
                                     [failed](const Waiting &w) { return w.write == failed; });
+    if (found == m_waiting.end())
+        return; // already answered
     if (found == m_waiting.begin())
         popOldest(now);
-    else if (found != m_waiting.end())
+    else
         m_waiting.erase(found);
 }
 
@@ -72,10 +74,13 @@ ReplyMatcher::Verdict ReplyMatcher::take(const QByteArray &notification, qint64 
     return verdict;
 }
 
-// A quiet moment with nothing out of step settles what was taken before it.
+// The link quiet for an answer window, nothing waiting and nothing out of
+// step, settles what was taken before: an answer still on its way would be
+// late by now. (An answer taken by the wrong command can leave the real one
+// on its way while nothing seems to wait.)
 void ReplyMatcher::noteActivity(qint64 now)
 {
-    if (m_waiting.empty() && !m_outOfStep && now - m_lastActivity >= quietMs()) {
+    if (m_waiting.empty() && !m_outOfStep && now - m_lastActivity >= answerWindowMs()) {
         m_taken.clear();
         m_outOfStepInARow = 0;
     }

@@ -55,9 +55,11 @@ public:
     // A late answer is forgotten (taken as lost) only after this long.
     static constexpr int minimumLossMs = 5000;
     static constexpr int maximumWindowMs = 10000;
-    // The link is quiet once nothing waits and nothing was written or
-    // notified for this long, or for the slowest answer seen if longer: a
-    // copy of an answer still on its way would have come by then.
+    // Once out of step, the settings are read again when nothing waits and
+    // nothing was written or notified for this long, or for the slowest
+    // answer seen if longer: a copy still on its way would have come by then.
+    // The exchange is known to be in step again after an answer window of
+    // such quiet with nothing out of step.
     static constexpr int minimumQuietMs = 500;
 
     // `toStack`: handed to the stack, which will report the write's outcome;

@@ -74,6 +74,18 @@ private slots:
         QCOMPARE(n.take("0 45", 5).command.id, 28);
         QVERIFY(n.idle());
         QVERIFY(!n.outOfStep());
+
+        // The failed write's command was answered already: nothing else goes.
+        ReplyMatcher o;
+        o.written({Kind::Get, 31, 0}, 0);
+        o.take("0 1", 1);
+        o.writeFailed(2);
+        QVERIFY(o.idle());
+        o.written({Kind::Get, 31, 0}, 3);
+        o.take("0 1", 4);
+        o.written({Kind::Get, 27, 0}, 5);
+        o.writeFailed(6);
+        QCOMPARE(o.waiting(), std::size_t(1));
     }
 
     // Only the oldest command's form is checked; an answer that does not fit
@@ -119,8 +131,8 @@ private slots:
         ReplyMatcher m;
         m.written({Kind::Get, 31, 0}, 0);
         m.take("0 1", 10);
-        // Quiet: what came before is settled.
-        const qint64 t = 10 + ReplyMatcher::minimumQuietMs;
+        // Quiet for an answer window: what came before is settled.
+        const qint64 t = 10 + ReplyMatcher::minimumWindowMs;
         m.written({Kind::Get, 27, 0}, t);
         m.take("0 55", t + 10);
         m.written({Kind::Get, 28, 0}, t + 11);
@@ -144,6 +156,22 @@ private slots:
         QVERIFY(!m.msUntilDue(t + 30 + ReplyMatcher::minimumQuietMs));
     }
 
+    // An unsolicited answer taken by the "get" waiting leaves the real answer
+    // on its way; it comes later than the quiet that starts a re-read, but
+    // within an answer window, and finds what was taken still suspect.
+    void suspectsSurviveAShortQuiet()
+    {
+        ReplyMatcher m;
+        m.written({Kind::Get, 34, 0}, 2000);
+        m.take("0 3", 2010);
+        m.written({Kind::Get, 35, 0}, 2011);
+        m.take("0 9", 2012); // nobody asked for it
+        QCOMPARE(m.take("0 1", 2012 + 600).match, Match::NothingWaits);
+        const auto suspects = m.takeSuspects(2612 + ReplyMatcher::minimumQuietMs);
+        QVERIFY(suspects);
+        QCOMPARE(*suspects, (std::vector<int>{34, 35}));
+    }
+
     // Rounds out of step are counted until a quiet moment finds the
     // exchange in step; a stray answer after a quiet moment suspects nothing
     // taken before it.
@@ -163,7 +191,7 @@ private slots:
         QCOMPARE(round(true).value_or(std::vector<int>{}), std::vector<int>{29});
         QCOMPARE(m.outOfStepInARow(), 2);
         QVERIFY(!round(false));
-        t += 1;
+        t += ReplyMatcher::minimumWindowMs;
         QCOMPARE(m.take("0 2", t).match, Match::NothingWaits);
         QCOMPARE(m.outOfStepInARow(), 0);
         const auto none = m.takeSuspects(t + ReplyMatcher::minimumQuietMs);

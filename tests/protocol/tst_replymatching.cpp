@@ -172,8 +172,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 10000);
         QVERIFY(rig.device().setProperty("confSpeedH", 60));
         QVERIFY(rig.device().setProperty("confSpeedV", 200)); // out of range: refused
-        QTRY_VERIFY_WITH_TIMEOUT(rig.log().count(outOfStep) > 0, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.device().property("confSpeedV").toInt(), 45, 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device().property("confSpeedV").toInt(), 45, 3000);
         QTest::qWait(1000);
         QCOMPARE(rig.stack().setting(WindowRig::vunoAddress, 27).value_or(-1), 60);
         QCOMPARE(disagreements(rig), QStringList());

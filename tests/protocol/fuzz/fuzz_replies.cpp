@@ -241,12 +241,12 @@ public:
     }
 
 private:
-    // Whether the link has been quiet, nothing waiting, since the last activity.
-    bool quiet() const { return m_asked.empty() && m_now - m_lastActivity >= m_matcher.quietMs(); }
+    // Whether the link has been quiet, nothing waiting, for `ms`.
+    bool quietFor(qint64 ms) const { return m_asked.empty() && m_now - m_lastActivity >= ms; }
 
     void activity()
     {
-        if (quiet() && !m_outOfStep) {
+        if (quietFor(m_matcher.answerWindowMs()) && !m_outOfStep) {
             m_taken.clear();
             m_inARow = 0;
         }
@@ -271,9 +271,11 @@ private:
         m_unreported.pop_front();
         const auto found = std::find_if(m_asked.begin(), m_asked.end(),
                                         [&](const Asked &a) { return a.write == failed; });
+        if (found == m_asked.end())
+            return;
         if (found == m_asked.begin())
             popOldest();
-        else if (found != m_asked.end())
+        else
             m_asked.erase(found);
     }
 
@@ -345,7 +347,7 @@ private:
                   "a command past the loss limit is dropped");
         }
         const std::optional<std::vector<int>> suspects = m_matcher.takeSuspects(m_now);
-        if (m_outOfStep && quiet()) {
+        if (m_outOfStep && quietFor(m_matcher.quietMs())) {
             check(suspects.has_value(), "out of step and quiet: the suspects are read again");
             std::vector<int> expected;
             for (int id : m_taken) {
