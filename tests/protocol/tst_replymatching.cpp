@@ -180,6 +180,21 @@ private slots:
                  (QStringList{"set 27 60", "set 28 200"}));
     }
 
+    // A device that copies one answer every time it is asked stays out of
+    // step through every re-read: after three it is reported, not read forever.
+    void deviceThatStaysOutOfStepIsReported()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(
+            distinctValues().replyLatency(40).commandFault("get 28", {{"copyAfterMs", 20}})));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
+                                  QStringLiteral("Received invalid message from device"), 15000);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 28"), 4);
+        QTest::qWait(1500);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 28"), 4);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"), QStringList());
+    }
+
     // A change made while the settings are read again is written and
     // settled as usual; the re-read does not bring back the older value,
     // whether the change comes before its "get" or while it waits.
