@@ -154,6 +154,10 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
 void Device::serviceError(QLowEnergyService::ServiceError error)
 {
     qWarning("service error %d", static_cast<int>(error));
+    if (error == QLowEnergyService::CharacteristicWriteError) {
+        replies.writeFailed(clock.elapsed());
+        armUpdateTimer();
+    }
     setupTimer->stop();
     reportError(QT_TRANSLATE_NOOP("main", "Error retrying to connect in 3 seconds"));
     retryPending = true;

@@ -8,6 +8,7 @@
 #include <QBluetoothUuid>
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QList>
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
@@ -18,6 +19,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QTimer;
 
@@ -171,6 +173,8 @@ private:
     void takeGetAnswer(const ReplyMatcher::Verdict &verdict);
     void takeSetAnswer(const ReplyMatcher::Verdict &verdict);
     void reread(int id);
+    void rereadSuspects(const std::vector<int> &ids);
+    void sendWhenIdle();
     void armUpdateTimer();
     void reportRefusal(int status);
 
@@ -194,6 +198,11 @@ private:
     ConfSetting *pendingGet = nullptr;
     // Commands written on this link and still waiting for their answers.
     ReplyMatcher replies;
+    // Settings to read again because their values may be another's.
+    QList<int> rereads;
+    // Quiet moments in a row that find the answers out of step, before the
+    // device is reported rather than read again.
+    static constexpr int maxRereadRounds = 3;
     QElapsedTimer clock;
     QLowEnergyController *controller = nullptr;
     bool scanning = false;

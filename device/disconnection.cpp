@@ -50,6 +50,7 @@ void Device::clear()
     currentAddress.clear();
     setError(QString());
     replies.clear();
+    rereads.clear();
     pendingGet = nullptr;
     fetchRetries = 0;
     connected = false;

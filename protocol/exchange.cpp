@@ -17,7 +17,7 @@ void Device::txWrite(const std::string &str)
 // device is reported by its timer like one the device never answered.
 void Device::send(const ReplyMatcher::Command &command)
 {
-    replies.written(command, clock.elapsed());
+    replies.written(command, clock.elapsed(), uartService != nullptr);
     txWrite(command.kind == ReplyMatcher::Kind::Get
                 ? Message::getCommand(command.id)
                 : Message::setCommand(command.id, command.value));
@@ -45,15 +45,26 @@ void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
         return;
     qInfo("rxRead: %s", array.constData());
 
+    const bool wasInStep = !replies.outOfStep();
     const ReplyMatcher::Verdict verdict = replies.take(array, clock.elapsed());
-    if (verdict.stray)
+    switch (verdict.match) {
+    case ReplyMatcher::Match::NothingWaits:
         qInfo("no command waits for this answer");
-    else if (verdict.command.kind == ReplyMatcher::Kind::Get)
-        takeGetAnswer(verdict);
-    else
-        takeSetAnswer(verdict);
+        break;
+    case ReplyMatcher::Match::DoesNotFit:
+        qInfo("this answer does not fit the command waiting");
+        break;
+    case ReplyMatcher::Match::Taken:
+        if (verdict.command.kind == ReplyMatcher::Kind::Get)
+            takeGetAnswer(verdict);
+        else
+            takeSetAnswer(verdict);
+        break;
+    }
+    if (wasInStep && replies.outOfStep())
+        qWarning("answers out of step with the device: settings read since will be read again");
     armUpdateTimer();
-    resumeFetchIfWaiting();
+    sendWhenIdle();
 }
 
 void Device::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
@@ -112,4 +123,32 @@ void Device::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
 void Device::reread(int id)
 {
     send({ReplyMatcher::Kind::Get, id, 0});
+}
+
+// Settings whose values may have come from the wrong answers are read again,
+// one at a time like the fetch. A device that stays out of step through
+// several such rounds is reported instead of being read forever.
+void Device::rereadSuspects(const std::vector<int> &ids)
+{
+    if (ids.empty())
+        return; // an answer nobody asked for took nothing's place
+    if (replies.outOfStepInARow() > maxRereadRounds) {
+        qWarning("answers stay out of step with the device");
+        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
+        return;
+    }
+    qInfo("reading %d settings again", int(ids.size()));
+    for (int id : ids) {
+        if (!rereads.contains(id))
+            rereads.append(id);
+    }
+}
+
+// The fetch comes first; a re-read waits, like the fetch, until no answer is
+// due, so that its answer cannot be told from another's.
+void Device::sendWhenIdle()
+{
+    resumeFetchIfWaiting();
+    if (connected && replies.idle() && !rereads.isEmpty())
+        reread(rereads.takeFirst());
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 
@@ -23,6 +24,27 @@ QByteArray untilNul(const QByteArray &reply)
 {
     const qsizetype nul = reply.indexOf('\0');
     return nul < 0 ? reply : reply.left(nul);
+}
+
+// Blank-separated tokens of the text before the first NUL byte.
+QList<QByteArray> words(const QByteArray &reply)
+{
+    QList<QByteArray> out;
+    for (const QByteArray &t : untilNul(reply).split(' ')) {
+        if (!t.isEmpty())
+            out.append(t);
+    }
+    return out;
+}
+
+// An optional sign and at least one digit, nothing else.
+bool isNumber(const QByteArray &token)
+{
+    const qsizetype start = token.startsWith('+') || token.startsWith('-') ? 1 : 0;
+    if (token.size() == start)
+        return false;
+    return std::all_of(token.cbegin() + start, token.cend(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 } // namespace
@@ -49,22 +71,18 @@ int leadingNumber(const QByteArray &reply)
 Reply parseGetReply(const QByteArray &reply)
 {
     Reply result;
-    QList<QByteArray> words;
-    for (const QByteArray &t : untilNul(reply).split(' ')) {
-        if (!t.isEmpty())
-            words.append(t);
-    }
-    if (words.isEmpty())
+    const QList<QByteArray> tokens = words(reply);
+    if (tokens.isEmpty())
         return result;
-    result.status = leadingNumber(words[0]);
+    result.status = leadingNumber(tokens[0]);
     if (result.status != 0) {
         result.kind = Reply::Refused;
         return result;
     }
-    if (words.size() < 2)
+    if (tokens.size() < 2)
         return result;
     result.kind = Reply::Value;
-    result.value = leadingNumber(words[1]);
+    result.value = leadingNumber(tokens[1]);
     return result;
 }
 
@@ -76,6 +94,16 @@ Reply parseSetReply(const QByteArray &reply)
     result.status = leadingNumber(reply);
     result.kind = result.status == 0 ? Reply::Accepted : Reply::Refused;
     return result;
+}
+
+Shape shapeOf(const QByteArray &reply)
+{
+    const QList<QByteArray> tokens = words(reply);
+    if (tokens.size() == 1 && isNumber(tokens[0]))
+        return Shape::BareStatus;
+    if (tokens.size() >= 2 && isNumber(tokens[0]) && isNumber(tokens[1]))
+        return Shape::StatusAndValue;
+    return Shape::Other;
 }
 
 } // namespace Message

@@ -31,4 +31,10 @@ Reply parseGetReply(const QByteArray &reply);
 // Reply to "set": status, optionally followed by anything; no bytes at all is invalid.
 Reply parseSetReply(const QByteArray &reply);
 
+// The form of a reply, whatever it says: one number alone (a "set" answer,
+// or a refused "get"), two or more blank-separated tokens of which the first
+// two are numbers (a "get" answer), or anything else.
+enum class Shape { BareStatus, StatusAndValue, Other };
+Shape shapeOf(const QByteArray &reply);
+
 } // namespace Message

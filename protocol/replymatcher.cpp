@@ -2,33 +2,67 @@
 
 #include <algorithm>
 
-void ReplyMatcher::written(const Command &command, qint64 now)
+void ReplyMatcher::written(const Command &command, qint64 now, bool toStack)
 {
-    m_waiting.push_back({command, false, false, now});
+    noteActivity(now);
+    const quint64 write = ++m_writes;
+    m_waiting.push_back({command, write, false, now});
+    if (toStack)
+        m_unreported.push_back(write);
 }
 
 void ReplyMatcher::acknowledged()
 {
-    for (Waiting &w : m_waiting) {
-        if (!w.acknowledged) {
-            w.acknowledged = true;
-            return;
-        }
-    }
+    if (!m_unreported.empty())
+        m_unreported.pop_front();
+}
+
+void ReplyMatcher::writeFailed(qint64 now)
+{
+    if (m_unreported.empty())
+        return;
+    const quint64 failed = m_unreported.front();
+    m_unreported.pop_front();
+    const auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
+                                    [failed](const Waiting &w) { return w.write == failed; });
+    if (found == m_waiting.end())
+        return; // already answered
+    if (found == m_waiting.begin())
+        popOldest(now);
+    else
+        m_waiting.erase(found);
+}
+
+// A "set" is answered by a bare status, a "get" by a status and a value (a
+// refusal by a status alone): a bare status 0 cannot answer a "get", and a
+// status with a value cannot answer a "set".
+bool ReplyMatcher::fits(Kind kind, const QByteArray &notification)
+{
+    const Message::Shape shape = Message::shapeOf(notification);
+    if (kind == Kind::Set)
+        return shape != Message::Shape::StatusAndValue;
+    return shape != Message::Shape::BareStatus || Message::leadingNumber(notification) != 0;
 }
 
 ReplyMatcher::Verdict ReplyMatcher::take(const QByteArray &notification, qint64 now)
 {
+    noteActivity(now);
     Verdict verdict;
-    // An answer cannot overtake the acknowledgement of its own command: one
-    // that does is a repeat of an answer already taken.
-    if (m_waiting.empty() || !m_waiting.front().acknowledged)
+    if (m_waiting.empty()) {
+        m_outOfStep = true;
         return verdict;
+    }
     verdict.command = m_waiting.front().command;
+    if (!fits(verdict.command.kind, notification)) {
+        m_outOfStep = true;
+        verdict.match = Match::DoesNotFit;
+        return verdict;
+    }
+    verdict.match = Match::Taken;
     m_slowestMs = std::max(m_slowestMs, now - m_waiting.front().since);
     popOldest(now);
+    m_taken.push_back(verdict.command.id);
 
-    verdict.stray = false;
     verdict.reply = verdict.command.kind == Kind::Get ? Message::parseGetReply(notification)
                                                       : Message::parseSetReply(notification);
     if (verdict.command.kind == Kind::Get) {
@@ -40,6 +74,19 @@ ReplyMatcher::Verdict ReplyMatcher::take(const QByteArray &notification, qint64 
     return verdict;
 }
 
+// The link quiet for an answer window, nothing waiting and nothing out of
+// step, settles what was taken before: an answer still on its way would be
+// late by now. (An answer taken by the wrong command can leave the real one
+// on its way while nothing seems to wait.)
+void ReplyMatcher::noteActivity(qint64 now)
+{
+    if (m_waiting.empty() && !m_outOfStep && now - m_lastActivity >= answerWindowMs()) {
+        m_taken.clear();
+        m_outOfStepInARow = 0;
+    }
+    m_lastActivity = now;
+}
+
 int ReplyMatcher::answerWindowMs() const
 {
     return int(std::clamp<qint64>(2 * m_slowestMs, minimumWindowMs, maximumWindowMs));
@@ -48,6 +95,11 @@ int ReplyMatcher::answerWindowMs() const
 int ReplyMatcher::lossLimitMs() const
 {
     return std::max(minimumLossMs, 2 * answerWindowMs());
+}
+
+int ReplyMatcher::quietMs() const
+{
+    return int(std::clamp<qint64>(m_slowestMs, minimumQuietMs, maximumWindowMs));
 }
 
 std::optional<ReplyMatcher::Command> ReplyMatcher::takeLate(qint64 now)
@@ -70,10 +122,31 @@ std::optional<ReplyMatcher::Command> ReplyMatcher::dropLost(qint64 now)
     return lost;
 }
 
+std::optional<std::vector<int>> ReplyMatcher::takeSuspects(qint64 now)
+{
+    if (!m_outOfStep || !m_waiting.empty() || now - m_lastActivity < quietMs())
+        return std::nullopt;
+    m_outOfStep = false;
+    ++m_outOfStepInARow;
+    // The next quiet moment, which tells whether the re-read stayed in
+    // step, counts from here.
+    m_lastActivity = now;
+    std::vector<int> suspects;
+    for (int id : m_taken) {
+        if (std::find(suspects.cbegin(), suspects.cend(), id) == suspects.cend())
+            suspects.push_back(id);
+    }
+    m_taken.clear();
+    return suspects;
+}
+
 std::optional<qint64> ReplyMatcher::msUntilDue(qint64 now) const
 {
-    if (m_waiting.empty())
-        return std::nullopt;
+    if (m_waiting.empty()) {
+        if (!m_outOfStep)
+            return std::nullopt;
+        return std::max<qint64>(0, m_lastActivity + quietMs() - now);
+    }
     const Waiting &w = m_waiting.front();
     const qint64 due = w.since + (w.lateReported ? lossLimitMs() : answerWindowMs());
     return std::max<qint64>(0, due - now);
@@ -88,6 +161,5 @@ void ReplyMatcher::popOldest(qint64 now)
 
 void ReplyMatcher::clear()
 {
-    m_waiting.clear();
-    m_slowestMs = 0;
+    *this = ReplyMatcher();
 }

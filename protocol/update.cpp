@@ -19,7 +19,8 @@ void Device::sendSet(ConfSetting &setting, int value)
 
 // One timer follows the oldest command waiting: when its answer is late a
 // "set" is reported, and when it is past the loss limit it is given up, so
-// that the answers after it are matched again.
+// that the answers after it are matched again. With nothing waiting, it
+// waits for the quiet moment after which suspect settings are read again.
 void Device::armUpdateTimer()
 {
     const std::optional<qint64> due = replies.msUntilDue(clock.elapsed());
@@ -37,8 +38,10 @@ void Device::updateTimerSlot()
               lost->id);
     if (const auto late = replies.takeLate(now); late && late->kind == ReplyMatcher::Kind::Set)
         reportError(QT_TRANSLATE_NOOP("main", "Update error, is Vuno connected?"));
+    if (const auto suspects = replies.takeSuspects(now))
+        rereadSuspects(*suspects);
     armUpdateTimer();
-    resumeFetchIfWaiting();
+    sendWhenIdle();
 }
 
 void Device::setConfSpeedV(int value)

@@ -17,6 +17,10 @@ QString CommandFault::actionName() const
         return QStringLiteral("ackDelayMs");
     case Action::Twice:
         return QStringLiteral("twice");
+    case Action::AnswerBeforeAck:
+        return QStringLiteral("answerBeforeAckMs");
+    case Action::LateCopy:
+        return QStringLiteral("copyAfterMs");
     }
     return {};
 }

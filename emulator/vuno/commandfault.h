@@ -17,6 +17,10 @@ struct CommandFault
         DropLink,   // the device drops the link instead of answering
         HoldAck,    // the write is acknowledged only after `ackDelayMs` (-1: never)
         Twice,      // the real answer is notified twice
+        // The answer leaves `afterMs` before the write is acknowledged, as
+        // from firmware that answers inside its write handler.
+        AnswerBeforeAck,
+        LateCopy, // the real answer is notified again `afterMs` later
     };
 
     QRegularExpression pattern;
@@ -25,6 +29,7 @@ struct CommandFault
     int status = 0;
     BluezError writeError;
     int ackDelayMs = 0;
+    int afterMs = 0; // of AnswerBeforeAck and LateCopy
     // Whatever the action, the device drops the link this long after the write.
     std::optional<int> dropLinkAfterMs;
     int times = -1; // how many matching commands it affects; -1 for all

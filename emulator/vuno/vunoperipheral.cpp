@@ -67,6 +67,12 @@ WriteResult VunoPeripheral::write(const GattAttribute &attribute, const QByteArr
         dropLinkLater(*fault->dropLinkAfterMs);
     if (fault && fault->action == CommandFault::Action::WriteError)
         return {fault->writeError};
+    if (fault && fault->action == CommandFault::Action::AnswerBeforeAck) {
+        // Answered from inside the write handler: the notification leaves
+        // first and the write response follows it.
+        takeUp(value, fault);
+        return {std::nullopt, m_setup.replyLatencyMs + fault->afterMs, {}};
+    }
     const bool held = fault && fault->action == CommandFault::Action::HoldAck;
     // The firmware sees a command only once it has acknowledged the write.
     return {std::nullopt, held ? fault->ackDelayMs : 0,
@@ -123,6 +129,8 @@ void VunoPeripheral::answer(const QByteArray &command, const std::optional<Comma
         sendNotification(reply, QStringLiteral("reply"));
     if (fault && fault->action == CommandFault::Action::Twice)
         sendNotification(reply, QStringLiteral("reply"));
+    if (fault && fault->action == CommandFault::Action::LateCopy)
+        sendCopyLater(reply, fault->afterMs);
     if (reboot)
         this->reboot();
     else if (m_setup.dropAfterCommands > 0 && m_commandsThisLink == m_setup.dropAfterCommands)
@@ -149,6 +157,16 @@ bool VunoPeripheral::sendNotification(const QByteArray &value, const QString &so
     if (delivered)
         m_lastNotification = value;
     return delivered;
+}
+
+// A copy meant for a link that is already gone is not sent on the next one.
+void VunoPeripheral::sendCopyLater(const QByteArray &reply, int ms)
+{
+    const int generation = m_linkGeneration;
+    QTimer::singleShot(ms, Qt::PreciseTimer, this, [this, reply, generation] {
+        if (generation == m_linkGeneration)
+            sendNotification(reply, QStringLiteral("reply"));
+    });
 }
 
 // The acknowledged reset reboots the device: the link goes, and for a while

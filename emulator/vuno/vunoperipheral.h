@@ -42,6 +42,7 @@ private:
                        const QJsonObject &more = {});
     QByteArray replyFor(const QByteArray &command, const std::optional<CommandFault> &fault,
                         bool *reboot);
+    void sendCopyLater(const QByteArray &reply, int ms);
     void reboot();
     void dropLink(const QString &reason);
     void dropLinkLater(int ms);

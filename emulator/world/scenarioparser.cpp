@@ -113,7 +113,8 @@ CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QS
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"match", "times", "noReply", "reply", "status", "writeError", "dropLink",
-                      "ackDelayMs", "twice", "dropLinkAfterMs"});
+                      "ackDelayMs", "twice", "answerBeforeAckMs", "copyAfterMs",
+                      "dropLinkAfterMs"});
     CommandFault fault;
     fault.pattern.setPattern(QRegularExpression::anchoredPattern(reader.string("match", {})));
     if (!reader.has("match") || !fault.pattern.isValid())
@@ -154,11 +155,21 @@ CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QS
         fault.action = CommandFault::Action::Twice;
         ++actions;
     }
+    if (reader.has("answerBeforeAckMs")) {
+        fault.action = CommandFault::Action::AnswerBeforeAck;
+        fault.afterMs = reader.integer("answerBeforeAckMs", 1, 1, maxMs);
+        ++actions;
+    }
+    if (reader.has("copyAfterMs")) {
+        fault.action = CommandFault::Action::LateCopy;
+        fault.afterMs = reader.integer("copyAfterMs", 0, 0, maxMs);
+        ++actions;
+    }
     if (reader.has("dropLinkAfterMs"))
         fault.dropLinkAfterMs = reader.integer("dropLinkAfterMs", 0, 0, maxMs);
     if (actions != 1)
         reader.fail(QStringLiteral("%1: needs exactly one of noReply, reply, status, writeError, "
-                                   "dropLink, ackDelayMs, twice")
+                                   "dropLink, ackDelayMs, twice, answerBeforeAckMs, copyAfterMs")
                         .arg(where));
     return fault;
 }

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -158,6 +159,17 @@ QString seconds(qint64 ms)
 {
     return QString::number(ms / 1000.0, 'f', 1) + QLatin1Char('s');
 }
+
+// An answer the device did not owe the command waiting (an unsolicited
+// notification, a copy of an earlier answer) is taken by it until the
+// exchange shows out of step; the settings are then read again.
+bool mayLandInAGet(Phase phase, Fault f)
+{
+    return phase == Phase::Get && (f == Fault::Unsolicited || f == Fault::LateCopy);
+}
+
+const QString outOfStepNoticed =
+    QStringLiteral("answers out of step with the device: settings read since will be read again");
 
 // Watches the Device for the whole cell: the controller behind `connected`
 // at every status change, and every value the page was given, which must be
@@ -343,13 +355,21 @@ void FaultMatrixTest::cell()
         return differ.isEmpty();
     };
     const bool agreed = QTest::qWaitFor(compare, lossLimitMs);
+    // The program itself never changes a setting on the device.
+    QStringList sets = stack.writes(vuno).filter(QRegularExpression("^set "));
+    if (st.phase == Phase::Set)
+        sets.removeAll(commandOf(st));
+    QVERIFY2(sets.isEmpty(), qPrintable("sets the user did not make: " + sets.join(", ")));
     outcome = reaction + (reconnects ? " → reconnect" : "") + " → loaded";
     if (keepsUnconfirmedValue(st.phase, f))
         outcome += QStringLiteral(" (%1 keeps the unconfirmed %2)").arg(setId).arg(setValue);
     if (!agreed)
         outcome += " (page≠device)";
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));
-    QVERIFY2(watch.problems().isEmpty(), qPrintable(watch.problems().join("; ")));
+    const bool misledAndNoticed =
+        mayLandInAGet(st.phase, f) && rig.log().count(outOfStepNoticed) > 0;
+    QVERIFY2(watch.problems().isEmpty() || misledAndNoticed,
+             qPrintable(watch.problems().join("; ")));
 }
 
 QTEST_GUILESS_MAIN(FaultMatrixTest)

@@ -36,6 +36,8 @@ private slots:
     void heldAcknowledgement();
     void slowRemote_data();
     void slowRemote();
+    void answerOrder_data();
+    void answerOrder();
 
 private:
     // A client of `device` with the UART open, or null.
@@ -69,6 +71,8 @@ void Faults::initTestCase()
     scenario.vuno(addressOf(17)).fault("holdReadMs", 60000);
     scenario.vuno(addressOf(18)).fault("holdStartNotifyMs", 400);
     scenario.vuno(addressOf(19)).fault("holdStartNotifyMs", 60000);
+    scenario.vuno(addressOf(20)).commandFault("get 27", {{"answerBeforeAckMs", 300}});
+    scenario.vuno(addressOf(21)).commandFault("get 27", {{"copyAfterMs", 300}});
     QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
     QVERIFY2(m_stack.useInThisProcess(), qPrintable(m_stack.errorString()));
     m_discovery = DiscoveryRun::run(300);
@@ -286,6 +290,50 @@ void Faults::slowRemote()
         QVERIFY(m_stack.log().indexOf(drops.first()) < m_stack.log().indexOf(answered));
         QVERIFY(client.waitForDisconnect());
     }
+}
+
+// Answered before the acknowledgement: the notification's PropertiesChanged
+// reaches Qt first, the WriteValue's return 300 ms later. A late copy: the
+// answer's PropertiesChanged once more, 300 ms after the first.
+void Faults::answerOrder_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QStringList>("trace");
+    QTest::addColumn<QString>("firstEvent");
+    QTest::addColumn<QString>("secondEvent");
+
+    QTest::newRow("answer before acknowledgement")
+        << 20 << QStringList{"changed 0 50", "written get 27"} << "notify"
+        << "write-acknowledged";
+    QTest::newRow("late copy") << 21
+                               << QStringList{"written get 27", "changed 0 50", "changed 0 50"}
+                               << "notify"
+                               << "notify";
+}
+
+void Faults::answerOrder()
+{
+    QFETCH(int, device);
+    QFETCH(QStringList, trace);
+    QFETCH(QString, firstEvent);
+    QFETCH(QString, secondEvent);
+
+    const std::unique_ptr<UartClient> opened = openUart(device);
+    QVERIFY(opened);
+    UartClient &client = *opened;
+    const qsizetype before = client.trace().size();
+    QVERIFY(client.send("get 27"));
+    QTRY_COMPARE_WITH_TIMEOUT(client.trace().mid(before), trace, 3000);
+    QTest::qWait(100);
+    QCOMPARE(client.trace().mid(before), trace);
+
+    const QJsonObject ofDevice{{"device", addressOf(device)}};
+    const QList<QJsonObject> first = m_stack.events(firstEvent, ofDevice);
+    const QList<QJsonObject> second = m_stack.events(secondEvent, ofDevice);
+    QVERIFY(!first.isEmpty() && !second.isEmpty());
+    QVERIFY(second.constLast().value("t").toInteger() >=
+            first.constFirst().value("t").toInteger() + 300);
+    QCOMPARE(eventsOf("command", device), 1);
 }
 
 QTEST_GUILESS_MAIN(Faults)

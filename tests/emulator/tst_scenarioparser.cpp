@@ -136,6 +136,15 @@ void ScenarioParser::refuses_data()
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
                          [{"match": "reset", "ackDelayMs": -1, "noReply": true}]}}]})")
         << "devices[0].faults.commands[0]: needs exactly one of";
+    QTest::newRow("answer with no time before the acknowledgement")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
+                         [{"match": ".*", "answerBeforeAckMs": 0}]}}]})")
+        << "devices[0].faults.commands[0].answerBeforeAckMs: expected an integer from 1 to "
+           "3600000";
+    QTest::newRow("copy and twice")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
+                         [{"match": "get 27", "copyAfterMs": 20, "twice": true}]}}]})")
+        << "devices[0].faults.commands[0]: needs exactly one of";
     QTest::newRow("fault without match")
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01", "faults": {"commands":
                          [{"noReply": true}]}}]})")

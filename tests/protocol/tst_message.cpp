@@ -130,6 +130,34 @@ private slots:
         QCOMPARE(parsed.kind, kind);
         QCOMPARE(parsed.status, status);
     }
+
+    void shape_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("shape");
+        const int bare = int(Message::Shape::BareStatus);
+        const int withValue = int(Message::Shape::StatusAndValue);
+        const int other = int(Message::Shape::Other);
+        QTest::newRow("status") << QByteArray("0") << bare;
+        QTest::newRow("signed status in blanks") << QByteArray("  -1 ") << bare;
+        QTest::newRow("status and value") << QByteArray("0 45") << withValue;
+        QTest::newRow("status, value, more") << QByteArray("0  45 x") << withValue;
+        QTest::newRow("status and id") << QByteArray("3 35") << withValue;
+        QTest::newRow("letters") << QByteArray("ok?") << other;
+        QTest::newRow("digits and letters") << QByteArray("0x") << other;
+        QTest::newRow("sign alone") << QByteArray("-") << other;
+        QTest::newRow("status and word") << QByteArray("0 x") << other;
+        QTest::newRow("empty") << QByteArray() << other;
+        QTest::newRow("blanks") << QByteArray("   ") << other;
+        QTest::newRow("value after NUL") << QByteArray("0\0 45", 5) << bare;
+    }
+
+    void shape()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, shape);
+        QCOMPARE(int(Message::shapeOf(reply)), shape);
+    }
 };
 
 QTEST_APPLESS_MAIN(MessageTest)

@@ -1,5 +1,6 @@
 #include "windowrig.h"
 
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -49,6 +50,9 @@ bool loaded(WindowRig &rig)
     return rig.device().property("loadDone").toBool();
 }
 
+const QString outOfStep =
+    QStringLiteral("answers out of step with the device: settings read since will be read again");
+
 } // namespace
 
 Q_DECLARE_METATYPE(Scenario)
@@ -73,6 +77,8 @@ private slots:
             << distinctValues().commandFault("get 31", {{"ackDelayMs", 1200}, {"times", 1}}) << 0;
         QTest::newRow("answer-duplicated")
             << distinctValues().commandFault("get 28", {{"twice", true}, {"times", 1}}) << 0;
+        QTest::newRow("late-copy-of-last-answer")
+            << distinctValues().commandFault("get 35", {{"copyAfterMs", 20}, {"times", 1}}) << 0;
         QTest::newRow("answer-lost-once")
             << distinctValues().commandFault("get 29", {{"noReply", true}, {"times", 1}}) << 0;
         QTest::newRow("bare-refusal-35") << distinctValues().withoutSetting(35) << -1;
@@ -92,6 +98,136 @@ private slots:
         QCOMPARE(disagreements(rig), QStringList());
         QCOMPARE(rig.device().property("confVerticalDirection").toInt(), wearingSide);
         QCOMPARE(rig.device().property("confSpeedV").toInt(), 45);
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    // Firmware that answers from inside its write handler: every answer
+    // arrives before the acknowledgement of the write that asked for it.
+    void answerBeforeAcknowledgement_data()
+    {
+        QTest::addColumn<int>("earlyMs");
+        QTest::newRow("5 ms") << 5;
+        QTest::newRow("40 ms") << 40;
+    }
+
+    void answerBeforeAcknowledgement()
+    {
+        QFETCH(int, earlyMs);
+        constexpr int latencyMs = 30;
+        WindowRig rig;
+        QVERIFY(rig.start(distinctValues().replyLatency(latencyMs).commandFault(
+            ".*", {{"answerBeforeAckMs", earlyMs}})));
+        QVERIFY(rig.stack().waitForLog("write", {{"text", "get 31"}}, 10000));
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 20000);
+        // Nine exchanges of a device as slow, plus a second for a loaded machine.
+        const qint64 bound = 9 * (latencyMs + earlyMs) + 1000;
+        QVERIFY2(clock.elapsed() < bound, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(disagreements(rig), QStringList());
+        QCOMPARE(rig.log().count("no command waits for this answer"), 0);
+        QCOMPARE(rig.log().count(outOfStep), 0);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).size(), 9);
+        QCOMPARE(rig.errors(), QStringList());
+
+        // A change is settled as usual.
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QTest::qWait(1500);
+        QCOMPARE(rig.stack().setting(WindowRig::vunoAddress, 27).value_or(-1), 60);
+        QCOMPARE(disagreements(rig), QStringList());
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    // A copy of one answer comes after the next command's write was
+    // acknowledged and is taken as that command's answer: every later
+    // setting gets its neighbour's value until the last answer finds no
+    // command waiting. Then everything read since is read again.
+    void lateCopyDuringFetch()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(distinctValues().replyLatency(40).commandFault(
+            "get 28", {{"copyAfterMs", 20}, {"times", 1}})));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 10000);
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY_WITH_TIMEOUT(disagreements(rig).isEmpty(), 2000);
+        qInfo("right %lld ms after loading", clock.elapsed());
+        QVERIFY(rig.log().count(outOfStep) > 0);
+        QTest::qWait(1500);
+        QCOMPARE(disagreements(rig), QStringList());
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"), QStringList());
+        QCOMPARE(rig.errors(), QStringList());
+    }
+
+    // The copy of the first change's answer is taken as the second's; the
+    // second change, refused, then shows on the page only until the
+    // settings are read again.
+    void lateCopyOfSetAnswer()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(distinctValues()
+                              .replyLatency(60)
+                              .commandFault("set 27 60", {{"copyAfterMs", 60}})
+                              .commandFault("set 28 .*", {{"ackDelayMs", 100}})));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 10000);
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QVERIFY(rig.device().setProperty("confSpeedV", 200)); // out of range: refused
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device().property("confSpeedV").toInt(), 45, 3000);
+        QTest::qWait(1000);
+        QCOMPARE(rig.stack().setting(WindowRig::vunoAddress, 27).value_or(-1), 60);
+        QCOMPARE(disagreements(rig), QStringList());
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"),
+                 (QStringList{"set 27 60", "set 28 200"}));
+    }
+
+    // A device that copies one answer every time it is asked stays out of
+    // step through every re-read: after three it is reported, not read forever.
+    void deviceThatStaysOutOfStepIsReported()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(
+            distinctValues().replyLatency(40).commandFault("get 28", {{"copyAfterMs", 20}})));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
+                                  QStringLiteral("Received invalid message from device"), 15000);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 28"), 4);
+        QTest::qWait(1500);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 28"), 4);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"), QStringList());
+    }
+
+    // A change made while the settings are read again is written and
+    // settled as usual; the re-read does not bring back the older value,
+    // whether the change comes before its "get" or while it waits.
+    void changeDuringReread_data()
+    {
+        QTest::addColumn<QString>("cue");
+        QTest::addColumn<int>("times");
+        QTest::newRow("before its get") << "reading 9 settings again" << 1;
+        QTest::newRow("while its get waits") << "tx: get 27" << 2;
+    }
+
+    void changeDuringReread()
+    {
+        QFETCH(QString, cue);
+        QFETCH(int, times);
+        WindowRig rig;
+        // Slow answers leave the change time to land while a "get" waits.
+        QVERIFY(rig.start(distinctValues().replyLatency(200).commandFault(
+            "get 28", {{"copyAfterMs", 20}, {"times", 1}})));
+        QTRY_VERIFY_WITH_TIMEOUT(rig.log().count(cue) == times, 15000);
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QList<int> shown;
+        connect(&rig.device(), &Device::confSpeedHChanged, this,
+                [&] { shown << rig.device().property("confSpeedH").toInt(); });
+        QTRY_VERIFY_WITH_TIMEOUT(rig.log().count("tx: get 35") == 2, 5000);
+        QTest::qWait(700);
+        QVERIFY2(!shown.contains(55), qPrintable(QDebug::toString(shown)));
+        QCOMPARE(rig.log().count("got value 55"), 1); // the fetch's, before the change
+        QCOMPARE(rig.stack().setting(WindowRig::vunoAddress, 27).value_or(-1), 60);
+        QCOMPARE(rig.device().property("confSpeedH").toInt(), 60);
+        QCOMPARE(disagreements(rig), QStringList());
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"),
+                 QStringList{"set 27 60"});
         QCOMPARE(rig.errors(), QStringList());
     }
 

@@ -18,18 +18,25 @@ QJsonObject bluezFailed()
 const QList<std::pair<Fault, QString>> &all()
 {
     static const QList<std::pair<Fault, QString>> faults = {
-        {Fault::LinkDropped, "link-dropped"}, {Fault::PoweredOff, "powered-off"},
-        {Fault::Removed, "device-removed"},   {Fault::ConnectFails, "connect-fails"},
-        {Fault::WriteFails, "write-fails"},   {Fault::NoAnswer, "no-answer"},
-        {Fault::Garbage, "garbage-answer"},   {Fault::Late, "late-answer"},
-        {Fault::Unsolicited, "unsolicited"},  {Fault::SecondVuno, "second-vuno"}};
+        {Fault::LinkDropped, "link-dropped"},
+        {Fault::PoweredOff, "powered-off"},
+        {Fault::Removed, "device-removed"},
+        {Fault::ConnectFails, "connect-fails"},
+        {Fault::WriteFails, "write-fails"},
+        {Fault::NoAnswer, "no-answer"},
+        {Fault::Garbage, "garbage-answer"},
+        {Fault::Late, "late-answer"},
+        {Fault::AnswerBeforeAck, "answer-before-ack"},
+        {Fault::LateCopy, "late-copy"},
+        {Fault::Unsolicited, "unsolicited"},
+        {Fault::SecondVuno, "second-vuno"}};
     return faults;
 }
 
 bool isCommandFault(Fault f)
 {
     return f == Fault::WriteFails || f == Fault::NoAnswer || f == Fault::Garbage ||
-           f == Fault::Late;
+           f == Fault::Late || f == Fault::AnswerBeforeAck || f == Fault::LateCopy;
 }
 
 bool isWorldFault(Fault f)
@@ -116,6 +123,14 @@ void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs)
         break;
     case Fault::Late:
         s.commandFault(command, {{"ackDelayMs", lateMs}});
+        break;
+    case Fault::AnswerBeforeAck:
+        s.commandFault(command, {{"answerBeforeAckMs", 40}});
+        break;
+    case Fault::LateCopy:
+        // Soon enough to land in the next command's answer, as a copy that
+        // follows the next write's acknowledgement does.
+        s.commandFault(command, {{"copyAfterMs", 5}, {"times", 1}});
         break;
     default:
         break;

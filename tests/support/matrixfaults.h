@@ -20,6 +20,8 @@ enum class Fault {
     NoAnswer,
     Garbage,
     Late,
+    AnswerBeforeAck,
+    LateCopy,
     Unsolicited,
     SecondVuno
 };
@@ -49,8 +51,8 @@ void holdOpen(Scenario &s, Approach step);
 // Waits until the approach step is open, as the emulator's log shows it.
 bool reach(const EmulatedStack &stack, Approach step, int timeoutMs);
 // Adds the fault where the device or its connection commits it: Connect
-// failing once, or a fault on every write of `command`, whose late answer
-// comes `lateMs` late.
+// failing once, or a fault on every write of `command` (the late copy only
+// on the first), whose late answer comes `lateMs` late.
 void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs);
 // Commits a world fault on `address`; a second "Vuno X" appears at `other`.
 bool inflict(EmulatedStack &stack, Fault f, const QString &address, const QString &other);

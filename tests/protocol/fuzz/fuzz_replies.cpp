@@ -1,9 +1,10 @@
 // libFuzzer target for the reply path: notification bytes of any kind, and any
-// interleaving of written commands, acknowledgements, clock steps,
-// notifications, timeout checks and give-ups, fed to the reply parsers and the
-// matcher. A model of what the device was asked, kept here from the matcher's
-// documented rules, says which command each notification must answer; any
-// disagreement aborts.
+// interleaving of written commands, acknowledgements, failed writes, clock
+// steps, notifications, timeout checks and give-ups, fed to the reply parsers
+// and the matcher. A model of what the device was asked, kept here from the
+// matcher's documented rules, says which command each notification must
+// answer, when the exchange is out of step and which settings are then read
+// again; any disagreement aborts.
 
 #include "protocol/message.h"
 #include "protocol/replymatcher.h"
@@ -20,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -110,7 +112,7 @@ void checkSetReply(const QByteArray &bytes, const Message::Reply &r)
           "set reply accepted exactly on status 0");
 }
 
-void checkGetReply(const QByteArray &bytes, const Message::Reply &r)
+std::deque<std::string> tokensOf(const QByteArray &bytes)
 {
     std::deque<std::string> tokens;
     const std::string text = beforeNul(bytes);
@@ -120,6 +122,12 @@ void checkGetReply(const QByteArray &bytes, const Message::Reply &r)
             tokens.push_back(text.substr(i, end - i));
         i = end + 1;
     }
+    return tokens;
+}
+
+void checkGetReply(const QByteArray &bytes, const Message::Reply &r)
+{
+    const std::deque<std::string> tokens = tokensOf(bytes);
     if (tokens.empty()) {
         check(r.kind == Message::Reply::Invalid, "get reply without tokens is invalid");
         return;
@@ -135,10 +143,38 @@ void checkGetReply(const QByteArray &bytes, const Message::Reply &r)
               "status 0 with a value yields the second token");
 }
 
+bool isNumber(const std::string &token)
+{
+    const size_t start = !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+    return token.size() > start &&
+           token.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+Message::Shape referenceShape(const QByteArray &bytes)
+{
+    const std::deque<std::string> tokens = tokensOf(bytes);
+    if (tokens.size() == 1 && isNumber(tokens[0]))
+        return Message::Shape::BareStatus;
+    if (tokens.size() >= 2 && isNumber(tokens[0]) && isNumber(tokens[1]))
+        return Message::Shape::StatusAndValue;
+    return Message::Shape::Other;
+}
+
+// A "set" is answered by a bare status, a "get" by a status and a value or a
+// refusal: a bare status 0 cannot answer a "get", a status with a value
+// cannot answer a "set".
+bool fitsForm(ReplyMatcher::Kind kind, const QByteArray &bytes)
+{
+    const Message::Shape shape = referenceShape(bytes);
+    if (kind == ReplyMatcher::Kind::Set)
+        return shape != Message::Shape::StatusAndValue;
+    return shape != Message::Shape::BareStatus || referenceNumber(beforeNul(bytes)) != 0;
+}
+
 struct Asked
 {
     ReplyMatcher::Command command;
-    bool acknowledged = false;
+    int write = 0; // its place among the writes made
     bool lateReported = false;
     qint64 since = 0; // when it became the oldest, or was written if later
 };
@@ -152,23 +188,26 @@ bool sameCommand(const ReplyMatcher::Command &a, const ReplyMatcher::Command &b)
 class Model
 {
 public:
-    // One operation, chosen by a byte modulo 7: 0 id = write "get"; 1 id,
+    // One operation, chosen by a byte modulo 9: 0 id = write "get"; 1 id,
     // 4-byte value = write "set"; 2 = acknowledge; 3 two bytes = advance the
     // clock that many ms; 4 length (mod 32), bytes = deliver a notification;
-    // 5 = the timeout checks; 6 = give up on everything.
+    // 5 = the timeout checks; 6 = give up on everything; 7 = the oldest
+    // write not reported on fails; 8 id = a "get" that never reaches the stack.
     void step(Program &p)
     {
-        switch (p.byte() % 7) {
+        switch (p.byte() % 9) {
         case 0:
-            write(ReplyMatcher::Kind::Get, p.byte(), 0);
+            write(ReplyMatcher::Kind::Get, p.byte(), 0, true);
             break;
         case 1: {
             const int id = p.byte();
-            write(ReplyMatcher::Kind::Set, id, p.int32());
+            write(ReplyMatcher::Kind::Set, id, p.int32(), true);
             break;
         }
         case 2:
-            acknowledge();
+            m_matcher.acknowledged();
+            if (!m_unreported.empty())
+                m_unreported.pop_front();
             break;
         case 3: {
             const int high = p.byte();
@@ -184,37 +223,80 @@ public:
         case 6:
             m_matcher.clear();
             m_asked.clear();
+            m_unreported.clear();
+            m_taken.clear();
             m_slowest = 0;
+            m_lastActivity = 0;
+            m_outOfStep = false;
+            m_inARow = 0;
+            break;
+        case 7:
+            writeFailed();
+            break;
+        case 8:
+            write(ReplyMatcher::Kind::Get, p.byte(), 0, false);
             break;
         }
         checkState();
     }
 
 private:
-    void write(ReplyMatcher::Kind kind, int id, int value)
+    // Whether the link has been quiet, nothing waiting, for `ms`.
+    bool quietFor(qint64 ms) const { return m_asked.empty() && m_now - m_lastActivity >= ms; }
+
+    void activity()
     {
-        m_matcher.written({kind, id, value}, m_now);
-        m_asked.push_back({{kind, id, value}, false, false, m_now});
+        if (quietFor(m_matcher.answerWindowMs()) && !m_outOfStep) {
+            m_taken.clear();
+            m_inARow = 0;
+        }
+        m_lastActivity = m_now;
     }
 
-    void acknowledge()
+    void write(ReplyMatcher::Kind kind, int id, int value, bool toStack)
     {
-        m_matcher.acknowledged();
-        const auto first = std::find_if(m_asked.begin(), m_asked.end(),
-                                        [](const Asked &a) { return !a.acknowledged; });
-        if (first != m_asked.end())
-            first->acknowledged = true;
+        activity();
+        m_matcher.written({kind, id, value}, m_now, toStack);
+        m_asked.push_back({{kind, id, value}, ++m_writes, false, m_now});
+        if (toStack)
+            m_unreported.push_back(m_writes);
+    }
+
+    void writeFailed()
+    {
+        m_matcher.writeFailed(m_now);
+        if (m_unreported.empty())
+            return;
+        const int failed = m_unreported.front();
+        m_unreported.pop_front();
+        const auto found = std::find_if(m_asked.begin(), m_asked.end(),
+                                        [&](const Asked &a) { return a.write == failed; });
+        if (found == m_asked.end())
+            return;
+        if (found == m_asked.begin())
+            popOldest();
+        else
+            m_asked.erase(found);
     }
 
     void deliver(const QByteArray &notification)
     {
+        activity();
         const ReplyMatcher::Verdict v = m_matcher.take(notification, m_now);
-        if (m_asked.empty() || !m_asked.front().acknowledged) {
-            check(v.stray, "nothing acknowledged waits: the answer is stray");
+        if (m_asked.empty()) {
+            check(v.match == ReplyMatcher::Match::NothingWaits,
+                  "nothing waits: the answer is no command's");
+            m_outOfStep = true;
             return;
         }
-        check(!v.stray, "an acknowledged command waits: the answer is its");
         const Asked oldest = m_asked.front();
+        if (!fitsForm(oldest.command.kind, notification)) {
+            check(v.match == ReplyMatcher::Match::DoesNotFit,
+                  "an answer of the wrong form is not taken");
+            m_outOfStep = true;
+            return;
+        }
+        check(v.match == ReplyMatcher::Match::Taken, "a command waits: the answer is its");
         check(sameCommand(v.command, oldest.command), "the answer goes to the oldest command");
         if (oldest.command.kind == ReplyMatcher::Kind::Get) {
             checkGetReply(notification, v.reply);
@@ -229,14 +311,17 @@ private:
             check(!v.superseded, "a set is never superseded");
         }
         m_slowest = std::max(m_slowest, m_now - oldest.since);
+        m_taken.push_back(oldest.command.id);
         popOldest();
     }
 
-    // The timeout checks as the program makes them: when due, late, lost.
+    // The timeout checks as the program makes them: when due, late, lost,
+    // and the settings to read again.
     void expire()
     {
         const std::optional<qint64> due = m_matcher.msUntilDue(m_now);
-        check(due.has_value() != m_asked.empty(), "something is due exactly when commands wait");
+        check(due.has_value() == (!m_asked.empty() || m_outOfStep),
+              "something is due exactly when commands wait or the answers are out of step");
         const std::optional<ReplyMatcher::Command> late = m_matcher.takeLate(m_now);
         if (late) {
             check(!m_asked.empty() && sameCommand(*late, m_asked.front().command),
@@ -261,10 +346,27 @@ private:
             check(m_now - m_asked.front().since < m_matcher.lossLimitMs(),
                   "a command past the loss limit is dropped");
         }
+        const std::optional<std::vector<int>> suspects = m_matcher.takeSuspects(m_now);
+        if (m_outOfStep && quietFor(m_matcher.quietMs())) {
+            check(suspects.has_value(), "out of step and quiet: the suspects are read again");
+            std::vector<int> expected;
+            for (int id : m_taken) {
+                if (std::find(expected.begin(), expected.end(), id) == expected.end())
+                    expected.push_back(id);
+            }
+            check(*suspects == expected,
+                  "the suspects are the settings answered since the exchange was in step");
+            m_outOfStep = false;
+            m_taken.clear();
+            ++m_inARow;
+            m_lastActivity = m_now;
+        } else {
+            check(!suspects, "no suspects unless out of step and quiet");
+        }
         if (due && *due > 0)
-            check(!late && !lost, "nothing happens before it is due");
+            check(!late && !lost && !suspects, "nothing happens before it is due");
         if (due && *due == 0)
-            check(late || lost, "something happens when it is due");
+            check(late || lost || suspects, "something happens when it is due");
     }
 
     void popOldest()
@@ -279,6 +381,8 @@ private:
         check(m_matcher.waiting() == m_asked.size(),
               "waiting counts what was written and not settled");
         check(m_matcher.idle() == (m_matcher.waiting() == 0), "idle exactly when nothing waits");
+        check(m_matcher.outOfStep() == m_outOfStep, "out of step exactly after a stray or misfit");
+        check(m_matcher.outOfStepInARow() == m_inARow, "rounds out of step counted in a row");
         const int window = m_matcher.answerWindowMs();
         check(window >= ReplyMatcher::minimumWindowMs && window <= ReplyMatcher::maximumWindowMs,
               "answer window within its bounds");
@@ -287,12 +391,21 @@ private:
         check(m_matcher.lossLimitMs() >= ReplyMatcher::minimumLossMs &&
                   m_matcher.lossLimitMs() >= 2 * window,
               "loss limit at least twice the window");
+        check(m_matcher.quietMs() >= ReplyMatcher::minimumQuietMs &&
+                  m_matcher.quietMs() >= std::min<qint64>(m_slowest, ReplyMatcher::maximumWindowMs),
+              "quiet at least the slowest answer");
     }
 
     ReplyMatcher m_matcher;
     std::deque<Asked> m_asked;
+    std::deque<int> m_unreported;
+    std::vector<int> m_taken;
+    int m_writes = 0;
     qint64 m_now = 0;
     qint64 m_slowest = 0;
+    qint64 m_lastActivity = 0;
+    bool m_outOfStep = false;
+    int m_inARow = 0;
 };
 
 } // namespace
