@@ -7,10 +7,11 @@
 // with Tab: focus-slider (the first slider), focus-switch (the gestures
 // switch), focus-banner (the error banner over the loaded page).
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
-// system's.
+// system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
 #include "app/translation.h"
 #include "fakedevice.h"
+#include "textscale.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
+    applyTextScale();
     if (argc < 3 || argc > 5) {
         std::fprintf(stderr, "usage: %s STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]\n", argv[0]);
         return 2;
