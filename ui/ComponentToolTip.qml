@@ -32,16 +32,8 @@ ToolTip {
         settle()
     }
     onRequestedChanged: settle()
-    onWantedChanged: {
-        if (wanted)
-            ToolTipOwner.shown = control
-        else if (ToolTipOwner.shown === control)
-            ToolTipOwner.shown = null
-    }
-    Component.onDestruction: {
-        if (ToolTipOwner.shown === control)
-            ToolTipOwner.shown = null
-    }
+    onWantedChanged: ToolTipOwner.ask(control, wanted)
+    Component.onDestruction: ToolTipOwner.ask(control, false)
 
     function settle() {
         if (!requested && !pointerWants && !lingering)

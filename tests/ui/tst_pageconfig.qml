@@ -383,7 +383,9 @@ Item {
             appWindow.height = 400
             const flick = part("contentFlickable")
             const stops = tabStops()
-            for (const stop of stops)
+            // The message took the focus; Tab goes on from it to the top.
+            tryVerify(() => focused() === part("errorBanner"))
+            for (const stop of stops.slice(0, -1))
                 verify(!focusRingShown(stop), "no ring before focus: " + stop.objectName)
 
             const walk = (key, modifiers, order) => {
@@ -534,8 +536,7 @@ Item {
         // and Tab stays on it, the one thing left to do.
         function test_tabAfterTheFocusedControlVanished() {
             showLoaded()
-            keyClick(Qt.Key_Tab)
-            compare(focused(), part("speedHSlider"))
+            tryVerify(() => focused() === part("speedHSlider"))
             device.update({ connected: false, loadDone: false, errorMsg: "Disconnected" })
             tryCompare(appWindow.Window, "activeFocusItem", part("errorBanner"))
             keyClick(Qt.Key_Tab)
@@ -645,7 +646,11 @@ Item {
                 .map(name => part("infoToolTip", part(name))).concat([powerTip])
             tryVerify(() => allTips.every(tip => !tip.visible), 5000, "tooltips left from the pointer")
 
+            // The loaded page gave the first slider the focus, quietly.
+            tryVerify(() => focused() === part("speedHSlider"))
+            verify(!speedTip.visible)
             keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
             tryVerify(() => speedTip.visible)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !speedTip.visible)
