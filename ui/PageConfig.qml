@@ -18,8 +18,13 @@ Item {
     }
 
     component Caption: Label {
-        font.pointSize: Theme.captionPointSize
+        // A step smaller than the desktop's text, whatever size that is.
+        font.pointSize: desktopText.font.pointSize * Theme.captionScale
         color: Theme.label
+
+        FontMetrics {
+            id: desktopText
+        }
     }
 
     // What the two ends of the slider above it mean, one at each end; each
@@ -88,8 +93,14 @@ Item {
         target: page.device
         function onErrorMsgChanged() {
             page.newMessage = page.device.errorMsg !== ""
-            Qt.callLater(page.placeFocus)
+            focusTimer.restart()
         }
+    }
+
+    Timer {
+        id: focusTimer
+        interval: 0
+        onTriggered: page.placeFocus()
     }
 
     function placeFocus() {
@@ -345,7 +356,7 @@ Item {
 
     // The settings are built the first time the column shows, then kept:
     // the first frames, while the search runs, do not wait for them.
-    property Item settings: null
+    property SettingsColumn settings: null
 
     function buildSettings() {
         if (!settings)
@@ -383,7 +394,7 @@ Item {
             anchors.centerIn: parent
             running: page.device.errorMsg === "" && background.showBusy
             visible: running
-            onRunningChanged: Qt.callLater(page.placeFocus)
+            onRunningChanged: focusTimer.restart()
             // Takes the focus while nothing else is shown (never by Tab), so
             // that the search is heard.
             Accessible.name: qsTr("Connecting to Vuno X")
@@ -425,7 +436,7 @@ Item {
                 onVisibleChanged: {
                     if (visible)
                         page.buildSettings()
-                    Qt.callLater(page.placeFocus)
+                    focusTimer.restart()
                 }
                 Component.onCompleted: {
                     if (visible)

@@ -26,7 +26,7 @@ QtObject {
 
     // Captions a step smaller than the text, whatever size the desktop
     // gives the text (8 points beside the usual 9).
-    readonly property real captionPointSize: Qt.application.font.pointSizeF * 8 / 9
+    readonly property real captionScale: 8 / 9
 
     // Slider and position switch: a thin line with a round knob.
     readonly property int trackThickness: 4

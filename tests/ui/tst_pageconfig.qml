@@ -617,17 +617,19 @@ Item {
             powerSlider.forceActiveFocus(Qt.TabFocusReason)
             tryVerify(() => powerInfoTip.visible)
             verify(!powerTip.visible)
-            // The pointer over the slider: its value only.
+            // The pointer over the slider: its value only (the other fades).
             bringIntoView(powerSlider)
             mouseMove(powerSlider, powerSlider.width / 2, powerSlider.height / 2)
-            tryVerify(() => powerTip.visible)
-            verify(!powerInfoTip.visible)
+            tryVerify(() => powerTip.visible && !powerInfoTip.visible)
             // The pointer over another setting's icon: that explanation only.
             bringIntoView(part("tremorLabel"))
             const icon = part("infoIconMouseArea", part("tremorLabel"))
             mouseMove(icon, icon.width / 2, icon.height / 2)
-            tryVerify(() => tremorInfoTip.visible)
-            verify(!powerTip.visible && !powerInfoTip.visible)
+            tryVerify(() => tremorInfoTip.visible && !powerTip.visible && !powerInfoTip.visible)
+            // None left for the next test.
+            appWindow.forceActiveFocus()
+            mouseMove(page, 5, 5)
+            tryVerify(() => !tremorInfoTip.visible && !powerTip.visible && !powerInfoTip.visible)
         }
 
         // The explanation shows for keyboard focus as for the pointer, and
@@ -732,6 +734,9 @@ Item {
                 wait(100)
                 verify(!tip.visible)
             }
+            // No tooltip left over the settings for the next test.
+            mouseMove(page, 5, 5)
+            tryVerify(() => !tip.visible)
         }
 
         // Scrolled settings never show in the band above the content area:
