@@ -39,8 +39,9 @@ RowLayout {
             text: label.text
         }
 
-        TapHandler {
-            onTapped: settingLabel.labelTapped()
+        MouseArea {
+            anchors.fill: parent
+            onClicked: settingLabel.labelTapped()
         }
     }
 

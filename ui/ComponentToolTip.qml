@@ -49,9 +49,11 @@ ToolTip {
         }
     }
 
+    // Only the tooltip being shown takes Escape: one still fading out would
+    // take it from the one that replaced it.
     Shortcut {
         sequence: "Escape"
-        enabled: control.visible
+        enabled: control.wanted && ToolTipOwner.shown === control
         onActivated: control.dismissed = true
         onActivatedAmbiguously: control.dismissed = true
     }

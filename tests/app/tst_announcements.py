@@ -11,7 +11,7 @@ names it. Checks, each within a bound:
     setting again once the page is back;
   - no device in range: focus on the banner with the message, no key pressed.
 
-  tst_announcements.py --session PATH --program PATH --scenario PATH
+  tst_announcements.py --session PATH --program PATH
 """
 
 import argparse
@@ -23,6 +23,11 @@ import tempfile
 import time
 
 DEVICE = "F4:12:FA:6C:3B:01"
+# Found as soon as the search starts, so that a slow start (a loaded
+# machine, the
+# sanitizers) cannot outlast the program's two-second search.
+WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+         '"firmware": {"replyLatencyMs": 20}}]}' % DEVICE)
 STEP_TIMEOUT = 30.0
 
 
@@ -184,8 +189,15 @@ def is_slider(role, name):
     return role == "slider" and bool(name)
 
 
+def write_world(workdir, name, text):
+    path = os.path.join(workdir, name)
+    with open(path, "w") as scenario:
+        scenario.write(text)
+    return path
+
+
 def link_drop_and_reconnection(args, listener, processes, workdir):
-    system_bus = run_window(args, processes, args.scenario, workdir)
+    system_bus = run_window(args, processes, write_world(workdir, "device.json", WORLD), workdir)
     loaded = listener.wait_for("settings loaded", is_slider)
     first_control = listener.focused[loaded][1]
 
@@ -204,11 +216,8 @@ def link_drop_and_reconnection(args, listener, processes, workdir):
 
 
 def no_device(args, listener, processes, workdir):
-    empty = os.path.join(workdir, "empty.json")
-    with open(empty, "w") as scenario:
-        scenario.write('{"devices": []}')
     start = len(listener.focused)
-    run_window(args, processes, empty, workdir)
+    run_window(args, processes, write_world(workdir, "empty.json", '{"devices": []}'), workdir)
     listener.wait_for(
         "no device in range",
         lambda role, name: role == "push button" and name == "Could not find Vuno X",
@@ -219,7 +228,6 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--session", required=True)
     parser.add_argument("--program", required=True)
-    parser.add_argument("--scenario", required=True)
     args = parser.parse_args()
 
     processes = Processes()
