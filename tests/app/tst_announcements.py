@@ -24,8 +24,7 @@ import time
 
 DEVICE = "F4:12:FA:6C:3B:01"
 # Found as soon as the search starts, so that a slow start (a loaded
-# machine, the
-# sanitizers) cannot outlast the program's two-second search.
+# machine, the sanitizers) cannot outlast the program's two-second search.
 WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
          '"firmware": {"replyLatencyMs": 20}}]}' % DEVICE)
 STEP_TIMEOUT = 30.0
