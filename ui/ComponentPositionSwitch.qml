@@ -22,7 +22,8 @@ ComponentSwitch {
             height: Theme.knobSize
             radius: Theme.knobRadius
             color: Theme.accent
-            border.color: Theme.line
+            border.color: Theme.paper
+            border.width: Theme.knobRimWidth
         }
     }
 }

@@ -15,14 +15,45 @@ RowLayout {
     // explanation shows as it does for the pointer over the icon.
     property T.Control forControl: null
 
+    // A click or tap on the name, for rows whose name works their control.
+    signal labelTapped
+
+    // The icon's hover square fits inside the row, so the row below keeps
+    // all of its own pointer strip.
+    Layout.minimumHeight: Theme.pointerTarget
+
     Label {
         id: label
+        objectName: "settingName"
         color: Theme.label
+        // Large text wraps instead of pushing the row out of the window;
+        // otherwise the name takes just its own width, the icon beside it.
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+        Layout.preferredWidth: Math.ceil(nameMetrics.advanceWidth)
+        Layout.maximumWidth: Layout.preferredWidth
+
+        TextMetrics {
+            id: nameMetrics
+            font: label.font
+            text: label.text
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: settingLabel.labelTapped()
+        }
+    }
+
+    FontMetrics {
+        id: lineMetrics
+        font: label.font
     }
 
     Image {
         source: "static/iconmonstr-info-8.png"
-        Layout.preferredHeight: label.height
+        // One text line high, also when the name wraps onto more.
+        Layout.preferredHeight: lineMetrics.height
         Layout.preferredWidth: height
 
         // Hovering takes effect over a square of at least 24 pixels around

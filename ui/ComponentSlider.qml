@@ -4,11 +4,11 @@ import QtQuick.Controls.Material as M
 M.Slider {
     id: control
 
-    // Keyboard steps: whole values on a continuous slider, else its own step.
-    readonly property real keyStep: stepSize > 0 ? stepSize : 1
-
     from: 0
     to: 100
+    // Whole values however it is moved: the device stores whole numbers, and
+    // the page, the screen reader and the device must show the same one.
+    stepSize: 1
     snapMode: M.Slider.SnapAlways
     implicitWidth: parent ? parent.width : 0
     // The handle is drawn from edge to edge, so presses must map the same way.
@@ -36,7 +36,7 @@ M.Slider {
     }
 
     function stepsFromNearest(steps) {
-        return from + (Math.round((value - from) / keyStep) + steps) * keyStep
+        return from + (Math.round((value - from) / stepSize) + steps) * stepSize
     }
 
     // A screen reader's increase and decrease are key steps too.
@@ -89,7 +89,9 @@ M.Slider {
         height: Theme.knobSize
         radius: Theme.knobRadius
         color: Theme.accent
-        border.color: Theme.line
+        // A light rim sets the knob off from the dark empty track.
+        border.color: Theme.paper
+        border.width: Theme.knobRimWidth
 
         // Keyboard focus only; a pointer user sees the slider as before.
         ComponentFocusRing {

@@ -3,7 +3,7 @@ import QtQuick.Controls
 
 // Shown while its user says the pointer is over what it explains
 // (`pointerOver`), or while users bind another reason to show it
-// (`requested`). For the pointer it stays while the pointer rests on the
+// (`requested`), and no other tooltip has been asked for since. For the pointer it stays while the pointer rests on the
 // tooltip itself and lingers briefly after the pointer has left, so that a
 // slow pointer can cross over to it. Escape hides it until every reason to
 // show it has gone.
@@ -16,8 +16,9 @@ ToolTip {
     property bool lingering: false
     property bool dismissed: false
     readonly property bool pointerWants: pointerOver || pointerOnTip
+    readonly property bool wanted: (requested || pointerWants || lingering) && !dismissed
 
-    visible: (requested || pointerWants || lingering) && !dismissed
+    visible: wanted && ToolTipOwner.shown === control
     // It hides by the rule above alone: a popup that closes on a press
     // swallows that press, which would cost a head pointer user a click.
     // Escape is the shortcut's below, so that it also reaches a tooltip shown
@@ -31,6 +32,8 @@ ToolTip {
         settle()
     }
     onRequestedChanged: settle()
+    onWantedChanged: ToolTipOwner.ask(control, wanted)
+    Component.onDestruction: ToolTipOwner.ask(control, false)
 
     function settle() {
         if (!requested && !pointerWants && !lingering)
@@ -46,9 +49,11 @@ ToolTip {
         }
     }
 
+    // Only the tooltip being shown takes Escape: one still fading out would
+    // take it from the one that replaced it.
     Shortcut {
         sequence: "Escape"
-        enabled: control.visible
+        enabled: control.wanted && ToolTipOwner.shown === control
         onActivated: control.dismissed = true
         onActivatedAmbiguously: control.dismissed = true
     }

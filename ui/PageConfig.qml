@@ -18,24 +18,38 @@ Item {
     }
 
     component Caption: Label {
-        font.pointSize: Theme.captionPointSize
+        // A step smaller than the desktop's text, whatever size that is.
+        font.pointSize: desktopText.font.pointSize * Theme.captionScale
         color: Theme.label
+
+        FontMetrics {
+            id: desktopText
+        }
     }
 
-    // What the two ends of the slider above it mean, one at each end.
+    // What the two ends of the slider above it mean, one at each end; each
+    // wraps within its half when the text is large.
     component CaptionRow: Gap {
+        id: captionRow
+
         property alias low: lowCaption.text
         property alias high: highCaption.text
 
         // Whole pixels, so that the rows below do not land between pixels.
-        Layout.preferredHeight: Math.floor(captionMetrics.height)
+        Layout.preferredHeight: Math.ceil(Math.max(lowCaption.height, highCaption.height))
 
-        FontMetrics {
-            id: captionMetrics
-            font: lowCaption.font
+        Caption {
+            id: lowCaption
+            width: Math.min(implicitWidth, captionRow.width / 2)
+            wrapMode: Text.WordWrap
         }
-        Caption { id: lowCaption }
-        Caption { id: highCaption; anchors.right: parent.right }
+        Caption {
+            id: highCaption
+            anchors.right: parent.right
+            width: Math.min(implicitWidth, captionRow.width / 2)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
+        }
     }
 
     component Filler: Item {
@@ -67,6 +81,45 @@ Item {
         return item === conf_container
     }
 
+    // A screen reader speaks what takes the focus, so the focus follows what
+    // the page shows and every change is heard without the user moving: a
+    // message takes it (the banner is named by it); once the message has
+    // gone, the first setting takes it, or while searching the busy
+    // indicator, which names the search. A user on a setting stays there
+    // unless a message comes. Placed once the page has settled after a change.
+    property bool newMessage: false
+
+    Connections {
+        target: page.device
+        function onErrorMsgChanged() {
+            page.newMessage = page.device.errorMsg !== ""
+            focusTimer.restart()
+        }
+    }
+
+    Timer {
+        id: focusTimer
+        interval: 0
+        onTriggered: page.placeFocus()
+    }
+
+    function placeFocus() {
+        const item = keyboardFocusItem
+        if (banner.visible && (newMessage || !item || !item.visible || !inColumn(item))) {
+            newMessage = false
+            banner.forceActiveFocus()
+            return
+        }
+        if (item && item.visible && inColumn(item))
+            return
+        if (conf_container.visible && settings)
+            settings.firstControl.forceActiveFocus()
+        else if (busyIndicator.running)
+            busyIndicator.forceActiveFocus()
+        else
+            page.forceActiveFocus()
+    }
+
     // A setting label ending in an on/off switch with its state text.
     component SwitchRow: ComponentSettingLabel {
         id: switchRow
@@ -76,6 +129,7 @@ Item {
 
         Layout.fillWidth: true
         forControl: toggle
+        onLabelTapped: toggle.flip()
 
         Filler {}
         Label {
@@ -99,6 +153,7 @@ Item {
         id: column
 
         required property var device
+        readonly property Item firstControl: speedHSlider
 
         Layout.fillWidth: true
 
@@ -197,6 +252,7 @@ Item {
             Layout.fillWidth: true
             visible: column.device.confVerticalDirection >= 0
             forControl: positionSwitch
+            onLabelTapped: positionSwitch.flip()
             text: qsTr("Usage side")
             tooltipText: qsTr("Which side of your head Vuno X is worn.")
 
@@ -281,7 +337,9 @@ Item {
                 parent: powerSlider.handle
                 // A tooltip is not hidden with the column it belongs to.
                 pointerOver: powerSlider.hovered && column.visible
-                requested: powerSlider.pressed || powerSlider.visualFocus
+                // Keyboard focus shows the setting's explanation instead:
+                // one tooltip at a time.
+                requested: powerSlider.pressed
                 text: powerSlider.value === 1 ? qsTr("Best performance")
                     : powerSlider.value === 2 ? qsTr("Good performance and battery life.")
                     : qsTr("Best battery life, automatic power off enabled")
@@ -298,7 +356,7 @@ Item {
 
     // The settings are built the first time the column shows, then kept:
     // the first frames, while the search runs, do not wait for them.
-    property Item settings: null
+    property SettingsColumn settings: null
 
     function buildSettings() {
         if (!settings)
@@ -318,6 +376,7 @@ Item {
         anchors.fill: parent
 
         Image {
+            id: backgroundImage
             objectName: "backgroundImage"
             anchors.fill: parent
             source: "static/bg.png"
@@ -330,11 +389,16 @@ Item {
         }
 
         BusyIndicator {
+            id: busyIndicator
             objectName: "busyIndicator"
             anchors.centerIn: parent
             running: page.device.errorMsg === "" && background.showBusy
             visible: running
+            onRunningChanged: focusTimer.restart()
+            // Takes the focus while nothing else is shown (never by Tab), so
+            // that the search is heard.
             Accessible.name: qsTr("Connecting to Vuno X")
+            Accessible.focusable: true
         }
 
         Flickable {
@@ -342,11 +406,15 @@ Item {
             objectName: "contentFlickable"
             anchors.fill: parent
             anchors.topMargin: Theme.topBand
+            // The settings end above the picture's band at the bottom, whose
+            // wordmark they would otherwise cover once the text is large.
+            anchors.bottomMargin: Math.max(0, backgroundImage.paintedHeight * Theme.logoBandShare
+                                                 - (backgroundImage.paintedHeight - page.height) / 2)
             // Scrolled settings pass under the top band, not over it.
             clip: true
             flickableDirection: Flickable.VerticalFlick
             contentHeight: conf_container.implicitHeight
-            interactive: page.height - Theme.topBand < contentHeight
+            interactive: height < contentHeight
 
             ScrollBar.vertical: ScrollBar {
                 objectName: "scrollBar"
@@ -368,8 +436,7 @@ Item {
                 onVisibleChanged: {
                     if (visible)
                         page.buildSettings()
-                    else if (page.keyboardFocusItem && page.inColumn(page.keyboardFocusItem))
-                        page.forceActiveFocus()
+                    focusTimer.restart()
                 }
                 Component.onCompleted: {
                     if (visible)
@@ -386,7 +453,7 @@ Item {
         width: Math.min(page.width - 20, 480)
         height: 40
         radius: 5
-        color: Theme.line
+        color: Theme.banner
         visible: page.device.errorMsg !== ""
         // The banner is the way to search again, so the keyboard and a
         // screen reader reach it too, after the settings.
@@ -407,9 +474,9 @@ Item {
         Accessible.focusable: true
         Accessible.onPressAction: searchAgain()
 
-        // The backend translates its own messages; shown as they come. As an
-        // alert it is read out when it appears (a plain text: a Label would
-        // claim the static-text role for itself).
+        // The backend translates its own messages; shown as they come. A
+        // screen reader hears them as the banner's name when it takes the
+        // focus (a plain text: a Label would claim the static-text role).
         Text {
             objectName: "errorText"
             anchors.fill: parent
@@ -427,10 +494,13 @@ Item {
             onClicked: banner.searchAgain()
         }
 
-        // Only the keyboard gives the banner focus; a click hides it at once.
+        // The banner takes the focus with each message; a click hides it at
+        // once. The ring stands outside the banner, on the page, which it
+        // stands out against.
         ComponentFocusRing {
             anchors.fill: parent
-            radius: banner.radius
+            anchors.margins: -Theme.focusRingWidth - 1
+            radius: banner.radius + Theme.focusRingWidth + 1
             visible: banner.activeFocus
         }
     }

@@ -4,13 +4,16 @@
 // STATE: searching, loaded, error, noside (the device lacks the usage-side
 // setting), tooltip (loaded, pointer over the double-click assistant's
 // info icon, whose explanation is the longest), or keyboard focus reached
-// with Tab: focus-slider (the first slider), focus-switch (the gestures
-// switch), focus-banner (the error banner over the loaded page).
+// with Tab from the first slider, which a loaded page focuses without a
+// ring: focus-slider (the second slider), focus-switch (the gestures
+// switch); focus-banner: the error banner over the loaded page, which
+// takes the focus with its message.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
-// system's.
+// system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
 #include "app/translation.h"
 #include "fakedevice.h"
+#include "textscale.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -72,9 +75,7 @@ int tabsFor(const QString &state)
     if (state == QLatin1String("focus-slider"))
         return 1;
     if (state == QLatin1String("focus-switch"))
-        return 4;
-    if (state == QLatin1String("focus-banner"))
-        return 10;
+        return 3;
     return 0;
 }
 
@@ -85,6 +86,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_QUICK_BACKEND", "software");
     QGuiApplication app(argc, argv);
+    applyTextScale();
     if (argc < 3 || argc > 5) {
         std::fprintf(stderr, "usage: %s STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]\n", argv[0]);
         return 2;

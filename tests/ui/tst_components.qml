@@ -37,10 +37,10 @@ Item {
 
         function test_switchKnob_data() {
             return [
-                { tag: "on", control: onOff, checked: true, knobAtRight: true, knobColor: "#4fc9eb" },
+                { tag: "on", control: onOff, checked: true, knobAtRight: true, knobColor: "#127e9c" },
                 { tag: "off", control: onOff, checked: false, knobAtRight: false, knobColor: "#ffffff" },
-                { tag: "position right", control: leftRight, checked: true, knobAtRight: true, knobColor: "#4fc9eb" },
-                { tag: "position left", control: leftRight, checked: false, knobAtRight: false, knobColor: "#4fc9eb" },
+                { tag: "position right", control: leftRight, checked: true, knobAtRight: true, knobColor: "#127e9c" },
+                { tag: "position left", control: leftRight, checked: false, knobAtRight: false, knobColor: "#127e9c" },
             ]
         }
 

@@ -38,7 +38,7 @@ TestCase {
         verify(window.visible)
         // The settings are built once a device is loaded.
         device.update({ connected: true, loadDone: true })
-        compare(String(part("speedHLabel").color), "#808080")
+        compare(String(part("speedHLabel").color), "#5c5c5c")
     }
 
     function test_configurationPageIsTheOnlyPageFromTheStart() {
@@ -88,8 +88,20 @@ TestCase {
         tryCompare(page, "height", 900)
     }
 
-    // Window heights around the point where the settings just fit below the
-    // 60 px top margin, given as that height plus an offset.
+    // Window heights around the point where the settings just fit between
+    // the 60 px top margin and the picture's band, given as that height plus
+    // an offset.
+    function fittingHeight(column, flick) {
+        // The band grows with the window, so the height is searched for.
+        const page = part("pageConfig")
+        let height = Math.ceil(column.implicitHeight) + 60 + 50
+        do {
+            window.height = ++height
+            tryCompare(page, "height", height)
+        } while (flick.height < column.implicitHeight)
+        return height
+    }
+
     function test_scrollRule_data() {
         return [
             { tag: "much lower", offset: -200, scrolls: true, tryDrag: true },
@@ -107,9 +119,8 @@ TestCase {
         // The column measures its newly shown rows when it is next polished.
         waitForItemPolished(column)
         compare(flick.contentHeight, column.implicitHeight)
-        const height = Math.ceil(column.implicitHeight) + 60 + data.offset
-        window.height = height
-        tryCompare(flick, "height", height - 60)
+        window.height = fittingHeight(column, flick) + data.offset
+        tryCompare(part("pageConfig"), "height", window.height)
         compare(flick.interactive, data.scrolls)
         compare(bar.policy, data.scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded)
 
@@ -128,7 +139,8 @@ TestCase {
         device.update({ connected: true, loadDone: true })
         const column = part("settingsColumn")
         waitForItemPolished(column)
-        compare(part("contentFlickable").interactive, column.implicitHeight > 707 - 60)
+        const flick = part("contentFlickable")
+        compare(flick.interactive, column.implicitHeight > flick.height)
     }
 
     function test_backgroundCoversThePage_data() {

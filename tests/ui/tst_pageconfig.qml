@@ -383,7 +383,9 @@ Item {
             appWindow.height = 400
             const flick = part("contentFlickable")
             const stops = tabStops()
-            for (const stop of stops)
+            // The message took the focus; Tab goes on from it to the top.
+            tryVerify(() => focused() === part("errorBanner"))
+            for (const stop of stops.slice(0, -1))
                 verify(!focusRingShown(stop), "no ring before focus: " + stop.objectName)
 
             const walk = (key, modifiers, order) => {
@@ -447,20 +449,38 @@ Item {
             compare(slider.value, data.start, "follows the device after the key")
         }
 
-        // A continuous slider left between two whole values by a drag steps
-        // from the nearest whole value.
-        function test_keyStepAfterDragIsWhole() {
-            showLoaded({ confSpeedH: 0 })
-            const slider = part("speedHSlider")
+        // Wherever the pointer lets go, the slider holds a whole value, the
+        // one it wrote; a key then steps from it.
+        function test_sliderHoldsWholeValues_data() {
+            return [
+                { tag: "click at a third", slider: "speedHSlider", property: "confSpeedH", at: 1 / 3, drag: false },
+                { tag: "click between values", slider: "doubleClickSlider", property: "confDoubleClick", at: 0.3737, drag: false },
+                { tag: "drag to between values", slider: "speedVSlider", property: "confSpeedV", at: 0.6161, drag: true },
+            ]
+        }
+
+        function test_sliderHoldsWholeValues(data) {
+            showLoaded({ [data.property]: 0 })
+            const slider = part(data.slider)
             bringIntoView(slider)
-            mouseClick(slider, slider.width / 3, slider.height / 2)
-            const dragged = slider.value
-            verify(dragged !== Math.round(dragged), "a fractional value to start from: " + dragged)
+            const y = slider.height / 2
+            const x = slider.handle.width / 2 + data.at * (slider.width - slider.handle.width)
+            if (data.drag) {
+                mousePress(slider, slider.handle.width / 2, y)
+                mouseMove(slider, x / 2, y)
+                mouseMove(slider, x, y)
+                mouseRelease(slider, x, y)
+            } else {
+                mouseClick(slider, x, y)
+            }
+            const held = slider.value
+            compare(held, Math.round(held), "a whole value")
+            fuzzyCompare(held, 100 * data.at, 1)
+            compare(device.writes[device.writes.length - 1], data.property + "=" + held)
             slider.forceActiveFocus()
             keyClick(Qt.Key_Right)
-            compare(slider.value, Math.round(dragged) + 1)
-            compare(device.writes.length, 2)
-            compare(device.writes[1], "confSpeedH=" + (Math.round(dragged) + 1))
+            compare(slider.value, held + 1)
+            compare(device.writes[device.writes.length - 1], data.property + "=" + (held + 1))
         }
 
         function test_switchKeys_data() {
@@ -512,15 +532,104 @@ Item {
             verify(!banner.visible)
         }
 
-        // A lost link hides the control that had focus; the next Tab goes
-        // straight to the banner, the one thing left to do.
+        // A lost link hides the control that had focus; the banner takes it,
+        // and Tab stays on it, the one thing left to do.
         function test_tabAfterTheFocusedControlVanished() {
             showLoaded()
-            keyClick(Qt.Key_Tab)
-            compare(focused(), part("speedHSlider"))
+            tryVerify(() => focused() === part("speedHSlider"))
             device.update({ connected: false, loadDone: false, errorMsg: "Disconnected" })
+            tryCompare(appWindow.Window, "activeFocusItem", part("errorBanner"))
             keyClick(Qt.Key_Tab)
             compare(focused(), part("errorBanner"))
+        }
+
+        // The focus follows what the page shows, so that a screen reader
+        // speaks each change: the search, the loaded page, a message, the
+        // search started again from the banner, the page back.
+        function test_focusFollowsTheStatus() {
+            const step = (values, expected, what) => {
+                device.update(values)
+                tryVerify(() => focused() === part(expected), 1000,
+                          what + ": focus on " + (focused() ? focused().objectName : "nothing"))
+            }
+            step({ scanning: true, showSpinner: true }, "busyIndicator", "searching")
+            step({ scanning: false, connected: true, loadDone: true, showSpinner: false }, "speedHSlider", "loaded")
+            step({ connected: false, loadDone: false, errorMsg: "Disconnected" }, "errorBanner", "link dropped")
+            keyClick(Qt.Key_Return)
+            compare(device.writes, ["errorMsg=", "startDeviceDiscovery()"])
+            step({ scanning: true, showSpinner: true }, "busyIndicator", "searching again")
+            step({ scanning: false, connected: true, loadDone: true, showSpinner: false }, "speedHSlider", "page back")
+            // A message over the page takes the focus from the setting.
+            part("tremorSlider").forceActiveFocus(Qt.TabFocusReason)
+            step({ errorMsg: "Update error, is Vuno connected?" }, "errorBanner", "message over the page")
+            // The user went back to a setting; the busy indicator starting
+            // beneath it leaves them there.
+            part("tremorSlider").forceActiveFocus(Qt.TabFocusReason)
+            device.update({ showSpinner: true })
+            wait(50)
+            compare(focused(), part("tremorSlider"))
+        }
+
+        // With no device in range the message is reached without a key.
+        function test_messageWithoutSettingsTakesTheFocus() {
+            device.update({ scanning: true, showSpinner: true })
+            device.update({ scanning: false, errorMsg: "Could not find Vuno X" })
+            tryVerify(() => focused() === part("errorBanner"))
+            verify(focusRingShown(part("errorBanner")))
+        }
+
+        // A click or tap on a setting's name works its switch, as on the
+        // switch itself.
+        function test_labelClickTogglesItsSwitch_data() {
+            return [
+                { tag: "gestures", row: "gestureRow", property: "confGestures", off: false, on: true },
+                { tag: "double-click assistant", row: "doubleClickRow", property: "confDoubleClickEnabled", off: false, on: true },
+                { tag: "buzzer", row: "buzzerRow", property: "confBuzzer", off: false, on: true },
+                { tag: "usage side", row: "positionSelector", property: "confVerticalDirection", off: 0, on: 1 },
+            ]
+        }
+
+        function test_labelClickTogglesItsSwitch(data) {
+            showLoaded({ [data.property]: data.off })
+            const row = part(data.row)
+            bringIntoView(row)
+            const name = part("settingName", row)
+            const toggle = findChild(row, "switch") || part("positionSwitch")
+            verify(!toggle.checked)
+            mouseClick(name)
+            verify(toggle.checked)
+            mouseClick(name)
+            verify(!toggle.checked)
+            compare(device.writes, [data.property + "=" + data.on, data.property + "=" + data.off])
+        }
+
+        // Two tooltips never show at once: the latest asked for wins.
+        function test_oneToolTipAtATime() {
+            showLoaded({ confPowerSave: 2 })
+            mouseMove(page, 5, 5)
+            const powerSlider = part("powerSlider")
+            const powerTip = part("powerToolTip", powerSlider)
+            const powerInfoTip = part("infoToolTip", part("powerLabel"))
+            const tremorInfoTip = part("infoToolTip", part("tremorLabel"))
+            tryVerify(() => !powerTip.visible && !powerInfoTip.visible)
+
+            // Keyboard focus on the performance slider: its explanation only.
+            powerSlider.forceActiveFocus(Qt.TabFocusReason)
+            tryVerify(() => powerInfoTip.visible)
+            verify(!powerTip.visible)
+            // The pointer over the slider: its value only (the other fades).
+            bringIntoView(powerSlider)
+            mouseMove(powerSlider, powerSlider.width / 2, powerSlider.height / 2)
+            tryVerify(() => powerTip.visible && !powerInfoTip.visible)
+            // The pointer over another setting's icon: that explanation only.
+            bringIntoView(part("tremorLabel"))
+            const icon = part("infoIconMouseArea", part("tremorLabel"))
+            mouseMove(icon, icon.width / 2, icon.height / 2)
+            tryVerify(() => tremorInfoTip.visible && !powerTip.visible && !powerInfoTip.visible)
+            // None left for the next test.
+            appWindow.forceActiveFocus()
+            mouseMove(page, 5, 5)
+            tryVerify(() => !tremorInfoTip.visible && !powerTip.visible && !powerInfoTip.visible)
         }
 
         // The explanation shows for keyboard focus as for the pointer, and
@@ -539,7 +648,11 @@ Item {
                 .map(name => part("infoToolTip", part(name))).concat([powerTip])
             tryVerify(() => allTips.every(tip => !tip.visible), 5000, "tooltips left from the pointer")
 
+            // The loaded page gave the first slider the focus, quietly.
+            tryVerify(() => focused() === part("speedHSlider"))
+            verify(!speedTip.visible)
             keyClick(Qt.Key_Tab)
+            keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
             tryVerify(() => speedTip.visible)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !speedTip.visible)
@@ -549,14 +662,12 @@ Item {
             keyClick(Qt.Key_Tab)
             tryVerify(() => !speedTip.visible)
 
-            // The performance slider shows its explanation and its value;
-            // each Escape closes one of them.
+            // The performance slider shows its explanation, not its value
+            // as well; Escape closes it.
             const powerInfoTip = part("infoToolTip", part("powerLabel"))
             powerSlider.forceActiveFocus(Qt.TabFocusReason)
-            tryVerify(() => powerTip.visible && powerInfoTip.visible)
-            keyClick(Qt.Key_Right)
-            compare(powerTip.text, "Best battery life, automatic power off enabled")
-            keyClick(Qt.Key_Escape)
+            tryVerify(() => powerInfoTip.visible)
+            verify(!powerTip.visible)
             keyClick(Qt.Key_Escape)
             tryVerify(() => !powerTip.visible && !powerInfoTip.visible)
         }
@@ -590,6 +701,10 @@ Item {
                 { tag: "slider beyond", target: "slider", offset: 13, taken: false },
                 { tag: "icon", target: "icon", offset: 11, taken: true },
                 { tag: "icon beyond", target: "icon", offset: 13, taken: false },
+                // Below the icon the slider's strip begins; the icon's square
+                // ends before it.
+                { tag: "icon below", target: "icon", offset: 11, down: true, taken: true },
+                { tag: "icon above", target: "icon", offset: -11, down: true, taken: true },
             ]
         }
 
@@ -607,15 +722,21 @@ Item {
             const hover = part("infoIconMouseArea", label)
             const tip = part("infoToolTip", label)
             tryVerify(() => !tip.visible)
-            // To the left, over the label's text: above the icon is the
-            // tooltip itself, below it the slider's own strip begins.
-            mouseMove(hover, hover.width / 2 - data.offset, hover.height / 2)
+            // Across: to the left, over the label's text. Down: beside the
+            // icon's right edge, clear of the label's tooltip to its left.
+            if (data.down)
+                mouseMove(hover, hover.width, hover.height / 2 + data.offset)
+            else
+                mouseMove(hover, hover.width / 2 - data.offset, hover.height / 2)
             if (data.taken) {
                 tryVerify(() => tip.visible)
             } else {
                 wait(100)
                 verify(!tip.visible)
             }
+            // No tooltip left over the settings for the next test.
+            mouseMove(page, 5, 5)
+            tryVerify(() => !tip.visible)
         }
 
         // Scrolled settings never show in the band above the content area:

@@ -1,4 +1,5 @@
 #include "fakedevice.h"
+#include "textscale.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -11,10 +12,11 @@ class Setup : public QObject
     Q_OBJECT
 
 public slots:
+    void applicationAvailable() { applyTextScale(); }
+
     void qmlEngineAvailable(QQmlEngine *engine)
     {
-        engine->rootContext()->setContextProperty(QStringLiteral("device"),
-                                                  new FakeDevice(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("device"), new FakeDevice(engine));
     }
 };
 

@@ -1,0 +1,252 @@
+#!/usr/bin/python3
+"""What a screen reader is told when the window's status changes.
+
+Runs the real program against the emulated device on an X screen, session bus
+and accessibility bus of its own, and listens to the AT-SPI events that a
+screen reader acts on: a change is heard when the object that takes the focus
+names it. Checks, each within a bound:
+  - the settings arrive: focus on the first setting;
+  - the link drops: focus on the banner, named by the message;
+  - the banner is pressed: focus on what names the search, then on the first
+    setting again once the page is back;
+  - no device in range: focus on the banner with the message, no key pressed.
+
+  tst_announcements.py --session PATH --program PATH
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+DEVICE = "F4:12:FA:6C:3B:01"
+# Found as soon as the search starts, so that a slow start (a loaded
+# machine, the sanitizers) cannot outlast the program's two-second search.
+WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+         '"firmware": {"replyLatencyMs": 20}}]}' % DEVICE)
+STEP_TIMEOUT = 30.0
+
+
+class Processes:
+    """Started processes, each in a group of its own, ended together."""
+
+    def __init__(self):
+        self.started = []
+
+    def start(self, args, **kwargs):
+        process = subprocess.Popen(args, start_new_session=True, **kwargs)
+        self.started.append(process)
+        return process
+
+    def end_all(self):
+        for process in reversed(self.started):
+            try:
+                os.killpg(process.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        for process in reversed(self.started):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            # Whatever the group left behind (the accessibility bus, the
+            # registry it started) goes too.
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+
+
+def start_desktop(processes):
+    """An X screen, a session bus and an accessibility bus, as a desktop
+    with a screen reader has them; returns their environment."""
+    read_end, write_end = os.pipe()
+    processes.start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
+                     "-screen", "0", "800x900x24"], pass_fds=(write_end,),
+                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as display_pipe:
+        display = display_pipe.readline().strip()
+    if not display:
+        raise RuntimeError("Xvfb did not start")
+    env = dict(os.environ, DISPLAY=":" + display)
+
+    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, text=True, env=env)
+    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+    processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    env["QT_QPA_PLATFORM"] = "xcb"
+    env["NO_AT_BRIDGE"] = "0"
+    # The messages are compared as the English catalogue words them.
+    env["LANGUAGE"] = "en"
+    env["LANG"] = "C.UTF-8"
+    env.pop("LC_ALL", None)
+    os.environ.update(env)
+    return env
+
+
+def wait_for_accessibility_bus():
+    from gi.repository import Gio, GLib
+    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        try:
+            session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 1000, None)
+            return
+        except GLib.Error:
+            time.sleep(0.1)
+    raise RuntimeError("the accessibility bus did not come up")
+
+
+class Listener:
+    """Every object that takes the focus, in order, as (role, name, object)."""
+
+    def __init__(self, pyatspi):
+        self.pyatspi = pyatspi
+        self.focused = []
+        pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+
+    def on_focus(self, event):
+        if event.detail1:
+            source = event.source
+            try:
+                self.focused.append((source.getRoleName(), source.name, source))
+            except Exception:  # the object went away before it was asked
+                pass
+
+    def wait_for(self, what, predicate, since=0):
+        """Runs the event loop until a focus event from index `since` on
+        satisfies `predicate`; returns its index."""
+        from gi.repository import GLib
+        deadline = time.monotonic() + STEP_TIMEOUT
+        found = []
+
+        def check():
+            for index in range(since, len(self.focused)):
+                if predicate(*self.focused[index][:2]):
+                    found.append(index)
+                    self.pyatspi.Registry.stop()
+                    return False
+            if time.monotonic() > deadline:
+                self.pyatspi.Registry.stop()
+                return False
+            return True
+
+        GLib.timeout_add(50, check)
+        self.pyatspi.Registry.start()
+        if not found:
+            heard = [(role, name) for role, name, _ in self.focused[since:]]
+            raise AssertionError("%s: not heard within %.0f s; focus went to %s"
+                                 % (what, STEP_TIMEOUT, heard))
+        role, name, _ = self.focused[found[0]]
+        print("heard: %s -> focus on %s %r" % (what, role, name), flush=True)
+        return found[0]
+
+
+def drop_link(system_bus_address):
+    from gi.repository import Gio, GLib
+    bus = Gio.DBusConnection.new_for_address_sync(
+        system_bus_address,
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    bus.call_sync("org.vuno.Emulator", "/org/vuno/Emulator", "org.vuno.Emulator1", "DropLink",
+                  GLib.Variant("(s)", (DEVICE,)), None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def press(accessible):
+    actions = accessible.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index).lower() == "press":
+            actions.doAction(index)
+            return
+    raise AssertionError("no press action on %r" % accessible.name)
+
+
+def run_window(args, processes, scenario, workdir):
+    """Starts the window against the emulated world; returns the address of
+    the world's system bus, for its control channel."""
+    address_file = os.path.join(workdir, "system-bus")
+    processes.start([args.session, "--scenario", scenario, "--",
+                     "sh", "-c", 'echo "$DBUS_SYSTEM_BUS_ADDRESS" > "$0"; exec "$1"',
+                     address_file, args.program])
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        if os.path.exists(address_file) and open(address_file).read().strip():
+            return open(address_file).read().strip()
+        time.sleep(0.05)
+    raise RuntimeError("the emulated session did not start")
+
+
+def is_slider(role, name):
+    return role == "slider" and bool(name)
+
+
+def write_world(workdir, name, text):
+    path = os.path.join(workdir, name)
+    with open(path, "w") as scenario:
+        scenario.write(text)
+    return path
+
+
+def link_drop_and_reconnection(args, listener, processes, workdir):
+    system_bus = run_window(args, processes, write_world(workdir, "device.json", WORLD), workdir)
+    loaded = listener.wait_for("settings loaded", is_slider)
+    first_control = listener.focused[loaded][1]
+
+    drop_link(system_bus)
+    dropped = listener.wait_for(
+        "link dropped", lambda role, name: role == "push button" and name == "Disconnected",
+        since=loaded + 1)
+
+    press(listener.focused[dropped][2])
+    searching = listener.wait_for(
+        "search from the banner", lambda role, name: name == "Connecting to Vuno X",
+        since=dropped + 1)
+    listener.wait_for("page back",
+                      lambda role, name: role == "slider" and name == first_control,
+                      since=searching + 1)
+
+
+def no_device(args, listener, processes, workdir):
+    start = len(listener.focused)
+    run_window(args, processes, write_world(workdir, "empty.json", '{"devices": []}'), workdir)
+    listener.wait_for(
+        "no device in range",
+        lambda role, name: role == "push button" and name == "Could not find Vuno X",
+        since=start)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--session", required=True)
+    parser.add_argument("--program", required=True)
+    args = parser.parse_args()
+
+    processes = Processes()
+    try:
+        start_desktop(processes)
+        wait_for_accessibility_bus()
+        import pyatspi  # connects to the accessibility bus started above
+        listener = Listener(pyatspi)
+        for case in (link_drop_and_reconnection, no_device):
+            with tempfile.TemporaryDirectory() as workdir:
+                window = Processes()
+                try:
+                    case(args, listener, window, workdir)
+                finally:
+                    window.end_all()
+            print("PASS: %s" % case.__name__, flush=True)
+    finally:
+        processes.end_all()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
