@@ -30,14 +30,8 @@ RowLayout {
         // otherwise the name takes just its own width, the icon beside it.
         wrapMode: Text.WordWrap
         Layout.fillWidth: true
-        Layout.preferredWidth: Math.ceil(nameMetrics.advanceWidth)
+        Layout.preferredWidth: Math.ceil(label.implicitWidth)
         Layout.maximumWidth: Layout.preferredWidth
-
-        TextMetrics {
-            id: nameMetrics
-            font: label.font
-            text: label.text
-        }
 
         MouseArea {
             anchors.fill: parent
