@@ -227,7 +227,6 @@ private slots:
 
         EmulatedStack stack;
         QVERIFY(stack.start(tunedVuno()));
-        const qsizetype logBefore = stack.log().size();
         const Run run = runTool(stack, arguments);
         QCOMPARE(run.exitCode, code);
         if (output.isEmpty()) {
@@ -245,9 +244,13 @@ private slots:
             QCOMPARE(stack.writes(vunoAddress), QStringList{"reset"});
             QVERIFY(backAtFactory(stack));
         } else {
-            // Not even a search: the emulated world saw nothing of the run.
+            // Not even a search: nothing the program could have asked of the
+            // stack happened. (The world's own start-up events may still be
+            // logged after start() returns, so they are not counted.)
             QTest::qWait(200);
-            QCOMPARE(stack.log().mid(logBefore), QList<QJsonObject>());
+            for (const char *asked : {"discovery-filter", "discovery-start", "connect",
+                                      "start-notify", "command", "disconnect"})
+                QVERIFY2(stack.events(asked).isEmpty(), asked);
             QCOMPARE(stack.setting(vunoAddress, 27).value_or(-1), 20);
         }
     }
