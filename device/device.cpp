@@ -62,8 +62,6 @@ Device::Device()
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::finished, this,
             &Device::deviceScanFinished);
 
-    for (ConfSetting &s : settings)
-        s.required = true;
     initSettings();
     clock.start();
 

@@ -62,25 +62,29 @@ public:
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
 
-    int confSpeedV() const;
-    int confSpeedH() const;
-    int confTremor() const;
-    int confDoubleClick() const;
-    bool confBuzzer() const;
-    bool confGestures() const;
-    bool confDoubleClickEnabled() const;
-    int confPowerSave() const;
-    int confVerticalDirection() const;
+    // The settings' accessors; the records come from the settings table.
+    int confSpeedV() const { return settings[Conf::SpeedV].value; }
+    int confSpeedH() const { return settings[Conf::SpeedH].value; }
+    int confTremor() const { return settings[Conf::Tremor].value; }
+    int confDoubleClick() const { return settings[Conf::DoubleClick].value; }
+    bool confBuzzer() const { return settings[Conf::Buzzer].value != 0; }
+    bool confGestures() const { return settings[Conf::Gestures].value != 0; }
+    bool confDoubleClickEnabled() const { return settings[Conf::DoubleClickEnabled].value != 0; }
+    int confPowerSave() const { return settings[Conf::PowerSave].value; }
+    int confVerticalDirection() const { return settings[Conf::VerticalDirection].value; }
 
-    void setConfSpeedV(int value);
-    void setConfSpeedH(int value);
-    void setConfTremor(int value);
-    void setConfDoubleClick(int value);
-    void setConfBuzzer(bool value);
-    void setConfGestures(bool value);
-    void setConfDoubleClickEnabled(bool value);
-    void setConfPowerSave(int value);
-    void setConfVerticalDirection(int value);
+    void setConfSpeedV(int value) { writeSetting(Conf::SpeedV, value); }
+    void setConfSpeedH(int value) { writeSetting(Conf::SpeedH, value); }
+    void setConfTremor(int value) { writeSetting(Conf::Tremor, value); }
+    void setConfDoubleClick(int value) { writeSetting(Conf::DoubleClick, value); }
+    void setConfBuzzer(bool value) { writeSetting(Conf::Buzzer, value ? 1 : 0); }
+    void setConfGestures(bool value) { writeSetting(Conf::Gestures, value ? 1 : 0); }
+    void setConfDoubleClickEnabled(bool value)
+    {
+        writeSetting(Conf::DoubleClickEnabled, value ? 1 : 0);
+    }
+    void setConfPowerSave(int value) { writeSetting(Conf::PowerSave, value); }
+    void setConfVerticalDirection(int value) { writeSetting(Conf::VerticalDirection, value); }
 
 signals:
     void devicesUpdated();
@@ -128,20 +132,6 @@ private slots:
     void txWrite(const std::string &str);
 
 private:
-    // Positions in `settings`, ascending by protocol id.
-    enum SettingIndex {
-        SpeedH,
-        SpeedV,
-        Tremor,
-        DoubleClick,
-        Buzzer,
-        DoubleClickEnabled,
-        Gestures,
-        PowerSave,
-        VerticalDirection,
-        SettingCount
-    };
-
     Q_DISABLE_COPY(Device)
     // Lets unit tests reach the settings table without a device link.
     friend struct DeviceProbe;
@@ -161,8 +151,7 @@ private:
     void gotValue(int value);
     void applyDeviceValue(ConfSetting &setting, int value);
     ConfSetting *settingWithId(int id);
-    template <int Index, void (Device::*Changed)()> void applySetting(int value);
-    void writeSetting(SettingIndex index, int value);
+    void writeSetting(Conf::Index index, int value);
     void sendSet(ConfSetting &setting, int value);
     void send(const ReplyMatcher::Command &command);
     void commandAcknowledged();
@@ -214,7 +203,7 @@ private:
     // click then drops the link and searches again.
     bool setupFailed = false;
     int fetchRetries = 0;
-    std::array<ConfSetting, SettingCount> settings;
+    std::array<ConfSetting, Conf::Count> settings;
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
     QTimer *fetchTimer = nullptr;

@@ -2,9 +2,9 @@
 // devices around its adapter. See README.md.
 
 #include "bus/objectmanager.h"
+#include "model/eventlog.h"
 #include "world/controlservice.h"
 #include "world/emulatedworld.h"
-#include "world/eventlog.h"
 #include "world/scenarioparser.h"
 
 #include <QCommandLineParser>

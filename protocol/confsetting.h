@@ -1,6 +1,6 @@
 #pragma once
 
-class Device;
+#include "protocol/settingstable.h"
 
 // One device setting as the backend mirrors it.
 struct ConfSetting
@@ -10,8 +10,8 @@ struct ConfSetting
     bool fetched = false;
     // Protocol id used in "get"/"set" commands.
     int id = 0;
-    // Stores a value in this record and announces the property change.
-    void (Device::*apply)(int) = nullptr;
+    // Its row in the settings table, which names the property it shows in.
+    Conf::Index index = Conf::SpeedH;
     // Whether a refusal by the device for this setting is shown to the user.
     bool required = true;
 };

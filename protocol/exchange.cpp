@@ -110,7 +110,7 @@ void Device::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
             return;
         }
         // The device does not offer this optional setting.
-        if (pendingGet == &settings[VerticalDirection])
+        if (pendingGet == &settings[Conf::VerticalDirection])
             gotValue(-1);
         settleGet();
         return;

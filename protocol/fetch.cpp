@@ -10,11 +10,7 @@ void Device::fetchNext()
         qInfo("fetch not connected");
         return;
     }
-    // The buzzer first, then the rest by ascending id.
-    static const SettingIndex order[SettingCount] = {Buzzer,   SpeedH,      SpeedV,
-                                                     Tremor,   DoubleClick, DoubleClickEnabled,
-                                                     Gestures, PowerSave,   VerticalDirection};
-    for (SettingIndex index : order) {
+    for (Conf::Index index : Conf::fetchOrder) {
         ConfSetting &s = settings[index];
         if (s.fetched)
             continue;

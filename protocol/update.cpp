@@ -3,7 +3,7 @@
 
 #include <QTimer>
 
-void Device::writeSetting(SettingIndex index, int value)
+void Device::writeSetting(Conf::Index index, int value)
 {
     if (settings[index].value == value)
         return;
@@ -42,49 +42,4 @@ void Device::updateTimerSlot()
         rereadSuspects(*suspects);
     armUpdateTimer();
     sendWhenIdle();
-}
-
-void Device::setConfSpeedV(int value)
-{
-    writeSetting(SpeedV, value);
-}
-
-void Device::setConfSpeedH(int value)
-{
-    writeSetting(SpeedH, value);
-}
-
-void Device::setConfTremor(int value)
-{
-    writeSetting(Tremor, value);
-}
-
-void Device::setConfDoubleClick(int value)
-{
-    writeSetting(DoubleClick, value);
-}
-
-void Device::setConfBuzzer(bool value)
-{
-    writeSetting(Buzzer, value ? 1 : 0);
-}
-
-void Device::setConfGestures(bool value)
-{
-    writeSetting(Gestures, value ? 1 : 0);
-}
-
-void Device::setConfDoubleClickEnabled(bool value)
-{
-    writeSetting(DoubleClickEnabled, value ? 1 : 0);
-}
-
-void Device::setConfPowerSave(int value)
-{
-    writeSetting(PowerSave, value);
-}
-
-void Device::setConfVerticalDirection(int value)
-{
-    writeSetting(VerticalDirection, value);
 }

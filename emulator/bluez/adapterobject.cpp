@@ -1,6 +1,6 @@
 #include "adapterobject.h"
 
-#include "world/eventlog.h"
+#include "model/eventlog.h"
 
 namespace {
 const QStringList transports = {QStringLiteral("auto"), QStringLiteral("bredr"),

@@ -2,7 +2,7 @@
 
 #include "bus/busobject.h"
 #include "bus/clientset.h"
-#include "world/scenario.h"
+#include "model/scenario.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>

@@ -5,7 +5,7 @@
 #include "bluez/gattdescriptorobject.h"
 #include "bluez/gattserviceobject.h"
 #include "bus/objectmanager.h"
-#include "world/eventlog.h"
+#include "model/eventlog.h"
 
 namespace {
 QString handlePath(const QString &parent, const char *kind, int handle)

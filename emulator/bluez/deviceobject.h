@@ -3,7 +3,7 @@
 #include "bluez/heldreplies.h"
 #include "bluez/peripheral.h"
 #include "bus/busobject.h"
-#include "world/scenario.h"
+#include "model/scenario.h"
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>

@@ -1,7 +1,7 @@
 #include "gattattributeobject.h"
 
 #include "bluez/deviceobject.h"
-#include "world/eventlog.h"
+#include "model/eventlog.h"
 
 #include <QPointer>
 

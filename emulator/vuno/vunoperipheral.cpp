@@ -2,8 +2,8 @@
 
 #include "bluez/deviceobject.h"
 #include "bluez/uuids.h"
+#include "model/eventlog.h"
 #include "vuno/vunogattlayout.h"
-#include "world/eventlog.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "bluez/peripheral.h"
-#include "vuno/commandfault.h"
-#include "vuno/vunofirmware.h"
-#include "world/scenario.h"
+#include "model/commandfault.h"
+#include "model/scenario.h"
+#include "model/vunofirmware.h"
 
 #include <QDeadlineTimer>
 #include <QJsonObject>

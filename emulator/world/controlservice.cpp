@@ -1,7 +1,7 @@
 #include "controlservice.h"
 
+#include "model/eventlog.h"
 #include "world/emulatedworld.h"
-#include "world/eventlog.h"
 #include "world/scenarioparser.h"
 
 const QString ControlService::serviceName = QStringLiteral("org.vuno.Emulator");

@@ -3,8 +3,8 @@
 #include "bluez/adapterobject.h"
 #include "bluez/deviceobject.h"
 #include "bus/objectmanager.h"
+#include "model/eventlog.h"
 #include "vuno/vunoperipheral.h"
-#include "world/eventlog.h"
 
 #include <QTimer>
 

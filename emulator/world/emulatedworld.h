@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/scenario.h"
+#include "model/scenario.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "scenarioparser.h"
 
 #include "bluez/uuids.h"
-#include "vuno/vunofirmware.h"
-#include "world/jsonreader.h"
+#include "model/jsonreader.h"
+#include "model/vunofirmware.h"
 
 #include <QFile>
 #include <QJsonDocument>

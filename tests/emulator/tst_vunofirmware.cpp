@@ -1,6 +1,6 @@
 // The firmware's command interpreter, without any bus.
 
-#include "vuno/vunofirmware.h"
+#include "model/vunofirmware.h"
 
 #include <QTest>
 

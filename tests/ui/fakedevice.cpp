@@ -1,5 +1,7 @@
 #include "fakedevice.h"
 
+#include "protocol/settingstable.h"
+
 #include <QMetaMethod>
 #include <QMetaProperty>
 
@@ -9,16 +11,14 @@ namespace {
 // start values.
 QVariantMap idleState()
 {
-    return {
-        {"errorMsg", QString()},    {"showSpinner", false},
-        {"scanning", false},        {"connected", false},
-        {"connecting", false},      {"loadDone", false},
-        {"controllerError", false}, {"confSpeedV", 0},
-        {"confSpeedH", 0},          {"confTremor", 0},
-        {"confDoubleClick", 0},     {"confBuzzer", false},
-        {"confGestures", false},    {"confDoubleClickEnabled", false},
-        {"confPowerSave", 1},       {"confVerticalDirection", 1},
+    QVariantMap state = {
+        {"errorMsg", QString()},    {"showSpinner", false}, {"scanning", false},
+        {"connected", false},       {"connecting", false},  {"loadDone", false},
+        {"controllerError", false},
     };
+    for (const Conf::Spec &row : Conf::table)
+        state.insert(row.property, row.initial);
+    return state;
 }
 
 } // namespace
@@ -38,6 +38,15 @@ QVariantMap FakeDevice::loadedSample()
         {"confPowerSave", 2},
         {"confVerticalDirection", 0},
     };
+}
+
+QVariantMap FakeDevice::settingRange(const QString &property) const
+{
+    for (const Conf::Spec &row : Conf::table) {
+        if (property == QLatin1String(row.property))
+            return {{"minimum", row.minimum}, {"maximum", row.maximum}};
+    }
+    qFatal("FakeDevice::settingRange: no setting %s", qPrintable(property));
 }
 
 FakeDevice::FakeDevice(QObject *parent) : QObject(parent), state(idleState()) {}

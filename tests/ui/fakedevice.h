@@ -45,6 +45,8 @@ public:
     Q_INVOKABLE void update(const QVariantMap &values);
     // Back to a fresh, idle backend with nothing recorded.
     Q_INVOKABLE void reset();
+    // The settings table's range of a setting, as {minimum, maximum}.
+    Q_INVOKABLE QVariantMap settingRange(const QString &property) const;
     // A device found, connected and loaded, its settings at ordinary values
     // with switches both on and off: the whole page shown.
     static QVariantMap loadedSample();

@@ -120,6 +120,25 @@ Item {
             fuzzyCompare(banner.y, (appWindow.height - 40) / 2, 0.5, "centred vertically")
         }
 
+        // The page's sliders offer what the settings table says each setting takes.
+        function test_sliderRangeIsTheTables_data() {
+            return [
+                { tag: "speedH", slider: "speedHSlider", property: "confSpeedH" },
+                { tag: "speedV", slider: "speedVSlider", property: "confSpeedV" },
+                { tag: "tremor", slider: "tremorSlider", property: "confTremor" },
+                { tag: "doubleClick", slider: "doubleClickSlider", property: "confDoubleClick" },
+                { tag: "performance", slider: "powerSlider", property: "confPowerSave" },
+            ]
+        }
+
+        function test_sliderRangeIsTheTables(data) {
+            showLoaded()
+            const slider = part(data.slider)
+            const range = device.settingRange(data.property)
+            compare(slider.from, range.minimum)
+            compare(slider.to, range.maximum)
+        }
+
         // Each drag goes over the whole track and back, in small steps.
         function test_steppedSliderDragWritesEachValueOnce_data() {
             return [

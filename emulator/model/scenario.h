@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bus/bluezerror.h"
-#include "vuno/commandfault.h"
-#include "vuno/vunofirmware.h"
+#include "model/commandfault.h"
+#include "model/vunofirmware.h"
 
 #include <QMap>
 #include <QStringList>

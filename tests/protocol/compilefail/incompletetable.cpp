@@ -1,0 +1,26 @@
+// Must not compile: the real settings table with one fault, picked by
+// -DLAST_ROW_LOST or -DFETCH_POSITION_TWICE, is put through the table's check.
+#include "protocol/settingstable.h"
+
+namespace {
+
+constexpr std::array<Conf::Spec, Conf::Count> faulty = [] {
+    std::array<Conf::Spec, Conf::Count> rows{};
+#if defined(LAST_ROW_LOST)
+    // As a table sized by the count fills a forgotten row: with zeros.
+    for (int i = 0; i < Conf::Count - 1; ++i)
+        rows[i] = Conf::table[i];
+#elif defined(FETCH_POSITION_TWICE)
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
+    rows[Conf::VerticalDirection].fetchPosition = rows[Conf::SpeedH].fetchPosition;
+#else
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
+#endif
+    return rows;
+}();
+
+} // namespace
+
+static_assert(Conf::fetchOrderOf<faulty>().size() == Conf::Count);
