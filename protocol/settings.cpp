@@ -4,7 +4,7 @@
 
 void Device::initSettings()
 {
-    for (const Conf::Spec &row : Conf::table) {
+    for (const Conf::Row &row : Conf::table) {
         ConfSetting &s = settings[row.index];
         s.value = row.initial;
         s.fetched = false;

@@ -24,7 +24,7 @@ enum Index {
     Count
 };
 
-struct Spec
+struct Row
 {
     Index index;
     // Protocol id used in "get"/"set" commands.
@@ -44,7 +44,7 @@ struct Spec
 
 // The buzzer is fetched first, then the rest by ascending id. The wearing
 // side is optional: older devices do not offer it.
-inline constexpr Spec table[] = {
+inline constexpr Row table[] = {
     {SpeedH, 27, "confSpeedH", 0, 100, 0, true, 1},
     {SpeedV, 28, "confSpeedV", 0, 100, 0, true, 2},
     {Tremor, 29, "confTremor", 0, 4, 0, true, 3},
@@ -77,7 +77,7 @@ template <typename Table> constexpr bool idsAscending(const Table &rows)
 template <typename Table> constexpr bool fetchPositionsDistinct(const Table &rows)
 {
     std::array<bool, Count> taken{};
-    for (const Spec &row : rows) {
+    for (const Row &row : rows) {
         if (row.fetchPosition < 0 || row.fetchPosition >= Count || taken[row.fetchPosition])
             return false;
         taken[row.fetchPosition] = true;
@@ -99,7 +99,7 @@ template <const auto &Table> constexpr std::array<Index, Count> fetchOrderOf()
 {
     static_assert(sizeof(Checked<Table>) != 0);
     std::array<Index, Count> order{};
-    for (const Spec &row : Table)
+    for (const Row &row : Table)
         order[row.fetchPosition] = row.index;
     return order;
 }

@@ -16,7 +16,7 @@ QVariantMap idleState()
         {"connected", false},       {"connecting", false},  {"loadDone", false},
         {"controllerError", false},
     };
-    for (const Conf::Spec &row : Conf::table)
+    for (const Conf::Row &row : Conf::table)
         state.insert(row.property, row.initial);
     return state;
 }
@@ -42,7 +42,7 @@ QVariantMap FakeDevice::loadedSample()
 
 QVariantMap FakeDevice::settingRange(const QString &property) const
 {
-    for (const Conf::Spec &row : Conf::table) {
+    for (const Conf::Row &row : Conf::table) {
         if (property == QLatin1String(row.property))
             return {{"minimum", row.minimum}, {"maximum", row.maximum}};
     }

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr std::array<Conf::Spec, Conf::Count> faulty = [] {
-    std::array<Conf::Spec, Conf::Count> rows{};
+constexpr std::array<Conf::Row, Conf::Count> faulty = [] {
+    std::array<Conf::Row, Conf::Count> rows{};
 #if defined(LAST_ROW_LOST)
     // As a table sized by the count fills a forgotten row: with zeros.
     for (int i = 0; i < Conf::Count - 1; ++i)
