@@ -26,25 +26,18 @@ struct DeviceProbe
     static QLowEnergyController *controller(const Device &d) { return d.controller; }
     static void updateSpinner(Device &d) { d.updateSpinner(); }
 
+    static SettingsExchange &exchange(Device &d) { return d.exchange; }
+
     static ConfSetting &setting(Device &d, int id)
     {
-        for (ConfSetting &s : d.settings) {
+        for (ConfSetting &s : d.exchange.settings) {
             if (s.id == id)
                 return s;
         }
         qFatal("no setting with id %d", id);
     }
-    static QList<int> settingIds(const Device &d)
-    {
-        QList<int> ids;
-        for (const ConfSetting &s : d.settings)
-            ids.append(s.id);
-        return ids;
-    }
     static void gotValueFor(Device &d, int id, int value)
     {
-        d.pendingGet = &setting(d, id);
-        d.gotValue(value);
+        d.exchange.applyDeviceValue(setting(d, id), value);
     }
-    static void initSettings(Device &d) { d.initSettings(); }
 };
