@@ -69,8 +69,8 @@ signals:
 
 private:
     Q_DISABLE_COPY(SettingsExchange)
-    // Lets unit tests of Device's properties store a value without a link.
-    friend struct DeviceProbe;
+    // Lets unit tests store a device value without a link.
+    friend struct ExchangeProbe;
 
     void initSettings();
     void applyDeviceValue(ConfSetting &setting, int value);

@@ -11,6 +11,8 @@
 
 #include <QTest>
 
+#include <memory>
+
 namespace {
 
 constexpr int loadMs = 10000;
@@ -141,79 +143,70 @@ private slots:
 
     void fetchReadsEverySettingInOrder()
     {
-        Link link(device(plain));
-        QVERIFY(link.open());
-        link.start();
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
+        const auto link = started(plain);
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(link->exchange.isLoaded(), loadMs);
         QCOMPARE(stack.writes(plain), getsInFetchOrder());
         QList<Conf::Index> announced;
         for (const QString &get : getsInFetchOrder())
             announced << indexOf(get.mid(4).toInt());
-        QCOMPARE(link.changed, announced);
-        QCOMPARE(link.disagreements(stack, plain), QStringList());
-        QCOMPARE(link.loads, 1);
-        QCOMPARE(link.messages, QStringList());
+        QCOMPARE(link->changed, announced);
+        QCOMPARE(link->disagreements(stack, plain), QStringList());
+        QCOMPARE(link->loads, 1);
+        QCOMPARE(link->messages, QStringList());
     }
 
     // A change goes out once, is not announced back, and reaches the device.
     void writeSendsOnlyChanges()
     {
-        Link link(device(changing));
-        QVERIFY(link.open());
-        link.start();
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
-        link.changed.clear();
+        const auto link = loaded(changing);
+        QVERIFY(link);
 
-        link.exchange.write(Conf::SpeedH, 60);
-        QCOMPARE(link.exchange.value(Conf::SpeedH), 60);
-        link.exchange.write(Conf::SpeedH, 60);
-        link.exchange.write(Conf::SpeedV, 12);
+        link->exchange.write(Conf::SpeedH, 60);
+        QCOMPARE(link->exchange.value(Conf::SpeedH), 60);
+        link->exchange.write(Conf::SpeedH, 60);
+        link->exchange.write(Conf::SpeedV, 12);
         QTRY_COMPARE(stack.setting(changing, 28).value_or(-1), 12);
         QCOMPARE(stack.setting(changing, 27).value_or(-1), 60);
         QCOMPARE(stack.writes(changing),
                  getsInFetchOrder() + QStringList({"set 27 60", "set 28 12"}));
-        QCOMPARE(link.changed, QList<Conf::Index>());
-        QCOMPARE(link.messages, QStringList());
+        QCOMPARE(link->changed, QList<Conf::Index>());
+        QCOMPARE(link->messages, QStringList());
     }
 
     // The device keeps its value; the exchange says so and reads it back.
     void refusedChangeIsReportedAndReadBack()
     {
-        Link link(device(refusesSpeedH));
-        QVERIFY(link.open());
-        link.start();
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
-        link.changed.clear();
+        const auto link = loaded(refusesSpeedH);
+        QVERIFY(link);
 
-        link.exchange.write(Conf::SpeedH, 80);
-        QTRY_COMPARE(link.messages, QStringList({"Received error code from vuno 7"}));
-        QTRY_COMPARE(link.changed, QList<Conf::Index>({Conf::SpeedH}));
-        QCOMPARE(link.exchange.value(Conf::SpeedH), 55);
+        link->exchange.write(Conf::SpeedH, 80);
+        QTRY_COMPARE(link->messages, QStringList({"Received error code from vuno 7"}));
+        QTRY_COMPARE(link->changed, QList<Conf::Index>({Conf::SpeedH}));
+        QCOMPARE(link->exchange.value(Conf::SpeedH), 55);
         QCOMPARE(stack.writes(refusesSpeedH).mid(getsInFetchOrder().size()),
                  (QStringList{"set 27 80", "get 27"}));
     }
 
     void absentOptionalSettingStillLoads()
     {
-        Link link(device(lacksSide));
-        QVERIFY(link.open());
-        link.start();
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
-        QCOMPARE(link.exchange.value(Conf::VerticalDirection), -1);
+        const auto link = started(lacksSide);
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(link->exchange.isLoaded(), loadMs);
+        QCOMPARE(link->exchange.value(Conf::VerticalDirection), -1);
         QCOMPARE(stack.writes(lacksSide).count("get 35"), 4);
-        QCOMPARE(link.messages, QStringList());
-        QCOMPARE(link.failures, 0);
+        QCOMPARE(link->messages, QStringList());
+        QCOMPARE(link->failures, 0);
     }
 
     void unansweredFetchFails()
     {
-        Link link(device(silent));
-        QVERIFY(link.open());
-        link.start();
-        QTRY_COMPARE_WITH_TIMEOUT(link.failures, 1, 12000);
-        QVERIFY(!link.exchange.isLoaded());
+        const auto link = started(silent);
+        QVERIFY(link);
+        QTRY_COMPARE_WITH_TIMEOUT(link->failures, 1, 12000);
+        QVERIFY(!link->exchange.isLoaded());
         QCOMPARE(stack.writes(silent), QStringList(5, "get 31"));
-        QCOMPARE(link.loads, 0);
+        QCOMPARE(link->loads, 0);
     }
 
     // A device answering twice puts every later answer one setting early;
@@ -221,58 +214,75 @@ private slots:
     void duplicateAnswerIsReadAgain()
     {
         LogCapture log;
-        Link link(device(answersTwice));
-        QVERIFY(link.open());
-        link.start();
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
-        QTRY_COMPARE_WITH_TIMEOUT(link.disagreements(stack, answersTwice), QStringList(), loadMs);
+        const auto link = started(answersTwice);
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(link->exchange.isLoaded(), loadMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link->disagreements(stack, answersTwice), QStringList(), loadMs);
         QCOMPARE(log.count(
                      "answers out of step with the device: settings read since will be read again"),
                  1);
         QVERIFY(stack.writes(answersTwice).size() > getsInFetchOrder().size());
-        QCOMPARE(link.messages, QStringList());
+        QCOMPARE(link->messages, QStringList());
     }
 
     // Nothing is asked while the link is down; once it is up, the first
     // answer lets the fetch go on.
     void nothingFetchedWhileLinkDown()
     {
-        Link link(device(late));
-        QVERIFY(link.open());
-        link.up = false;
-        link.start();
-        link.up = true;
-        link.exchange.write(Conf::Tremor, 3);
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
+        const auto link = std::make_unique<Link>(device(late));
+        QVERIFY(link->open());
+        link->up = false;
+        link->start();
+        link->up = true;
+        link->exchange.write(Conf::Tremor, 3);
+        QTRY_VERIFY_WITH_TIMEOUT(link->exchange.isLoaded(), loadMs);
         QCOMPARE(stack.writes(late), QStringList({"set 29 3"}) + getsInFetchOrder());
-        QCOMPARE(link.exchange.value(Conf::Tremor), 3);
+        QCOMPARE(link->exchange.value(Conf::Tremor), 3);
     }
 
     // On link loss every setting goes back to its start value unannounced,
     // and a new start fetches them all again.
     void clearStartsOver()
     {
-        Link link(device(restarting));
-        QVERIFY(link.open());
-        link.start();
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
-        link.changed.clear();
+        const auto link = loaded(restarting);
+        QVERIFY(link);
 
-        link.exchange.clear();
-        QVERIFY(!link.exchange.isLoaded());
-        QCOMPARE(link.changed, QList<Conf::Index>());
+        link->exchange.clear();
+        QVERIFY(!link->exchange.isLoaded());
+        QCOMPARE(link->changed, QList<Conf::Index>());
         for (const Conf::Row &row : Conf::table) {
-            QCOMPARE(link.exchange.value(row.index), row.initial);
-            QVERIFY(!link.exchange.setting(row.index).fetched);
+            QCOMPARE(link->exchange.value(row.index), row.initial);
+            QVERIFY(!link->exchange.setting(row.index).fetched);
         }
-        link.start();
-        QTRY_VERIFY_WITH_TIMEOUT(link.exchange.isLoaded(), loadMs);
+        link->start();
+        QTRY_VERIFY_WITH_TIMEOUT(link->exchange.isLoaded(), loadMs);
         QCOMPARE(stack.writes(restarting), getsInFetchOrder() + getsInFetchOrder());
-        QCOMPARE(link.disagreements(stack, restarting), QStringList());
-        QCOMPARE(link.loads, 2);
+        QCOMPARE(link->disagreements(stack, restarting), QStringList());
+        QCOMPARE(link->loads, 2);
     }
 
 private:
+    // A link with the UART service handed to a started exchange, or null.
+    std::unique_ptr<Link> started(const QString &address)
+    {
+        auto link = std::make_unique<Link>(device(address));
+        if (!link->open())
+            return nullptr;
+        link->start();
+        return link;
+    }
+
+    // A started link whose fetch has ended, its announcements so far
+    // forgotten; null if it did not load.
+    std::unique_ptr<Link> loaded(const QString &address)
+    {
+        auto link = started(address);
+        if (!link || !QTest::qWaitFor([&] { return link->exchange.isLoaded(); }, loadMs))
+            return nullptr;
+        link->changed.clear();
+        return link;
+    }
+
     QBluetoothDeviceInfo device(const QString &address) const
     {
         const auto found = discovery.find(address);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/device.h"
+#include "exchangeprobe.h"
 
 // Reaches Device's internal state for unit tests that exercise one rule
 // without a device link.
@@ -30,14 +31,20 @@ struct DeviceProbe
 
     static ConfSetting &setting(Device &d, int id)
     {
-        for (ConfSetting &s : d.exchange.settings) {
-            if (s.id == id)
-                return s;
-        }
-        qFatal("no setting with id %d", id);
+        return ExchangeProbe::setting(d.exchange, indexOf(id));
     }
     static void gotValueFor(Device &d, int id, int value)
     {
-        d.exchange.applyDeviceValue(setting(d, id), value);
+        ExchangeProbe::storeDeviceValue(d.exchange, indexOf(id), value);
+    }
+
+private:
+    static Conf::Index indexOf(int id)
+    {
+        for (const Conf::Row &row : Conf::table) {
+            if (row.id == id)
+                return row.index;
+        }
+        qFatal("no setting with id %d", id);
     }
 };
