@@ -81,7 +81,7 @@ Item {
     // from its file, not named as a type here: a type named in this document
     // is loaded with it, and the column's documents and the controls' style
     // would then be loaded before the first frame.
-    property Item settings: null
+    property var settings: null
 
     function buildSettings() {
         if (!settings)
@@ -214,7 +214,6 @@ Item {
             active: false
             sourceComponent: Text {
                 objectName: "errorText"
-                text: page.device.errorMsg
                 color: Theme.paper
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
@@ -222,6 +221,12 @@ Item {
                 Accessible.role: Accessible.AlertMessage
                 Accessible.name: text
             }
+        }
+        // Bound from here, where the page is in scope for the QML checks.
+        Binding {
+            target: errorTextLoader.item
+            property: "text"
+            value: page.device.errorMsg
         }
 
         MouseArea {
