@@ -12,50 +12,6 @@ Item {
     // The backend whose values the controls show and set.
     required property var device
 
-    component Gap: Rectangle {
-        color: Theme.spacer
-        Layout.fillWidth: true
-    }
-
-    component Caption: Label {
-        // A step smaller than the desktop's text, whatever size that is.
-        font.pointSize: desktopText.font.pointSize * Theme.captionScale
-        color: Theme.label
-
-        FontMetrics {
-            id: desktopText
-        }
-    }
-
-    // What the two ends of the slider above it mean, one at each end; each
-    // wraps within its half when the text is large.
-    component CaptionRow: Gap {
-        id: captionRow
-
-        property alias low: lowCaption.text
-        property alias high: highCaption.text
-
-        // Whole pixels, so that the rows below do not land between pixels.
-        Layout.preferredHeight: Math.ceil(Math.max(lowCaption.height, highCaption.height))
-
-        Caption {
-            id: lowCaption
-            width: Math.min(implicitWidth, captionRow.width / 2)
-            wrapMode: Text.WordWrap
-        }
-        Caption {
-            id: highCaption
-            anchors.right: parent.right
-            width: Math.min(implicitWidth, captionRow.width / 2)
-            wrapMode: Text.WordWrap
-            horizontalAlignment: Text.AlignRight
-        }
-    }
-
-    component Filler: Item {
-        Layout.fillWidth: true
-    }
-
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
     // press leaves the view alone: it must not move under the pointer.
@@ -120,252 +76,16 @@ Item {
             page.forceActiveFocus()
     }
 
-    // A setting label ending in an on/off switch with its state text.
-    component SwitchRow: ComponentSettingLabel {
-        id: switchRow
-
-        property alias checked: toggle.checked
-        signal toggled
-
-        Layout.fillWidth: true
-        forControl: toggle
-        onLabelTapped: toggle.flip()
-
-        Filler {}
-        Label {
-            objectName: "stateText"
-            text: toggle.checked ? qsTr("On") : qsTr("Off")
-            horizontalAlignment: Text.AlignRight
-        }
-        ComponentSwitch {
-            id: toggle
-            objectName: "switch"
-            Accessible.name: switchRow.text
-            Accessible.description: switchRow.tooltipText
-            onToggled: switchRow.toggled()
-        }
-    }
-
-    // The settings themselves, built only once a device has been loaded.
-    // Sliders span it by the layout's rule (Layout.fillWidth): their own
-    // width, taken from the column's, would lag one layout pass behind.
-    component SettingsColumn: ColumnLayout {
-        id: column
-
-        required property var device
-        readonly property Item firstControl: speedHSlider
-
-        Layout.fillWidth: true
-
-        // A screen reader hears a slider's explanation and what its two ends
-        // mean; the slider's range itself does not reach it.
-        function rangeDescription(explanation, low, high) {
-            return explanation + " " + qsTr("From %1 to %2.").arg(low).arg(high)
-        }
-
-        ComponentSettingLabel {
-            id: speedHLabel
-            objectName: "speedHLabel"
-            forControl: speedHSlider
-            text: qsTr("Horizontal sensitivity")
-            tooltipText: qsTr("Horizontal pointer speed")
-        }
-        ComponentSlider {
-            id: speedHSlider
-            objectName: "speedHSlider"
-            Layout.fillWidth: true
-            Accessible.name: speedHLabel.text
-            Accessible.description: column.rangeDescription(speedHLabel.tooltipText, hSpeedCaptions.low, hSpeedCaptions.high)
-            value: column.device.confSpeedH
-            onMoved: column.device.confSpeedH = value
-        }
-        CaptionRow {
-            id: hSpeedCaptions
-            low: qsTr("Min")
-            high: qsTr("Max")
-        }
-
-        ComponentSettingLabel {
-            id: speedVLabel
-            objectName: "speedVLabel"
-            forControl: speedVSlider
-            text: qsTr("Vertical sensitivity")
-            tooltipText: qsTr("Vertical pointer speed")
-        }
-        ComponentSlider {
-            id: speedVSlider
-            objectName: "speedVSlider"
-            Layout.fillWidth: true
-            Accessible.name: speedVLabel.text
-            Accessible.description: column.rangeDescription(speedVLabel.tooltipText, vSpeedCaptions.low, vSpeedCaptions.high)
-            value: column.device.confSpeedV
-            onMoved: column.device.confSpeedV = value
-        }
-        CaptionRow {
-            id: vSpeedCaptions
-            low: qsTr("Min")
-            high: qsTr("Max")
-        }
-
-        Gap { Layout.preferredHeight: 30 }
-
-        ComponentSettingLabel {
-            id: tremorLabel
-            objectName: "tremorLabel"
-            forControl: tremorSlider
-            text: qsTr("Tremor filter")
-            tooltipText: qsTr("The tremor filter reduces unwanted pointer movement caused by shaking.")
-        }
-        ComponentSlider {
-            id: tremorSlider
-            objectName: "tremorSlider"
-            Layout.fillWidth: true
-            Accessible.name: tremorLabel.text
-            Accessible.description: column.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
-            from: 0
-            to: 4
-            stepSize: 1
-            value: column.device.confTremor
-            onMoved: column.device.confTremor = value
-        }
-        CaptionRow {
-            id: tremorCaptions
-            low: qsTr("Off")
-            high: qsTr("Max")
-        }
-
-        Gap { Layout.preferredHeight: Theme.groupGap }
-
-        SwitchRow {
-            objectName: "gestureRow"
-            text: qsTr("Gestures")
-            tooltipText: qsTr("Commonly used mouse features can be activated by gestures hands free.")
-            checked: column.device.confGestures
-            onToggled: column.device.confGestures = checked
-        }
-
-        Gap { Layout.preferredHeight: Theme.groupGap }
-
-        ComponentSettingLabel {
-            id: positionSelector
-            objectName: "positionSelector"
-            Layout.fillWidth: true
-            visible: column.device.confVerticalDirection >= 0
-            forControl: positionSwitch
-            onLabelTapped: positionSwitch.flip()
-            text: qsTr("Usage side")
-            tooltipText: qsTr("Which side of your head Vuno X is worn.")
-
-            Filler {}
-            Label { id: leftSideText; text: qsTr("Left") }
-            ComponentPositionSwitch {
-                id: positionSwitch
-                objectName: "positionSwitch"
-                Accessible.name: positionSelector.text
-                Accessible.description: positionSelector.tooltipText + " "
-                    + qsTr("%1 when off, %2 when on.").arg(leftSideText.text).arg(rightSideText.text)
-                checked: column.device.confVerticalDirection !== 0
-                onToggled: column.device.confVerticalDirection = checked ? 1 : 0
-            }
-            Label { id: rightSideText; text: qsTr("Right") }
-        }
-        Gap {
-            objectName: "positionGap"
-            Layout.preferredHeight: Theme.groupGap
-            visible: positionSelector.visible
-        }
-
-        SwitchRow {
-            id: doubleClickRow
-            objectName: "doubleClickRow"
-            text: qsTr("Double-click assistant")
-            tooltipText: qsTr("The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
-            checked: column.device.confDoubleClickEnabled
-            onToggled: column.device.confDoubleClickEnabled = checked
-        }
-        ComponentSlider {
-            id: doubleClickSlider
-            objectName: "doubleClickSlider"
-            Layout.fillWidth: true
-            Accessible.name: doubleClickRow.text
-            Accessible.description: column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
-            value: column.device.confDoubleClick
-            onMoved: column.device.confDoubleClick = value
-        }
-        CaptionRow {
-            id: doubleClickCaptions
-            low: qsTr("Short")
-            high: qsTr("Long")
-        }
-
-        Gap { Layout.preferredHeight: Theme.groupGap }
-
-        SwitchRow {
-            objectName: "buzzerRow"
-            text: qsTr("Buzzer")
-            tooltipText: qsTr("The mouse has a buzzer that plays notification sounds to assist you in using the device.")
-            checked: column.device.confBuzzer
-            onToggled: column.device.confBuzzer = checked
-        }
-
-        Gap { Layout.preferredHeight: Theme.groupGap }
-
-        ComponentSettingLabel {
-            id: powerLabel
-            objectName: "powerLabel"
-            forControl: powerSlider
-            text: qsTr("Performance")
-            tooltipText: qsTr("Performance mode selects the best wireless range or battery life.")
-        }
-        ComponentSlider {
-            id: powerSlider
-            objectName: "powerSlider"
-            Layout.fillWidth: true
-            Accessible.name: powerLabel.text
-            Accessible.description: column.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
-            from: 1
-            to: 3
-            stepSize: 1
-            value: column.device.confPowerSave
-            onMoved: column.device.confPowerSave = value
-            // The value tooltip also shows on hover where the platform
-            // would not track hovering by default.
-            hoverEnabled: true
-
-            ComponentToolTip {
-                objectName: "powerToolTip"
-                parent: powerSlider.handle
-                // A tooltip is not hidden with the column it belongs to.
-                pointerOver: powerSlider.hovered && column.visible
-                // Keyboard focus shows the setting's explanation instead:
-                // one tooltip at a time.
-                requested: powerSlider.pressed
-                text: powerSlider.value === 1 ? qsTr("Best performance")
-                    : powerSlider.value === 2 ? qsTr("Good performance and battery life.")
-                    : qsTr("Best battery life, automatic power off enabled")
-            }
-        }
-        CaptionRow {
-            id: powerCaptions
-            low: qsTr("Best performance")
-            high: qsTr("Best battery life")
-        }
-
-        Gap { Layout.preferredHeight: Theme.groupGap }
-    }
-
     // The settings are built the first time the column shows, then kept:
-    // the first frames, while the search runs, do not wait for them.
-    property SettingsColumn settings: null
+    // the first frames, while the search runs, do not wait for them. Created
+    // from its file, not named as a type here: a type named in this document
+    // is loaded with it, and the column's documents and the controls' style
+    // would then be loaded before the first frame.
+    property var settings: null
 
     function buildSettings() {
         if (!settings)
-            settings = settingsComponent.createObject(conf_container, { device: page.device })
-    }
-
-    Component {
-        id: settingsComponent
-        SettingsColumn {}
+            settings = Qt.createComponent("SettingsColumn.qml").createObject(conf_container, { device: page.device })
     }
 
     Rectangle {
@@ -474,19 +194,39 @@ Item {
         Accessible.focusable: true
         Accessible.onPressAction: searchAgain()
 
+        // The text is built with the first message, then kept: the first
+        // frames show none, and the first text starts the font system.
+        onVisibleChanged: {
+            if (visible)
+                errorTextLoader.active = true
+        }
+        Component.onCompleted: {
+            if (visible)
+                errorTextLoader.active = true
+        }
+
         // The backend translates its own messages; shown as they come. A
         // screen reader hears them as the banner's name when it takes the
         // focus (a plain text: a Label would claim the static-text role).
-        Text {
-            objectName: "errorText"
+        Loader {
+            id: errorTextLoader
             anchors.fill: parent
-            text: page.device.errorMsg
-            color: Theme.paper
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            wrapMode: Text.WordWrap
-            Accessible.role: Accessible.AlertMessage
-            Accessible.name: text
+            active: false
+            sourceComponent: Text {
+                objectName: "errorText"
+                color: Theme.paper
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+        }
+        // Bound from here, where the page is in scope for the QML checks.
+        Binding {
+            target: errorTextLoader.item
+            property: "text"
+            value: page.device.errorMsg
         }
 
         MouseArea {

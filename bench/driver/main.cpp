@@ -87,21 +87,26 @@ double replyLatencyOf(const QString &scenarioFile)
 
 void windowStart(const Options &options)
 {
-    Sample frame, frameBase, memory, memoryBase, spinnerCpu;
+    Sample frame, frameBase, frameSame, memory, memoryBase, memorySame, spinnerCpu;
     for (int run = 1; run <= options.startRuns; ++run) {
         progress("window start", run, options.startRuns);
         const StartRun program = measureStart(VUNO_DEMO_SCENARIO, VUNO_CONF);
         const StartRun window = measureStart(VUNO_DEMO_SCENARIO, BENCH_MINIMAL_WINDOW);
+        const StartRun sameContent = measureStart(VUNO_DEMO_SCENARIO, BENCH_SAME_CONTENT_WINDOW);
         const StartRun busyWindow =
             measureStart(VUNO_DEMO_SCENARIO, BENCH_MINIMAL_WINDOW, {"busy"});
         frame.add(program.firstFrameMs);
         frameBase.add(window.firstFrameMs);
+        frameSame.add(sameContent.firstFrameMs);
         memory.add(program.peakMiB);
         memoryBase.add(window.peakMiB);
+        memorySame.add(sameContent.peakMiB);
         spinnerCpu.add(busyWindow.cpuAfterFrame);
     }
-    compare("Process start to first frame, ms (minimal window)", frame, frameBase, 0, 1.10);
-    compare("Peak resident memory, MiB (minimal window)", memory, memoryBase, 1, 1.05);
+    compare("Process start to first frame, ms (minimal window)", frame, frameBase, 0, 1.20);
+    compare("Process start to first frame, ms (same-content window)", frame, frameSame, 0);
+    compare("Peak resident memory, MiB (minimal window)", memory, memoryBase, 1, 1.12);
+    compare("Peak resident memory, MiB (same-content window)", memory, memorySame, 1);
     require(!spinnerCpu.isEmpty(), "busy indicator CPU");
     table.append({"CPU of a running busy indicator, % core (minimal window, busy)", "",
                   spinnerCpu.describe(1), "", "", ""});

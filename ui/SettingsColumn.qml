@@ -1,0 +1,284 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// The device's settings, built only once a device has been loaded (the page
+// creates it from this file then, so that neither these documents nor the
+// controls' style are loaded for the first frames). Sliders span it by the
+// layout's rule (Layout.fillWidth): their own width, taken from the
+// column's, would lag one layout pass behind. Its texts belong to the page
+// in the catalogues, hence qsTranslate with the page's context.
+ColumnLayout {
+    id: column
+
+    required property var device
+    readonly property Item firstControl: speedHSlider
+
+    Layout.fillWidth: true
+
+    component Gap: Rectangle {
+        color: Theme.spacer
+        Layout.fillWidth: true
+    }
+
+    component Caption: Label {
+        // A step smaller than the desktop's text, whatever size that is.
+        font.pointSize: desktopText.font.pointSize * Theme.captionScale
+        color: Theme.label
+
+        FontMetrics {
+            id: desktopText
+        }
+    }
+
+    // What the two ends of the slider above it mean, one at each end; each
+    // wraps within its half when the text is large.
+    component CaptionRow: Gap {
+        id: captionRow
+
+        property alias low: lowCaption.text
+        property alias high: highCaption.text
+
+        // Whole pixels, so that the rows below do not land between pixels.
+        Layout.preferredHeight: Math.ceil(Math.max(lowCaption.height, highCaption.height))
+
+        Caption {
+            id: lowCaption
+            width: Math.min(implicitWidth, captionRow.width / 2)
+            wrapMode: Text.WordWrap
+        }
+        Caption {
+            id: highCaption
+            anchors.right: parent.right
+            width: Math.min(implicitWidth, captionRow.width / 2)
+            wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+
+    component Filler: Item {
+        Layout.fillWidth: true
+    }
+
+    // A setting label ending in an on/off switch with its state text.
+    component SwitchRow: ComponentSettingLabel {
+        id: switchRow
+
+        property alias checked: toggle.checked
+        signal toggled
+
+        Layout.fillWidth: true
+        forControl: toggle
+        onLabelTapped: toggle.flip()
+
+        Filler {}
+        Label {
+            objectName: "stateText"
+            text: toggle.checked ? qsTranslate("PageConfig", "On") : qsTranslate("PageConfig", "Off")
+            horizontalAlignment: Text.AlignRight
+        }
+        ComponentSwitch {
+            id: toggle
+            objectName: "switch"
+            Accessible.name: switchRow.text
+            Accessible.description: switchRow.tooltipText
+            onToggled: switchRow.toggled()
+        }
+    }
+
+    // A screen reader hears a slider's explanation and what its two ends
+    // mean; the slider's range itself does not reach it.
+    function rangeDescription(explanation, low, high) {
+        return explanation + " " + qsTranslate("PageConfig", "From %1 to %2.").arg(low).arg(high)
+    }
+
+    ComponentSettingLabel {
+        id: speedHLabel
+        objectName: "speedHLabel"
+        forControl: speedHSlider
+        text: qsTranslate("PageConfig", "Horizontal sensitivity")
+        tooltipText: qsTranslate("PageConfig", "Horizontal pointer speed")
+    }
+    ComponentSlider {
+        id: speedHSlider
+        objectName: "speedHSlider"
+        Layout.fillWidth: true
+        Accessible.name: speedHLabel.text
+        Accessible.description: column.rangeDescription(speedHLabel.tooltipText, hSpeedCaptions.low, hSpeedCaptions.high)
+        value: column.device.confSpeedH
+        onMoved: column.device.confSpeedH = value
+    }
+    CaptionRow {
+        id: hSpeedCaptions
+        low: qsTranslate("PageConfig", "Min")
+        high: qsTranslate("PageConfig", "Max")
+    }
+
+    ComponentSettingLabel {
+        id: speedVLabel
+        objectName: "speedVLabel"
+        forControl: speedVSlider
+        text: qsTranslate("PageConfig", "Vertical sensitivity")
+        tooltipText: qsTranslate("PageConfig", "Vertical pointer speed")
+    }
+    ComponentSlider {
+        id: speedVSlider
+        objectName: "speedVSlider"
+        Layout.fillWidth: true
+        Accessible.name: speedVLabel.text
+        Accessible.description: column.rangeDescription(speedVLabel.tooltipText, vSpeedCaptions.low, vSpeedCaptions.high)
+        value: column.device.confSpeedV
+        onMoved: column.device.confSpeedV = value
+    }
+    CaptionRow {
+        id: vSpeedCaptions
+        low: qsTranslate("PageConfig", "Min")
+        high: qsTranslate("PageConfig", "Max")
+    }
+
+    Gap { Layout.preferredHeight: 30 }
+
+    ComponentSettingLabel {
+        id: tremorLabel
+        objectName: "tremorLabel"
+        forControl: tremorSlider
+        text: qsTranslate("PageConfig", "Tremor filter")
+        tooltipText: qsTranslate("PageConfig", "The tremor filter reduces unwanted pointer movement caused by shaking.")
+    }
+    ComponentSlider {
+        id: tremorSlider
+        objectName: "tremorSlider"
+        Layout.fillWidth: true
+        Accessible.name: tremorLabel.text
+        Accessible.description: column.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
+        from: 0
+        to: 4
+        stepSize: 1
+        value: column.device.confTremor
+        onMoved: column.device.confTremor = value
+    }
+    CaptionRow {
+        id: tremorCaptions
+        low: qsTranslate("PageConfig", "Off")
+        high: qsTranslate("PageConfig", "Max")
+    }
+
+    Gap { Layout.preferredHeight: Theme.groupGap }
+
+    SwitchRow {
+        objectName: "gestureRow"
+        text: qsTranslate("PageConfig", "Gestures")
+        tooltipText: qsTranslate("PageConfig", "Commonly used mouse features can be activated by gestures hands free.")
+        checked: column.device.confGestures
+        onToggled: column.device.confGestures = checked
+    }
+
+    Gap { Layout.preferredHeight: Theme.groupGap }
+
+    ComponentSettingLabel {
+        id: positionSelector
+        objectName: "positionSelector"
+        Layout.fillWidth: true
+        visible: column.device.confVerticalDirection >= 0
+        forControl: positionSwitch
+        onLabelTapped: positionSwitch.flip()
+        text: qsTranslate("PageConfig", "Usage side")
+        tooltipText: qsTranslate("PageConfig", "Which side of your head Vuno X is worn.")
+
+        Filler {}
+        Label { id: leftSideText; text: qsTranslate("PageConfig", "Left") }
+        ComponentPositionSwitch {
+            id: positionSwitch
+            objectName: "positionSwitch"
+            Accessible.name: positionSelector.text
+            Accessible.description: positionSelector.tooltipText + " "
+                + qsTranslate("PageConfig", "%1 when off, %2 when on.").arg(leftSideText.text).arg(rightSideText.text)
+            checked: column.device.confVerticalDirection !== 0
+            onToggled: column.device.confVerticalDirection = checked ? 1 : 0
+        }
+        Label { id: rightSideText; text: qsTranslate("PageConfig", "Right") }
+    }
+    Gap {
+        objectName: "positionGap"
+        Layout.preferredHeight: Theme.groupGap
+        visible: positionSelector.visible
+    }
+
+    SwitchRow {
+        id: doubleClickRow
+        objectName: "doubleClickRow"
+        text: qsTranslate("PageConfig", "Double-click assistant")
+        tooltipText: qsTranslate("PageConfig", "The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
+        checked: column.device.confDoubleClickEnabled
+        onToggled: column.device.confDoubleClickEnabled = checked
+    }
+    ComponentSlider {
+        id: doubleClickSlider
+        objectName: "doubleClickSlider"
+        Layout.fillWidth: true
+        Accessible.name: doubleClickRow.text
+        Accessible.description: column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
+        value: column.device.confDoubleClick
+        onMoved: column.device.confDoubleClick = value
+    }
+    CaptionRow {
+        id: doubleClickCaptions
+        low: qsTranslate("PageConfig", "Short")
+        high: qsTranslate("PageConfig", "Long")
+    }
+
+    Gap { Layout.preferredHeight: Theme.groupGap }
+
+    SwitchRow {
+        objectName: "buzzerRow"
+        text: qsTranslate("PageConfig", "Buzzer")
+        tooltipText: qsTranslate("PageConfig", "The mouse has a buzzer that plays notification sounds to assist you in using the device.")
+        checked: column.device.confBuzzer
+        onToggled: column.device.confBuzzer = checked
+    }
+
+    Gap { Layout.preferredHeight: Theme.groupGap }
+
+    ComponentSettingLabel {
+        id: powerLabel
+        objectName: "powerLabel"
+        forControl: powerSlider
+        text: qsTranslate("PageConfig", "Performance")
+        tooltipText: qsTranslate("PageConfig", "Performance mode selects the best wireless range or battery life.")
+    }
+    ComponentSlider {
+        id: powerSlider
+        objectName: "powerSlider"
+        Layout.fillWidth: true
+        Accessible.name: powerLabel.text
+        Accessible.description: column.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
+        from: 1
+        to: 3
+        stepSize: 1
+        value: column.device.confPowerSave
+        onMoved: column.device.confPowerSave = value
+        // The value tooltip also shows on hover where the platform
+        // would not track hovering by default.
+        hoverEnabled: true
+
+        ComponentToolTip {
+            objectName: "powerToolTip"
+            parent: powerSlider.handle
+            // A tooltip is not hidden with the column it belongs to.
+            pointerOver: powerSlider.hovered && column.visible
+            // Keyboard focus shows the setting's explanation instead:
+            // one tooltip at a time.
+            requested: powerSlider.pressed
+            text: powerSlider.value === 1 ? qsTranslate("PageConfig", "Best performance")
+                : powerSlider.value === 2 ? qsTranslate("PageConfig", "Good performance and battery life.")
+                : qsTranslate("PageConfig", "Best battery life, automatic power off enabled")
+        }
+    }
+    CaptionRow {
+        id: powerCaptions
+        low: qsTranslate("PageConfig", "Best performance")
+        high: qsTranslate("PageConfig", "Best battery life")
+    }
+
+    Gap { Layout.preferredHeight: Theme.groupGap }
+}
