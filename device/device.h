@@ -3,6 +3,7 @@
 #include "deviceinfo.h"
 #include "protocol/confsetting.h"
 #include "protocol/replymatcher.h"
+#include "searchschedule.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothUuid>
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class HostWatch;
 class QTimer;
 
 // Backend of the window: finds the one device, connects to it, reads and
@@ -48,6 +50,9 @@ class Device : public QObject
         int confPowerSave READ confPowerSave WRITE setConfPowerSave NOTIFY confPowerSaveChanged)
     Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE setConfVerticalDirection
                    NOTIFY confVerticalDirectionChanged)
+    // Seconds until the window searches again by itself; -1 while no such
+    // search is counted down.
+    Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
 
 public:
     Device();
@@ -61,6 +66,7 @@ public:
     bool isConnecting() const { return connecting; }
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
+    int searchAgainIn() const { return secondsToSearch; }
 
     // The settings' accessors; the records come from the settings table.
     int confSpeedV() const { return settings[Conf::SpeedV].value; }
@@ -106,6 +112,7 @@ signals:
     void confGesturesChanged();
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
+    void searchAgainInChanged();
 
 public slots:
     void startDeviceDiscovery();
@@ -145,7 +152,14 @@ private:
     void leaveDeadEnd();
     void releaseService();
     void releaseController();
-    const char *unlessAdapterOff(const char *sourceText) const;
+    const char *unlessHostExplains(const char *sourceText) const;
+
+    void search();
+    void awaitNextSearch();
+    void searchByItself();
+    void searchNow(const char *reason);
+    void stopWaiting();
+    void showCountdown();
 
     void initSettings();
     void gotValue(int value);
@@ -210,4 +224,14 @@ private:
     QTimer *updateTimer = nullptr;
     // Bounds the UART service set-up, from the connection to the fetch.
     QTimer *setupTimer = nullptr;
+
+    // The search the window makes by itself while no device is loaded.
+    SearchSchedule schedule;
+    QTimer *searchTimer = nullptr;
+    // Ticks the countdown the banner shows; runs only while it is shown.
+    QTimer *countdownTimer = nullptr;
+    int secondsToSearch = -1;
+    // The adapter is off: its coming on starts the search, not the clock.
+    bool waitingForPower = false;
+    HostWatch *hostWatch = nullptr;
 };

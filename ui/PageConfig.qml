@@ -451,7 +451,7 @@ Item {
         objectName: "errorBanner"
         anchors.centerIn: parent
         width: Math.min(page.width - 20, 480)
-        height: 40
+        height: 40 + (countdown.visible ? countdown.height + 6 : 0)
         radius: 5
         color: Theme.banner
         visible: page.device.errorMsg !== ""
@@ -478,8 +478,11 @@ Item {
         // screen reader hears them as the banner's name when it takes the
         // focus (a plain text: a Label would claim the static-text role).
         Text {
+            id: message
             objectName: "errorText"
-            anchors.fill: parent
+            anchors.left: parent.left
+            anchors.right: parent.right
+            height: 40
             text: page.device.errorMsg
             color: Theme.paper
             horizontalAlignment: Text.AlignHCenter
@@ -487,6 +490,23 @@ Item {
             wrapMode: Text.WordWrap
             Accessible.role: Accessible.AlertMessage
             Accessible.name: text
+        }
+
+        // When the window searches again by itself. Left out of the
+        // accessible tree: a screen reader hears the message once, not each
+        // passing second.
+        Text {
+            id: countdown
+            objectName: "searchCountdown"
+            anchors.top: message.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: page.device.searchAgainIn > 0
+            text: qsTr("Searching again in %1 s").arg(page.device.searchAgainIn)
+            color: Theme.paper
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            Accessible.ignored: true
         }
 
         MouseArea {

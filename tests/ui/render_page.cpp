@@ -38,6 +38,9 @@ bool applyState(const QString &state, FakeDevice &device)
     } else if (state == QLatin1String("error") || state == QLatin1String("focus-banner")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"errorMsg", QCoreApplication::translate("main", "Disconnected")}});
+    } else if (state == QLatin1String("waiting")) {
+        device.update({{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
+                       {"searchAgainIn", 10}});
     } else if (state == QLatin1String("noside")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"confVerticalDirection", -1}});
