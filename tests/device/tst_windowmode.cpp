@@ -134,7 +134,8 @@ private slots:
         QTest::qWait(4500); // longer than the first wait of the schedule
         QCOMPARE(rig.log().count("start search"), 1);
         QCOMPARE(rig.eventCount("discovery-start"), 0);
-        QCOMPARE(rig.errors(), QStringList{"The Bluetooth adapter is powered off."});
+        // The message came with the window; nothing after it while it waits.
+        QCOMPARE(rig.errors(), QStringList());
 
         QVERIFY(rig.stack().setPowered(true));
         QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
