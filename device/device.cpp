@@ -56,8 +56,8 @@ Device::Device()
 
     searchTimer = singleShotTimer(this);
     connect(searchTimer, &QTimer::timeout, this, &Device::searchByItself);
-    countdownTimer = new QTimer(this);
-    countdownTimer->setInterval(1000);
+    countdownTimer = singleShotTimer(this);
+    countdownTimer->setTimerType(Qt::PreciseTimer);
     connect(countdownTimer, &QTimer::timeout, this, &Device::showCountdown);
     hostWatch = new HostWatch(this);
     connect(hostWatch, &HostWatch::poweredOn, this, [this] {

@@ -228,7 +228,7 @@ private:
     // The search the window makes by itself while no device is loaded.
     SearchSchedule schedule;
     QTimer *searchTimer = nullptr;
-    // Ticks the countdown the banner shows; runs only while it is shown.
+    // Wakes the countdown the banner shows when its number is to change.
     QTimer *countdownTimer = nullptr;
     int secondsToSearch = -1;
     // The adapter is off: its coming on starts the search, not the clock.

@@ -17,8 +17,6 @@ void Device::awaitNextSearch()
     hostWatch->renew();
     waitingForPower = BluetoothHost::isPoweredOff();
     searchTimer->start(schedule.next());
-    if (!waitingForPower)
-        countdownTimer->start();
     showCountdown();
 }
 
@@ -51,11 +49,22 @@ void Device::stopWaiting()
     showCountdown();
 }
 
+// The seconds go by in fives, and one by one only for the last five,
+// rounded up so that the search never comes later than shown. The clock
+// wakes the program only when the shown number changes: a waiting window
+// should cost next to nothing.
 void Device::showCountdown()
 {
     int seconds = -1;
-    if (countdownTimer->isActive() && searchTimer->isActive())
-        seconds = qMax(1, (searchTimer->remainingTime() + 500) / 1000);
+    if (searchTimer->isActive() && !waitingForPower) {
+        const int remaining = searchTimer->remainingTime();
+        seconds = qMax(1, (remaining + 999) / 1000);
+        if (seconds > 5)
+            seconds = (seconds + 4) / 5 * 5;
+        const int nextShown = seconds > 5 ? seconds - 5 : seconds - 1;
+        if (nextShown > 0)
+            countdownTimer->start(qMax(1, remaining - nextShown * 1000));
+    }
     if (seconds == secondsToSearch)
         return;
     secondsToSearch = seconds;

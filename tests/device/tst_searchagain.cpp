@@ -1,7 +1,9 @@
 #include "windowrig.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QSet>
 #include <QTest>
 
 namespace {
@@ -173,17 +175,29 @@ private slots:
     }
 
     // The schedule backs off while the device stays away; a press searches at
-    // once and starts it over. The countdown never repeats the message.
+    // once and starts it over. The countdown never repeats the message, and
+    // changes only in steps of five seconds, by the second for the last five.
     void bannerPressSearchesAtOnce()
     {
         WindowRig rig;
         QVERIFY(rig.start(Scenario()));
+        QList<int> shown;
+        QObject::connect(&rig.device(), &Device::searchAgainInChanged, &rig.device(),
+                         [&] { shown.append(searchAgainIn(rig)); });
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), notFound, 5000);
         QCOMPARE(searchAgainIn(rig), 3);
         QTRY_COMPARE_WITH_TIMEOUT(rig.log().count("start search"), 2, 3000 + 2000);
         QTRY_COMPARE_WITH_TIMEOUT(searchAgainIn(rig), 10, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(searchAgainIn(rig), 4, 10000);
         // One message per outcome, however many seconds were counted down.
         QCOMPARE(rig.errors(), (QStringList{notFound, notFound}));
+        const QSet<int> steps = {-1, 1, 2, 3, 4, 5, 10};
+        for (int i = 0; i < shown.size(); ++i) {
+            QVERIFY2(steps.contains(shown[i]), qPrintable(QDebug::toString(shown)));
+            if (i > 0 && shown[i] != -1 && shown[i - 1] != -1)
+                QVERIFY2(shown[i] < shown[i - 1], qPrintable(QDebug::toString(shown)));
+        }
+        QVERIFY2(shown.contains(10) && shown.contains(5), qPrintable(QDebug::toString(shown)));
 
         rig.clickBanner();
         QCOMPARE(rig.log().count("start search"), 3);
