@@ -55,6 +55,8 @@ Device::Device()
     });
 
     searchTimer = singleShotTimer(this);
+    // A coarse timer may fire up to 5 % early: the wait is a lower bound.
+    searchTimer->setTimerType(Qt::PreciseTimer);
     connect(searchTimer, &QTimer::timeout, this, &Device::searchByItself);
     countdownTimer = singleShotTimer(this);
     countdownTimer->setTimerType(Qt::PreciseTimer);
