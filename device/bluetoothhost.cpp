@@ -2,6 +2,19 @@
 
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+
+bool BluetoothHost::serviceRunning()
+{
+    const QDBusConnection bus = QDBusConnection::systemBus();
+    return bus.isConnected() && bus.interface()->isServiceRegistered(QStringLiteral("org.bluez"));
+}
+
+bool BluetoothHost::hasAdapter()
+{
+    return !QBluetoothLocalDevice::allDevices().isEmpty();
+}
 
 // A fresh local-device object each time: it reads the adapter's state when
 // it is made, while a long-lived one would depend on change signals that may

@@ -5,6 +5,12 @@ class QBluetoothAddress;
 // What the local Bluetooth stack says right now about its adapter and links.
 namespace BluetoothHost {
 
+// The Bluetooth daemon holds its name on the system bus.
+bool serviceRunning();
+
+// The daemon offers at least one adapter.
+bool hasAdapter();
+
 // An adapter is there and switched off.
 bool isPoweredOff();
 

@@ -159,8 +159,9 @@ void Device::serviceError(QLowEnergyService::ServiceError error)
         exchange.writeFailed();
     }
     setupTimer->stop();
-    reportError(QT_TRANSLATE_NOOP("main", "Error retrying to connect in 3 seconds"));
+    // The reconnection below is the retry: no automatic search besides it.
     retryPending = true;
+    reportError(QT_TRANSLATE_NOOP("main", "Error retrying to connect in 3 seconds"));
     timer->start(3000);
 }
 
@@ -186,7 +187,7 @@ void Device::timeoutTimerSlot()
     qDebug("Could not connect to : %s", currentAddress.toUtf8().constData());
     qDebug("No more addresses to try");
     updateSpinner();
-    reportError(unlessAdapterOff(QT_TRANSLATE_NOOP("main", "No device found")));
+    reportError(unlessHostExplains(QT_TRANSLATE_NOOP("main", "No device found")));
 }
 
 // Drops the link of a set-up that failed and searches again.

@@ -1,5 +1,6 @@
 #include "device.h"
 #include "bluetoothhost.h"
+#include "hostwatch.h"
 #include "systemlink.h"
 
 #include <QCoreApplication>
@@ -50,6 +51,27 @@ Device::Device()
         failSetup(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
     });
 
+    searchTimer = singleShotTimer(this);
+    // A coarse timer may fire up to 5 % early: the wait is a lower bound.
+    searchTimer->setTimerType(Qt::PreciseTimer);
+    connect(searchTimer, &QTimer::timeout, this, &Device::searchByItself);
+    countdownTimer = singleShotTimer(this);
+    countdownTimer->setTimerType(Qt::PreciseTimer);
+    connect(countdownTimer, &QTimer::timeout, this, &Device::showCountdown);
+    hostWatch = new HostWatch(this);
+    connect(hostWatch, &HostWatch::poweredOn, this, [this] {
+        if (waitingForPower)
+            searchNow("the adapter is on");
+    });
+    connect(hostWatch, &HostWatch::linkUp, this, [this](const QBluetoothAddress &address) {
+        if (searchTimer->isActive() && address == currentDevice.getDevice().address())
+            searchNow("the system connected the device");
+    });
+    connect(this, &Device::loadDoneChanged, this, [this] {
+        if (loadDone)
+            schedule.restart();
+    });
+
     discoveryAgent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
     discoveryAgent->setLowEnergyDiscoveryTimeout(2000);
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
@@ -93,6 +115,8 @@ void Device::setError(const QString &text)
 {
     errorMsg = text;
     emit errorMsgChanged();
+    if (!text.isEmpty())
+        awaitNextSearch();
 }
 
 void Device::reportError(const char *sourceText)
@@ -108,9 +132,14 @@ void Device::failSetup(const char *sourceText)
     reportError(sourceText);
 }
 
-// An outcome that a switched-off adapter explains gets the adapter's message.
-const char *Device::unlessAdapterOff(const char *sourceText) const
+// An outcome that the local stack explains (no Bluetooth service, no
+// adapter, or a switched-off one) gets that message instead.
+const char *Device::unlessHostExplains(const char *sourceText) const
 {
+    if (!BluetoothHost::serviceRunning())
+        return QT_TRANSLATE_NOOP("main", "The Bluetooth service is not running.");
+    if (!BluetoothHost::hasAdapter())
+        return QT_TRANSLATE_NOOP("main", "No Bluetooth adapter found.");
     if (BluetoothHost::isPoweredOff())
         return QT_TRANSLATE_NOOP("main", "The Bluetooth adapter is powered off.");
     return sourceText;

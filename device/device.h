@@ -2,6 +2,7 @@
 
 #include "deviceinfo.h"
 #include "protocol/settingsexchange.h"
+#include "searchschedule.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothUuid>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <string>
 
+class HostWatch;
 class QTimer;
 
 // Backend of the window: finds the one device, connects to it, reads and
@@ -44,6 +46,9 @@ class Device : public QObject
         int confPowerSave READ confPowerSave WRITE setConfPowerSave NOTIFY confPowerSaveChanged)
     Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE setConfVerticalDirection
                    NOTIFY confVerticalDirectionChanged)
+    // Seconds until the window searches again by itself; -1 while no such
+    // search is counted down.
+    Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
 
 public:
     Device();
@@ -57,6 +62,7 @@ public:
     bool isConnecting() const { return connecting; }
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
+    int searchAgainIn() const { return secondsToSearch; }
 
     // The settings' accessors; the exchange keeps the records.
     int confSpeedV() const { return exchange.value(Conf::SpeedV); }
@@ -102,6 +108,7 @@ signals:
     void confGesturesChanged();
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
+    void searchAgainInChanged();
 
 public slots:
     void startDeviceDiscovery();
@@ -141,7 +148,14 @@ private:
     void leaveDeadEnd();
     void releaseService();
     void releaseController();
-    const char *unlessAdapterOff(const char *sourceText) const;
+    const char *unlessHostExplains(const char *sourceText) const;
+
+    void search();
+    void awaitNextSearch();
+    void searchByItself();
+    void searchNow(const char *reason);
+    void stopWaiting();
+    void showCountdown();
 
     void writeSetting(Conf::Index index, int value) { exchange.write(index, value); }
     void commandAcknowledged();
@@ -178,4 +192,14 @@ private:
     QTimer *timeoutTimer = nullptr;
     // Bounds the UART service set-up, from the connection to the fetch.
     QTimer *setupTimer = nullptr;
+
+    // The search the window makes by itself while no device is loaded.
+    SearchSchedule schedule;
+    QTimer *searchTimer = nullptr;
+    // Wakes the countdown the banner shows when its number is to change.
+    QTimer *countdownTimer = nullptr;
+    int secondsToSearch = -1;
+    // The adapter is off: its coming on starts the search, not the clock.
+    bool waitingForPower = false;
+    HostWatch *hostWatch = nullptr;
 };

@@ -30,11 +30,11 @@ void Device::deviceDisconnected()
     clear();
     if (retryPending) {
         retryPending = false;
-        startDeviceDiscovery();
+        search();
         return;
     }
     emit disconnected();
-    reportError(unlessAdapterOff(QT_TRANSLATE_NOOP("main", "Disconnected")));
+    reportError(unlessHostExplains(QT_TRANSLATE_NOOP("main", "Disconnected")));
 }
 
 void Device::clear()

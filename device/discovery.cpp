@@ -28,7 +28,16 @@ QString discoveryErrorKey(QBluetoothDeviceDiscoveryAgent::Error error)
 
 } // namespace
 
+// A search asked for (the window opening, the banner pressed): at once, and
+// the next automatic one comes after the shortest wait again.
 void Device::startDeviceDiscovery()
+{
+    stopWaiting();
+    schedule.restart();
+    search();
+}
+
+void Device::search()
 {
     if (scanning) {
         qInfo("already scanning");
@@ -85,9 +94,12 @@ void Device::deviceScanFinished()
         reportError(QT_TRANSLATE_NOOP("main", "Paired to too many Vunos, only one allowed"));
         updateSpinner();
     } else if (foundCount == 0) {
-        reportError(unlessAdapterOff(QT_TRANSLATE_NOOP("main", "Could not find Vuno X")));
+        reportError(unlessHostExplains(QT_TRANSLATE_NOOP("main", "Could not find Vuno X")));
         updateSpinner();
     } else {
+        // The message of the outcome that led here is over.
+        if (!errorMsg.isEmpty())
+            setError(QString());
         connecting = true;
         emit connectingChanged();
         scanServices(currentAddress);
@@ -107,7 +119,8 @@ void Device::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)
         reportError(QT_TRANSLATE_NOOP("main", "The Bluetooth adapter is powered off."));
         break;
     case QBluetoothDeviceDiscoveryAgent::InputOutputError:
-        reportError(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
+        // Also what Qt reports when it finds no daemon or no adapter.
+        reportError(unlessHostExplains(QT_TRANSLATE_NOOP("main", "Error connecting to device.")));
         break;
     case QBluetoothDeviceDiscoveryAgent::UnknownError:
         reportError(QT_TRANSLATE_NOOP("main", "Error, try to repair device"));

@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Tryk for at søge igen.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Søger igen om %1 s</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Opdateringsfejl, er Vuno forbundet?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>Bluetooth-tjenesten kører ikke.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Ingen Bluetooth-adapter fundet.</translation>
     </message>
 </context>
 </TS>

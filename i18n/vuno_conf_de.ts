@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Drücken, um erneut zu suchen.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Neue Suche in %1 s</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Fehler beim Aktualisieren, ist Vuno verbunden?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>Der Bluetooth-Dienst läuft nicht.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Kein Bluetooth-Adapter gefunden.</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Pulse para buscar de nuevo.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Nueva búsqueda en %1 s</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Error de actualización, ¿está conectado el Vuno?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>El servicio Bluetooth no se está ejecutando.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>No se ha encontrado ningún adaptador Bluetooth.</translation>
     </message>
 </context>
 </TS>

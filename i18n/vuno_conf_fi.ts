@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Etsi uudelleen painamalla.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Haetaan uudelleen %1 s:n kuluttua</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Päivitysvirhe, onko Vuno yhdistetty?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>Bluetooth-palvelu ei ole käynnissä.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Bluetooth-sovitinta ei löytynyt.</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Appuyez pour rechercher à nouveau.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Nouvelle recherche dans %1 s</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Erreur de mise à jour, le Vuno est-il connecté ?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>Le service Bluetooth n&apos;est pas lancé.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Aucun adaptateur Bluetooth trouvé.</translation>
     </message>
 </context>
 </TS>

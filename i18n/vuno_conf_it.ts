@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Premi per cercare di nuovo.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Nuova ricerca tra %1 s</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Errore di aggiornamento, il Vuno è connesso?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>Il servizio Bluetooth non è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Nessun adattatore Bluetooth trovato.</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>押すと再検索します。</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>%1 秒後に再検索します</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>更新できませんでした。Vuno は接続されていますか？</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>Bluetooth サービスが起動していません。</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Bluetooth アダプターが見つかりません。</translation>
     </message>
 </context>
 </TS>

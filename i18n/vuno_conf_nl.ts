@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Druk om opnieuw te zoeken.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Over %1 s opnieuw zoeken</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Updatefout, is de Vuno verbonden?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>De Bluetooth-service draait niet.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Geen Bluetooth-adapter gevonden.</translation>
     </message>
 </context>
 </TS>

@@ -131,6 +131,10 @@
         <source>Press to search again.</source>
         <translation>Tryck för att söka igen.</translation>
     </message>
+    <message>
+        <source>Searching again in %1 s</source>
+        <translation>Söker igen om %1 s</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -189,6 +193,14 @@
     <message>
         <source>Update error, is Vuno connected?</source>
         <translation>Uppdateringsfel, är Vuno ansluten?</translation>
+    </message>
+    <message>
+        <source>The Bluetooth service is not running.</source>
+        <translation>Bluetooth-tjänsten körs inte.</translation>
+    </message>
+    <message>
+        <source>No Bluetooth adapter found.</source>
+        <translation>Ingen Bluetooth-adapter hittades.</translation>
     </message>
 </context>
 </TS>

@@ -171,7 +171,7 @@ Item {
         objectName: "errorBanner"
         anchors.centerIn: parent
         width: Math.min(page.width - 20, 480)
-        height: 40
+        height: 40 + (bannerTexts.item ? bannerTexts.item.countdownHeight : 0)
         radius: 5
         color: Theme.banner
         visible: page.device.errorMsg !== ""
@@ -198,35 +198,67 @@ Item {
         // frames show none, and the first text starts the font system.
         onVisibleChanged: {
             if (visible)
-                errorTextLoader.active = true
+                bannerTexts.active = true
         }
         Component.onCompleted: {
             if (visible)
-                errorTextLoader.active = true
+                bannerTexts.active = true
         }
 
         // The backend translates its own messages; shown as they come. A
         // screen reader hears them as the banner's name when it takes the
         // focus (a plain text: a Label would claim the static-text role).
         Loader {
-            id: errorTextLoader
-            anchors.fill: parent
+            id: bannerTexts
+            anchors.left: parent.left
+            anchors.right: parent.right
             active: false
-            sourceComponent: Text {
-                objectName: "errorText"
-                color: Theme.paper
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                wrapMode: Text.WordWrap
-                Accessible.role: Accessible.AlertMessage
-                Accessible.name: text
+            sourceComponent: Column {
+                id: texts
+
+                property alias message: messageText.text
+                property int searchAgainIn: -1
+                readonly property real countdownHeight: countdown.visible ? countdown.height + 6 : 0
+
+                Text {
+                    id: messageText
+                    objectName: "errorText"
+                    width: texts.width
+                    height: 40
+                    color: Theme.paper
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.role: Accessible.AlertMessage
+                    Accessible.name: text
+                }
+
+                // When the window searches again by itself. Left out of the
+                // accessible tree: a screen reader hears the message once,
+                // not each passing second.
+                Text {
+                    id: countdown
+                    objectName: "searchCountdown"
+                    width: texts.width
+                    visible: texts.searchAgainIn > 0
+                    text: qsTr("Searching again in %1 s").arg(texts.searchAgainIn)
+                    color: Theme.paper
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.ignored: true
+                }
             }
         }
         // Bound from here, where the page is in scope for the QML checks.
         Binding {
-            target: errorTextLoader.item
-            property: "text"
+            target: bannerTexts.item
+            property: "message"
             value: page.device.errorMsg
+        }
+        Binding {
+            target: bannerTexts.item
+            property: "searchAgainIn"
+            value: page.device.searchAgainIn
         }
 
         MouseArea {

@@ -21,6 +21,7 @@ struct Options
     int idleMs = 10000;
     int sliderRuns = 5;
     int soakCycles = 200;
+    int waitingMs = 60000;
 };
 
 struct Row
@@ -154,6 +155,21 @@ double timeToReady(const Options &options)
     return fetchBase.isEmpty() || latency < 0 ? 0 : fetchBase.median() / 9 - latency;
 }
 
+void waitingWithoutDevice(const Options &options)
+{
+    progress("waiting with no device", 1, 1);
+    Sample waiting;
+    waiting.add(measureWaiting(VUNO_NO_DEVICE_SCENARIO, VUNO_CONF, options.waitingMs));
+    require(!waiting.isEmpty(), "CPU while waiting");
+    const double median = waiting.median();
+    table.append(
+        {QStringLiteral("CPU waiting with no device, %1 s, % core").arg(options.waitingMs / 1000.0),
+         waiting.describe(3), "", "", "< 0.1 %",
+         median < 0     ? ""
+         : median < 0.1 ? "yes"
+                        : "no"});
+}
+
 void sliderFidelity(const Options &options, double stackFloorMs)
 {
     Sample commands, final, gap, ideal, inDevice, toCommand;
@@ -238,14 +254,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption idle("idle-seconds", "Idle CPU window.", "s", "10");
     const QCommandLineOption sliderRuns("slider-runs", "Runs of the slider drag.", "n", "5");
     const QCommandLineOption soakCycles("soak-cycles", "Cycles of the soak (0: none).", "n", "200");
-    parser.addOptions({quick, startRuns, readyRuns, idle, sliderRuns, soakCycles});
+    const QCommandLineOption waiting(
+        "waiting-seconds", "CPU window while waiting with no device (0: none).", "s", "60");
+    parser.addOptions({quick, startRuns, readyRuns, idle, sliderRuns, soakCycles, waiting});
     parser.process(app);
 
-    Options options{parser.value(startRuns).toInt(), parser.value(readyRuns).toInt(),
-                    int(parser.value(idle).toDouble() * 1000), parser.value(sliderRuns).toInt(),
-                    parser.value(soakCycles).toInt()};
+    Options options{
+        parser.value(startRuns).toInt(),           parser.value(readyRuns).toInt(),
+        int(parser.value(idle).toDouble() * 1000), parser.value(sliderRuns).toInt(),
+        parser.value(soakCycles).toInt(),          int(parser.value(waiting).toDouble() * 1000)};
     if (parser.isSet(quick))
-        options = {1, 1, 500, 1, 2};
+        options = {1, 1, 500, 1, 2, 500};
 
     if (options.startRuns > 0)
         windowStart(options);
@@ -256,6 +275,8 @@ int main(int argc, char *argv[])
         sliderFidelity(options, stackFloorMs);
     if (options.soakCycles > 0)
         soak(options);
+    if (options.waitingMs > 0)
+        waitingWithoutDevice(options);
     printTable();
     if (!missing.isEmpty()) {
         std::fprintf(stderr, "bench: no figures for: %s\n", qPrintable(missing.join(", ")));

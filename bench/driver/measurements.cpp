@@ -104,6 +104,22 @@ ReadyRun measureReady(const QString &scenario, const QString &program, int idleM
     return run;
 }
 
+double measureWaiting(const QString &scenario, const QString &program, int ms)
+{
+    ChildRun child;
+    if (!child.start(scenario, program)) {
+        warn(child.errorString());
+        return -1;
+    }
+    if (child.waitForLogLine("scan done", 20000) < 0) {
+        warn(program + ": no search ended");
+        return -1;
+    }
+    const CpuWatch cpu(child.pid());
+    child.idle(ms);
+    return cpu.percent();
+}
+
 QList<QJsonObject> runHarness(const QString &program, const QStringList &arguments, int timeoutMs)
 {
     QProcess harness;

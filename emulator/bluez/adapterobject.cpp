@@ -45,6 +45,14 @@ void AdapterObject::setPowered(bool powered)
     setValue(QStringLiteral("Powered"), powered);
 }
 
+void AdapterObject::unplug()
+{
+    m_discoveryClients.clear();
+    m_transports.clear();
+    setValue(QStringLiteral("Discovering"), false);
+    emit scanChanged();
+}
+
 bool AdapterObject::refuseWhenOff()
 {
     if (isPowered())

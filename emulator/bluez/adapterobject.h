@@ -26,6 +26,8 @@ public:
     bool isScanningFor(bool classicDevices) const;
     void setPowered(bool powered);
     void setDeviceRemover(DeviceRemover remover) { m_removeDevice = std::move(remover); }
+    // Taken off the bus: every discovery ends with it.
+    void unplug();
 
     // The methods of org.bluez.Adapter1, for the call being handled.
     void startDiscovery();

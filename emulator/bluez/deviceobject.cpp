@@ -190,6 +190,13 @@ void DeviceObject::dropLink(const QString &reason)
     }
 }
 
+void DeviceObject::leaveBus()
+{
+    removeGatt();
+    if (manager())
+        manager()->remove(this);
+}
+
 void DeviceObject::endLink(const QString &reason)
 {
     m_resolveTimer.stop();

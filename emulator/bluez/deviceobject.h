@@ -44,6 +44,8 @@ public:
     void replaceWhenLinkDown(const DeviceSetup &setup, std::unique_ptr<Peripheral> peripheral);
     // The remote ends the link (it dropped out of range, rebooted, or the adapter went down).
     void dropLink(const QString &reason);
+    // Its adapter went away: the device's objects leave the bus with it.
+    void leaveBus();
     // Logged before it is sent, so that whatever a client received is in the log.
     bool notify(const QString &characteristicUuid, const QByteArray &value, const QString &source);
     // A GATT call the remote answers late; it fails if the link goes first.

@@ -4,6 +4,8 @@
 #include "world/emulatedworld.h"
 #include "world/scenarioparser.h"
 
+#include <QDBusConnectionInterface>
+
 const QString ControlService::serviceName = QStringLiteral("org.vuno.Emulator");
 const QString ControlService::objectPath = QStringLiteral("/org/vuno/Emulator");
 
@@ -63,6 +65,38 @@ int ControlService::GetSetting(const QString &address, int id)
     if (!m_world->setting(address, id, &value, &error))
         refuse(error);
     return value;
+}
+
+void ControlService::SetAdapterPresent(bool present)
+{
+    record(QStringLiteral("SetAdapterPresent"), {{QStringLiteral("present"), present}});
+    QString error;
+    if (!m_world->setAdapterPresent(present, &error))
+        refuse(error);
+}
+
+void ControlService::SystemConnect(const QString &address)
+{
+    record(QStringLiteral("SystemConnect"), {{QStringLiteral("device"), address}});
+    QString error;
+    if (!m_world->systemConnect(address, &error))
+        refuse(error);
+}
+
+// bluetoothd stopped or started: its name leaves the bus or comes back, with
+// the world as it was. Clients see the name's owner change, as they do.
+void ControlService::SetServiceRunning(bool running)
+{
+    record(QStringLiteral("SetServiceRunning"), {{QStringLiteral("running"), running}});
+    QDBusConnection bus = QDBusConnection::systemBus();
+    const QString name = QStringLiteral("org.bluez");
+    if (bus.interface()->isServiceRegistered(name) == running) {
+        refuse(running ? QStringLiteral("the service is running already")
+                       : QStringLiteral("the service is not running"));
+        return;
+    }
+    if (!(running ? bus.registerService(name) : bus.unregisterService(name)))
+        refuse(bus.lastError().message());
 }
 
 void ControlService::SetPowered(bool powered)

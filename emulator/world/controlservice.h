@@ -32,6 +32,9 @@ public slots:
     void AddDevice(const QString &json);
     void UpdateDevice(const QString &json);
     void RemoveDevice(const QString &address);
+    void SetAdapterPresent(bool present);
+    void SystemConnect(const QString &address);
+    void SetServiceRunning(bool running);
 
 private:
     void record(const QString &method, const QJsonObject &arguments);

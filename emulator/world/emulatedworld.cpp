@@ -12,10 +12,11 @@ EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectManager *objects, E
                              QObject *parent)
     : QObject(parent), m_objects(objects), m_log(log)
 {
-    if (!scenario.adapter.present)
-        return;
+    // An absent adapter is still made, off the bus, so that it can be
+    // plugged in later with the devices around it.
     m_adapter = new AdapterObject(scenario.adapter, log, this);
-    m_objects->add(m_adapter);
+    if (scenario.adapter.present)
+        m_objects->add(m_adapter);
     m_adapter->setDeviceRemover([this](const QString &path) {
         for (DeviceObject *device : std::as_const(m_devices)) {
             if (device->path() == path && m_objects->contains(path))
@@ -41,10 +42,6 @@ bool EmulatedWorld::addDevice(const DeviceSetup &setup, QString *error)
 {
     QString unused;
     error = error ? error : &unused;
-    if (!m_adapter) {
-        *error = QStringLiteral("there is no adapter");
-        return false;
-    }
     if (m_devices.contains(setup.address)) {
         *error = QStringLiteral("%1 exists already").arg(setup.address);
         return false;
@@ -54,12 +51,64 @@ bool EmulatedWorld::addDevice(const DeviceSetup &setup, QString *error)
         peripheral = std::make_unique<VunoPeripheral>(setup.vuno);
     auto *device = new DeviceObject(setup, m_adapter, std::move(peripheral), m_log);
     m_devices.insert(setup.address, device);
+    if (!adapterPresent())
+        return true;
     if (setup.known)
         appear(device);
     else if (isScanned(device))
         scheduleAppearance(device);
     if (setup.connection.heldBySystem && m_adapter->isPowered())
         device->bringUpHeldLink();
+    return true;
+}
+
+bool EmulatedWorld::adapterPresent() const
+{
+    return m_objects->contains(m_adapter->path());
+}
+
+// bluetoothd takes down the links and the device objects of an adapter that
+// goes, then the adapter's own object; one that comes brings back the devices
+// it keeps (known ones) and finds the others by scanning.
+bool EmulatedWorld::setAdapterPresent(bool present, QString *error)
+{
+    if (present == adapterPresent()) {
+        *error = present ? QStringLiteral("the adapter is there already")
+                         : QStringLiteral("there is no adapter");
+        return false;
+    }
+    m_log->record(present ? QStringLiteral("adapter-added") : QStringLiteral("adapter-removed"));
+    if (present) {
+        m_objects->add(m_adapter);
+        for (DeviceObject *device : std::as_const(m_devices)) {
+            if (!device->setup().known)
+                continue;
+            appear(device);
+            if (device->setup().connection.heldBySystem && m_adapter->isPowered())
+                device->bringUpHeldLink();
+        }
+        return true;
+    }
+    for (DeviceObject *device : std::as_const(m_devices)) {
+        device->dropLink(QStringLiteral("adapter-removed"));
+        device->leaveBus();
+    }
+    m_objects->remove(m_adapter);
+    m_adapter->unplug();
+    return true;
+}
+
+bool EmulatedWorld::systemConnect(const QString &address, QString *error)
+{
+    DeviceObject *found = device(address, error);
+    if (!found)
+        return false;
+    if (!adapterPresent() || !m_adapter->isPowered() || !m_objects->contains(found->path()) ||
+        found->isLinkUp()) {
+        *error = QStringLiteral("%1 cannot be connected now").arg(address);
+        return false;
+    }
+    found->bringUpHeldLink();
     return true;
 }
 
@@ -163,7 +212,7 @@ bool EmulatedWorld::setting(const QString &address, int id, int *value, QString 
 
 bool EmulatedWorld::setPowered(bool powered, QString *error)
 {
-    if (!m_adapter) {
+    if (!adapterPresent()) {
         *error = QStringLiteral("there is no adapter");
         return false;
     }

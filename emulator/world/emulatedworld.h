@@ -32,6 +32,12 @@ public:
     bool setSetting(const QString &address, int id, int value, QString *error);
     bool setting(const QString &address, int id, int *value, QString *error);
     bool setPowered(bool powered, QString *error);
+    // The adapter plugged in or taken away (a USB dongle, a rfkill'd
+    // controller); its devices' objects come and go with it.
+    bool setAdapterPresent(bool present, QString *error);
+    // The system brings the link to a device up by itself, as bluetoothd
+    // does for an input device that reconnects.
+    bool systemConnect(const QString &address, QString *error);
 
 private:
     DeviceObject *device(const QString &address, QString *error) const;
@@ -39,6 +45,7 @@ private:
     bool isScanned(const DeviceObject *device) const;
     void scheduleAppearance(DeviceObject *device);
     void appear(DeviceObject *device);
+    bool adapterPresent() const;
 
     ObjectManager *m_objects;
     EventLog *m_log;

@@ -9,7 +9,10 @@ names it. Checks, each within a bound:
   - the link drops: focus on the banner, named by the message;
   - the banner is pressed: focus on what names the search, then on the first
     setting again once the page is back;
-  - no device in range: focus on the banner with the message, no key pressed.
+  - no device in range: focus on the banner with the message, no key pressed;
+    then, while the countdown runs and the window searches again by itself
+    with the same outcome, nothing new is heard (no focus, no new name, no
+    text change).
 
   tst_announcements.py --session PATH --program PATH
 """
@@ -111,7 +114,30 @@ class Listener:
     def __init__(self, pyatspi):
         self.pyatspi = pyatspi
         self.focused = []
+        # Other events a screen reader may speak: (event type, source's name).
+        self.changes = []
         pyatspi.Registry.registerEventListener(self.on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(self.on_change,
+                                               "object:property-change:accessible-name",
+                                               "object:property-change:accessible-description",
+                                               "object:text-changed")
+
+    def on_change(self, event):
+        try:
+            self.changes.append((event.type, event.source.name))
+        except Exception:  # the object went away before it was asked
+            self.changes.append((event.type, None))
+
+    def listen(self, seconds):
+        """Runs the event loop for `seconds`, recording whatever comes."""
+        from gi.repository import GLib
+
+        def stop():
+            self.pyatspi.Registry.stop()
+            return False
+
+        GLib.timeout_add(int(seconds * 1000), stop)
+        self.pyatspi.Registry.start()
 
     def on_focus(self, event):
         if event.detail1:
@@ -221,6 +247,16 @@ def no_device(args, listener, processes, workdir):
         "no device in range",
         lambda role, name: role == "push button" and name == "Could not find Vuno X",
         since=start)
+    # Seven seconds: the countdown's ticks and the first search the window
+    # makes by itself (3 s after the outcome, two seconds long), which ends
+    # with the same message.
+    focused, changes = len(listener.focused), len(listener.changes)
+    listener.listen(7.0)
+    heard = [(role, name) for role, name, _ in listener.focused[focused:]]
+    if heard or listener.changes[changes:]:
+        raise AssertionError("heard while waiting: focus %s, changes %s"
+                             % (heard, listener.changes[changes:]))
+    print("heard nothing new while the window waited and searched again", flush=True)
 
 
 def main():

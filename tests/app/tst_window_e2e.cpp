@@ -85,6 +85,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(banner->isVisible(), 5000);
         QCOMPARE(item("errorText")->property("text").toString(), QStringLiteral("Disconnected"));
         QVERIFY(!item("settingsColumn")->isVisible());
+        // The window will search again by itself, 3 s after the loss; the
+        // banner says when.
+        QQuickItem *countdown = item("searchCountdown");
+        QVERIFY(countdown->isVisible());
+        QVERIFY2(QRegularExpression("^Searching again in [1-3] s$")
+                     .match(countdown->property("text").toString())
+                     .hasMatch(),
+                 qPrintable(countdown->property("text").toString()));
 
         click(window, banner);
         QVERIFY(!banner->isVisible());

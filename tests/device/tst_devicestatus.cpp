@@ -16,8 +16,9 @@ private slots:
     {
         LogCapture log;
         Device device;
+        // The search fails for want of a Bluetooth service, and says so.
         QCOMPARE(device.property("errorMsg").toString(),
-                 QStringLiteral("Error connecting to device."));
+                 QStringLiteral("The Bluetooth service is not running."));
         QVERIFY(!device.property("scanning").toBool());
         QVERIFY(!device.property("showSpinner").toBool());
         const int constructed = log.indexOf("constructor");

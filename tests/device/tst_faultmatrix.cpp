@@ -92,11 +92,13 @@ constexpr int lateMs = 1500;
 // 5 s). A reaction: one 2 s search, one answer given up, and five answer
 // windows of a "get" before it is given up. A retry: a 2 s search, the 3 s
 // connection limit, nine exchanges of one 1 s answer window each and one
-// answer given up.
+// answer given up. No click makes the retry: the window's own search does,
+// after the first wait of its schedule (3 s), or the second (10 s) if the
+// first came while the fault was still there.
 constexpr int widestWindowMs = 2 * lateMs;
 constexpr int lossLimitMs = std::max(5000, 2 * widestWindowMs);
 constexpr int reactionMs = 2000 + lossLimitMs + 5 * widestWindowMs;
-constexpr int retryMs = 2000 + 3000 + 9 * 1000 + lossLimitMs;
+constexpr int retryMs = 3000 + 2000 + 10000 + 2000 + 3000 + 9 * 1000 + lossLimitMs;
 // After the page is loaded a fault that went unnoticed for twice the 1 s
 // answer window has no later effect.
 constexpr int quietMs = 2 * 1000;
@@ -310,8 +312,8 @@ void FaultMatrixTest::cell()
     const bool reconnects = rig.errorMsg() == retrying;
     const int connects = rig.eventCount("connect");
 
-    // Remove the fault, then one retry as the user would make it (or the
-    // automatic reconnection).
+    // Remove the fault; the retry is the window's own search (or the
+    // automatic reconnection), with no click.
     switch (f) {
     case Fault::PoweredOff:
         QVERIFY(stack.setPowered(true));
@@ -327,9 +329,11 @@ void FaultMatrixTest::cell()
     }
     if (f != Fault::Removed)
         QVERIFY(rig.updateDevice(deviceJson(cleanDevice())));
-    if (!reconnects && (!rig.errorMsg().isEmpty() || !loaded()))
-        rig.clickBanner();
-    outcome = reaction + (reconnects ? " → reconnect" : "") + " → no page";
+    const bool searchesAgain = !reconnects && (!rig.errorMsg().isEmpty() || !loaded());
+    const QString retry = reconnects
+                              ? QStringLiteral(" → reconnect")
+                              : (searchesAgain ? QStringLiteral(" → search again") : QString());
+    outcome = reaction + retry + " → no page";
     QVERIFY2(QTest::qWaitFor(
                  [&] { return loaded() && (!reconnects || rig.eventCount("connect") > connects); },
                  retryMs),
@@ -360,7 +364,7 @@ void FaultMatrixTest::cell()
     if (st.phase == Phase::Set)
         sets.removeAll(commandOf(st));
     QVERIFY2(sets.isEmpty(), qPrintable("sets the user did not make: " + sets.join(", ")));
-    outcome = reaction + (reconnects ? " → reconnect" : "") + " → loaded";
+    outcome = reaction + retry + " → loaded";
     if (keepsUnconfirmedValue(st.phase, f))
         outcome += QStringLiteral(" (%1 keeps the unconfirmed %2)").arg(setId).arg(setValue);
     if (!agreed)

@@ -38,6 +38,7 @@ private slots:
             {"confDoubleClickEnabled", "bool", true, "confDoubleClickEnabledChanged"},
             {"confPowerSave", "int", true, "confPowerSaveChanged"},
             {"confVerticalDirection", "int", true, "confVerticalDirectionChanged"},
+            {"searchAgainIn", "int", false, "searchAgainInChanged"},
         };
         const QMetaObject &mo = Device::staticMetaObject;
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), expected.size());
@@ -74,6 +75,7 @@ private slots:
             "signal public confGesturesChanged()",
             "signal public confPowerSaveChanged()",
             "signal public confVerticalDirectionChanged()",
+            "signal public searchAgainInChanged()",
             // slots
             "slot public startDeviceDiscovery()",
             "slot public scanServices(QString)",

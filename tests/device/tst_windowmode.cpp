@@ -122,17 +122,24 @@ private slots:
         QCOMPARE(rig.eventCount("connect"), 0);
     }
 
-    void adapterOffThenRetryAfterPowerOn()
+    // While the adapter is off nothing searches; its coming on starts the
+    // search, with no click.
+    void adapterOffThenOnLoadsWithoutInput()
     {
         WindowRig rig;
         QVERIFY(rig.start(oneVuno().adapter({{"powered", false}})));
         QCOMPARE(rig.errorMsg(), QStringLiteral("The Bluetooth adapter is powered off."));
         QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
+        QCOMPARE(rig.device().property("searchAgainIn").toInt(), -1);
+        QTest::qWait(4500); // longer than the first wait of the schedule
+        QCOMPARE(rig.log().count("start search"), 1);
+        QCOMPARE(rig.eventCount("discovery-start"), 0);
+        // The message came with the window; nothing after it while it waits.
+        QCOMPARE(rig.errors(), QStringList());
 
         QVERIFY(rig.stack().setPowered(true));
-        rig.clickBanner();
-        QCOMPARE(rig.errorMsg(), QString());
         QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
+        QCOMPARE(rig.log().count("searching at once: the adapter is on"), 1);
         QCOMPARE(rig.errorMsg(), QString());
     }
 
@@ -149,10 +156,12 @@ private slots:
         QVERIFY(
             rig.logInOrder({"disconnect", "Could not connect to : ", "No more addresses to try"}));
         QVERIFY(rig.eventCount("disconnect") >= 1);
-        // No second attempt by itself.
+        // The next attempt is the window's own search, after the first wait
+        // of its schedule: none before.
         QTest::qWait(1500);
         QCOMPARE(rig.eventCount("connect"), 1);
         QCOMPARE(rig.errorMsg(), QStringLiteral("No device found"));
+        QTRY_COMPARE_WITH_TIMEOUT(rig.eventCount("connect"), 2, 3000 + 2000 + 5000);
     }
 
     // The device completes the connection while the abandoned attempt's
@@ -357,8 +366,8 @@ private slots:
             QCOMPARE(rig.eventCount("link-dropped"), 0);
     }
 
-    // The adapter switched off at any step: its own message, and after it is
-    // switched on again one click loads the page.
+    // The adapter switched off at any step: its own message, and once it is
+    // switched on again the page loads with no click.
     void adapterOff_data()
     {
         QTest::addColumn<Scenario>("scenario");
@@ -385,7 +394,6 @@ private slots:
         QCOMPARE(rig.flags().connected, false);
 
         QVERIFY(rig.stack().setPowered(true));
-        rig.clickBanner();
         QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
         QCOMPARE(rig.errorMsg(), QString());
     }
@@ -417,6 +425,13 @@ private slots:
         QCOMPARE(rig.log().count("start search"), searches);
         QCOMPARE(rig.disconnectedCount(), 1);
         QCOMPARE(rig.errors().count("Disconnected"), 1);
+
+        // The device is still there: the search the window makes by itself,
+        // no sooner than 3 s after the loss, loads it again.
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), 3000 + loadMs);
+        QCOMPARE(rig.log().count("start search"), searches + 1);
+        QCOMPARE(rig.device().property("confSpeedH").toInt(), 80);
+        QCOMPARE(rig.errorMsg(), QString());
     }
 
     // A controller released by clear() may still report before its deferred

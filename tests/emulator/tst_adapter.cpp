@@ -5,6 +5,8 @@
 #include "emulatedstack.h"
 #include "uartclient.h"
 
+#include <QBluetoothLocalDevice>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -20,6 +22,9 @@ private slots:
     void missingAdapterIsAnInputOutputError();
     void poweringOffDropsTheLink();
     void lowEnergyScanLeavesClassicDevicesOut();
+    void removedAdapterTakesLinksAndDevices();
+    void systemBringsTheLinkUp();
+    void stoppedServiceIsNotThere();
 
 private:
     bool startWith(Scenario scenario);
@@ -66,6 +71,58 @@ void Adapter::poweringOffDropsTheLink()
     QCOMPARE(DiscoveryRun::run(300).error, QBluetoothDeviceDiscoveryAgent::PoweredOffError);
 
     QVERIFY2(m_stack.setPowered(true), qPrintable(m_stack.errorString()));
+    QVERIFY(DiscoveryRun::run(300).find(address));
+}
+
+// Taken away, the adapter ends its links and leaves the bus with its
+// devices; plugged in again, it finds the device by scanning.
+void Adapter::removedAdapterTakesLinksAndDevices()
+{
+    QVERIFY(startWith(Scenario()));
+    const auto found = DiscoveryRun::run(300).find(address);
+    QVERIFY(found);
+    UartClient client(found->info);
+    QVERIFY(client.connectToDevice());
+    QCOMPARE(QBluetoothLocalDevice::allDevices().size(), 1);
+
+    QVERIFY2(m_stack.setAdapterPresent(false), qPrintable(m_stack.errorString()));
+    QVERIFY(client.waitForDisconnect());
+    QVERIFY(m_stack.waitForLog(QStringLiteral("link-dropped"), {{"reason", "adapter-removed"}}, 0));
+    QVERIFY(QBluetoothLocalDevice::allDevices().isEmpty());
+    QCOMPARE(DiscoveryRun::run(300).error, QBluetoothDeviceDiscoveryAgent::InputOutputError);
+    QVERIFY(!m_stack.setAdapterPresent(false));
+
+    QVERIFY2(m_stack.setAdapterPresent(true), qPrintable(m_stack.errorString()));
+    QCOMPARE(QBluetoothLocalDevice::allDevices().size(), 1);
+    QVERIFY(DiscoveryRun::run(300).find(address));
+}
+
+// The link comes up without a client asking: Qt's local device reports it.
+void Adapter::systemBringsTheLinkUp()
+{
+    QVERIFY(startWith(Scenario()));
+    QVERIFY(DiscoveryRun::run(300).find(address));
+    QBluetoothLocalDevice local;
+    QVERIFY(local.isValid());
+    QSignalSpy connected(&local, &QBluetoothLocalDevice::deviceConnected);
+
+    QVERIFY2(m_stack.systemConnect(address), qPrintable(m_stack.errorString()));
+    QTRY_COMPARE(connected.size(), 1);
+    QCOMPARE(connected.first().first().value<QBluetoothAddress>(), QBluetoothAddress(address));
+    QVERIFY(m_stack.waitForLog(QStringLiteral("connected"), {{"heldBy", "system"}}, 0));
+    QCOMPARE(m_stack.events(QStringLiteral("connect")).size(), 0);
+    QVERIFY(!m_stack.systemConnect(address)); // up already
+}
+
+// Without its daemon's name on the bus Qt finds no adapter to search with.
+void Adapter::stoppedServiceIsNotThere()
+{
+    QVERIFY(startWith(Scenario()));
+    QVERIFY2(m_stack.setServiceRunning(false), qPrintable(m_stack.errorString()));
+    QCOMPARE(DiscoveryRun::run(300).error, QBluetoothDeviceDiscoveryAgent::InputOutputError);
+    QVERIFY(QBluetoothLocalDevice::allDevices().isEmpty());
+
+    QVERIFY2(m_stack.setServiceRunning(true), qPrintable(m_stack.errorString()));
     QVERIFY(DiscoveryRun::run(300).find(address));
 }
 

@@ -193,3 +193,18 @@ bool EmulatedStack::removeDevice(const QString &address)
 {
     return control(QStringLiteral("RemoveDevice"), {address}).has_value();
 }
+
+bool EmulatedStack::setAdapterPresent(bool present)
+{
+    return control(QStringLiteral("SetAdapterPresent"), {present}).has_value();
+}
+
+bool EmulatedStack::systemConnect(const QString &address)
+{
+    return control(QStringLiteral("SystemConnect"), {address}).has_value();
+}
+
+bool EmulatedStack::setServiceRunning(bool running)
+{
+    return control(QStringLiteral("SetServiceRunning"), {running}).has_value();
+}

@@ -58,6 +58,9 @@ public:
     // The device as JSON text, also text that is not a valid device.
     bool addDevice(const QString &json);
     bool removeDevice(const QString &address);
+    bool setAdapterPresent(bool present);
+    bool systemConnect(const QString &address);
+    bool setServiceRunning(bool running);
 
 private:
     std::optional<QVariant> control(const QString &method, const QVariantList &arguments);

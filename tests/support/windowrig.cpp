@@ -23,7 +23,8 @@ WindowRig::~WindowRig()
     m_log.reset();
 }
 
-bool WindowRig::start(const Scenario &scenario)
+bool WindowRig::start(const Scenario &scenario,
+                      const std::function<bool(EmulatedStack &)> &beforeWindow)
 {
     if (!m_stack.start(scenario)) {
         qWarning("emulator did not start: %s", qPrintable(m_stack.errorString()));
@@ -31,6 +32,10 @@ bool WindowRig::start(const Scenario &scenario)
     }
     if (!m_stack.useInThisProcess())
         return false;
+    if (beforeWindow && !beforeWindow(m_stack)) {
+        qWarning("the world could not be prepared: %s", qPrintable(m_stack.errorString()));
+        return false;
+    }
     m_log = std::make_unique<LogCapture>();
     m_device = std::make_unique<Device>();
     Device *d = m_device.get();

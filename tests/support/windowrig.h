@@ -26,8 +26,10 @@ public:
 
     ~WindowRig();
 
-    // Starts the emulator with `scenario`, then constructs the Device.
-    bool start(const Scenario &scenario);
+    // Starts the emulator with `scenario`, then constructs the Device;
+    // `beforeWindow` changes the world in between.
+    bool start(const Scenario &scenario,
+               const std::function<bool(EmulatedStack &)> &beforeWindow = {});
 
     Device &device() { return *m_device; }
     EmulatedStack &stack() { return m_stack; }

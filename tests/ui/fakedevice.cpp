@@ -14,7 +14,7 @@ QVariantMap idleState()
     QVariantMap state = {
         {"errorMsg", QString()},    {"showSpinner", false}, {"scanning", false},
         {"connected", false},       {"connecting", false},  {"loadDone", false},
-        {"controllerError", false},
+        {"controllerError", false}, {"searchAgainIn", -1},
     };
     for (const Conf::Row &row : Conf::table)
         state.insert(row.property, row.initial);

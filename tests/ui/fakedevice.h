@@ -33,6 +33,7 @@ class FakeDevice : public QObject
         int confPowerSave READ confPowerSave WRITE setConfPowerSave NOTIFY confPowerSaveChanged)
     Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE setConfVerticalDirection
                    NOTIFY confVerticalDirectionChanged)
+    Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
 
     // What the documents did, for the tests to read.
     Q_PROPERTY(QStringList writes READ writes)
@@ -70,6 +71,7 @@ public:
     bool confDoubleClickEnabled() const { return flag("confDoubleClickEnabled"); }
     int confPowerSave() const { return number("confPowerSave"); }
     int confVerticalDirection() const { return number("confVerticalDirection"); }
+    int searchAgainIn() const { return number("searchAgainIn"); }
 
     // The error text announces itself, as the backend's does; the settings
     // are stored silently, as the backend stores a value it sends.
@@ -103,6 +105,7 @@ signals:
     void confGesturesChanged();
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
+    void searchAgainInChanged();
 
 private:
     bool flag(const char *name) const { return state.value(name).toBool(); }

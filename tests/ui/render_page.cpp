@@ -1,7 +1,8 @@
 // Renders the real main window, driven by the test double, to a PNG file so
 // that the page can be looked at without a display:
 //   render_page STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]
-// STATE: searching, loaded, error, noside (the device lacks the usage-side
+// STATE: searching, loaded, error, waiting (no device, the banner counting
+// down to the next search), noside (the device lacks the usage-side
 // setting), tooltip (loaded, pointer over the double-click assistant's
 // info icon, whose explanation is the longest), or keyboard focus reached
 // with Tab from the first slider, which a loaded page focuses without a
@@ -38,6 +39,9 @@ bool applyState(const QString &state, FakeDevice &device)
     } else if (state == QLatin1String("error") || state == QLatin1String("focus-banner")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"errorMsg", QCoreApplication::translate("main", "Disconnected")}});
+    } else if (state == QLatin1String("waiting")) {
+        device.update({{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
+                       {"searchAgainIn", 10}});
     } else if (state == QLatin1String("noside")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"confVerticalDirection", -1}});

@@ -19,6 +19,27 @@ namespace {
 
 const QVariantMap shownError{{"errorMsg", "Disconnected"}};
 
+// Accessibility events of the kinds a screen reader speaks, caught on their
+// way to the platform.
+QList<QAccessible::Event> spoken;
+
+void recordSpoken(QAccessibleEvent *event)
+{
+    switch (event->type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::Alert:
+    case QAccessible::Focus:
+        spoken.append(event->type());
+        break;
+    default:
+        break;
+    }
+}
+
 // How a test names a control: its object name, or for the three on/off
 // switches, which share one, the name of their row.
 QString controlKey(QObject *object)
@@ -163,6 +184,31 @@ private slots:
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(device.writes(), QStringList({"errorMsg=", "startDeviceDiscovery()"}));
+    }
+
+    // The banner shows when the window searches again, but a screen reader
+    // hears the message once: the passing seconds change nothing it hears.
+    void countdownIsNotAnnounced()
+    {
+        device.reset();
+        device.update(shownError);
+        device.update({{"searchAgainIn", 10}});
+        auto *countdown = window->findChild<QQuickItem *>(QStringLiteral("searchCountdown"));
+        QVERIFY(countdown);
+        QTRY_VERIFY(countdown->isVisible());
+        QCOMPARE(countdown->property("text").toString(), QStringLiteral("Searching again in 10 s"));
+
+        spoken.clear();
+        QAccessible::UpdateHandler platform = QAccessible::installUpdateHandler(recordSpoken);
+        for (int seconds = 9; seconds > 0; --seconds)
+            device.update({{"searchAgainIn", seconds}});
+        QCoreApplication::processEvents();
+        QAccessible::installUpdateHandler(platform);
+        QCOMPARE(countdown->property("text").toString(), QStringLiteral("Searching again in 1 s"));
+        QCOMPARE(spoken, QList<QAccessible::Event>());
+        QVERIFY(!tree().contains(QStringLiteral("searchCountdown")));
+        QCOMPARE(tree().value(QStringLiteral("errorBanner"))->text(QAccessible::Name),
+                 QStringLiteral("Disconnected"));
     }
 
     // A screen reader's increase and decrease move a slider as its keys do:

@@ -55,6 +55,7 @@ const Text allTexts[] = {
     {"PageConfig", "%1 when off, %2 when on."},
     {"PageConfig", "Connecting to Vuno X"},
     {"PageConfig", "Press to search again."},
+    {"PageConfig", "Searching again in %1 s"},
     {"main", "The Bluetooth adapter is powered off."},
     {"main", "Error connecting to device."},
     {"main", "Error, try to repair device"},
@@ -69,6 +70,8 @@ const Text allTexts[] = {
     {"main", "Received error code from vuno"},
     {"main", "Error getting Vuno configs"},
     {"main", "Update error, is Vuno connected?"},
+    {"main", "The Bluetooth service is not running."},
+    {"main", "No Bluetooth adapter found."},
 };
 
 // The English catalogue: three renamed labels, the rest confirmed as written.

@@ -1,0 +1,20 @@
+#include "hostwatch.h"
+
+#include <QBluetoothLocalDevice>
+
+HostWatch::HostWatch(QObject *parent) : QObject(parent) {}
+
+HostWatch::~HostWatch() = default;
+
+void HostWatch::renew()
+{
+    if (local && local->isValid())
+        return;
+    local = std::make_unique<QBluetoothLocalDevice>();
+    connect(local.get(), &QBluetoothLocalDevice::hostModeStateChanged, this,
+            [this](QBluetoothLocalDevice::HostMode mode) {
+                if (mode != QBluetoothLocalDevice::HostPoweredOff)
+                    emit poweredOn();
+            });
+    connect(local.get(), &QBluetoothLocalDevice::deviceConnected, this, &HostWatch::linkUp);
+}
