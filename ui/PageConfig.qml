@@ -171,7 +171,8 @@ Item {
         objectName: "errorBanner"
         anchors.centerIn: parent
         width: Math.min(page.width - 20, 480)
-        height: 40 + (bannerTexts.item ? bannerTexts.item.countdownHeight : 0)
+        // The message's line, and the countdown below it when there is one.
+        height: bannerTexts.height > 40 ? bannerTexts.height + 6 : 40
         radius: 5
         color: Theme.banner
         visible: page.device.errorMsg !== ""
@@ -218,7 +219,6 @@ Item {
 
                 property alias message: messageText.text
                 property int searchAgainIn: -1
-                readonly property real countdownHeight: countdown.visible ? countdown.height + 6 : 0
 
                 Text {
                     id: messageText
