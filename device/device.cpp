@@ -142,3 +142,9 @@ bool Device::fromStaleService() const
     const auto *source = qobject_cast<QLowEnergyService *>(sender());
     return source && source != uartService;
 }
+
+void Device::restoreSetting(Conf::Index index, int value)
+{
+    writeSetting(index, value);
+    reread(settings[index].id);
+}

@@ -86,6 +86,12 @@ public:
     void setConfPowerSave(int value) { writeSetting(Conf::PowerSave, value); }
     void setConfVerticalDirection(int value) { writeSetting(Conf::VerticalDirection, value); }
 
+    // The device loaded or being loaded, "F4:12:FA:6C:3B:01".
+    QString deviceAddress() const { return currentDevice.getAddress(); }
+    // Writes a value kept from an earlier session, then reads it back so
+    // that the page shows what the device took.
+    void restoreSetting(Conf::Index index, int value);
+
 signals:
     void devicesUpdated();
     void updateChanged();
@@ -106,6 +112,8 @@ signals:
     void confGesturesChanged();
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
+    // The device accepted `value` for the setting at `index` in the settings table.
+    void settingConfirmed(int index, int value);
 
 public slots:
     void startDeviceDiscovery();

@@ -71,6 +71,8 @@ void Device::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
 {
     switch (verdict.reply.kind) {
     case Message::Reply::Accepted:
+        if (const ConfSetting *setting = settingWithId(verdict.command.id))
+            emit settingConfirmed(setting->index, verdict.command.value);
         return;
     case Message::Reply::Refused:
         reportRefusal(verdict.reply.status);

@@ -11,6 +11,8 @@ Item {
 
     // The backend whose values the controls show and set.
     required property var device
+    // Offers the settings remembered for the loaded device, if it has some.
+    property var memory: null
 
     component Gap: Rectangle {
         color: Theme.spacer
@@ -97,6 +99,16 @@ Item {
         }
     }
 
+    // The offer takes the focus when it shows, and hands it to the first
+    // setting when it goes.
+    Connections {
+        target: page.memory
+        ignoreUnknownSignals: true
+        function onOfferChanged() {
+            focusTimer.restart()
+        }
+    }
+
     Timer {
         id: focusTimer
         interval: 0
@@ -112,7 +124,9 @@ Item {
         }
         if (item && item.visible && inColumn(item))
             return
-        if (conf_container.visible && settings)
+        if (conf_container.visible && restoreOffer.visible)
+            restoreOffer.firstControl.forceActiveFocus()
+        else if (conf_container.visible && settings)
             settings.firstControl.forceActiveFocus()
         else if (busyIndicator.running)
             busyIndicator.forceActiveFocus()
@@ -441,6 +455,17 @@ Item {
                 Component.onCompleted: {
                     if (visible)
                         page.buildSettings()
+                }
+
+                ComponentRestoreOffer {
+                    id: restoreOffer
+                    objectName: "restoreOffer"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    visible: page.memory !== null && page.memory.offered
+                    date: page.memory !== null ? page.memory.offerDate : ""
+                    onRestoreRequested: page.memory.restore()
+                    onDismissRequested: page.memory.dismiss()
                 }
             }
         }

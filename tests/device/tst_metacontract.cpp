@@ -74,6 +74,7 @@ private slots:
             "signal public confGesturesChanged()",
             "signal public confPowerSaveChanged()",
             "signal public confVerticalDirectionChanged()",
+            "signal public settingConfirmed(int,int)",
             // slots
             "slot public startDeviceDiscovery()",
             "slot public scanServices(QString)",
