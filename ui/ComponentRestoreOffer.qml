@@ -77,7 +77,9 @@ RowLayout {
         font.pixelSize: restoreButton.font.pixelSize * 1.4
         textColor: Theme.accent
         fill: Theme.paper
-        Layout.preferredWidth: implicitHeight
+        // Square, unless the cross needs more at a large text size; whole
+        // pixels, so that the cross is never cut by a fraction.
+        Layout.preferredWidth: Math.ceil(Math.max(implicitWidth, implicitHeight))
         Accessible.name: qsTr("Keep the device's settings")
         onClicked: offer.dismissRequested()
     }
