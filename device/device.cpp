@@ -3,6 +3,7 @@
 #include "systemlink.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QMetaType>
 #include <QTimer>
 
@@ -43,10 +44,6 @@ Device::Device()
     connect(timer, SIGNAL(timeout()), this, SLOT(timerSlot()));
     timeoutTimer = singleShotTimer(this);
     connect(timeoutTimer, SIGNAL(timeout()), this, SLOT(timeoutTimerSlot()));
-    fetchTimer = singleShotTimer(this);
-    connect(fetchTimer, SIGNAL(timeout()), this, SLOT(fetchTimerSlot()));
-    updateTimer = singleShotTimer(this);
-    connect(updateTimer, SIGNAL(timeout()), this, SLOT(updateTimerSlot()));
     setupTimer = singleShotTimer(this);
     connect(setupTimer, &QTimer::timeout, this, [this] {
         qWarning("uart service set-up timed out");
@@ -62,8 +59,15 @@ Device::Device()
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::finished, this,
             &Device::deviceScanFinished);
 
-    initSettings();
-    clock.start();
+    connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceValue);
+    connect(&exchange, &SettingsExchange::confirmed, this, &Device::settingConfirmed);
+    connect(&exchange, &SettingsExchange::message, this, &Device::setError);
+    connect(&exchange, &SettingsExchange::loaded, this, &Device::settingsLoaded);
+    connect(&exchange, &SettingsExchange::fetchFailed, this, [this] {
+        // The link is up but the settings cannot be read: the banner's click
+        // drops it and searches again.
+        failSetup(QT_TRANSLATE_NOOP("main", "Error getting Vuno configs"));
+    });
 
     startDeviceDiscovery();
 }
@@ -143,8 +147,54 @@ bool Device::fromStaleService() const
     return source && source != uartService;
 }
 
+// A value the device sent reaches the documents through its property's
+// change signal, announced also when it is unchanged.
+void Device::announceValue(Conf::Index index)
+{
+    const QMetaObject &meta = staticMetaObject;
+    const int property = meta.indexOfProperty(Conf::table[index].property);
+    meta.property(property).notifySignal().invoke(this, Qt::DirectConnection);
+}
+
+void Device::settingsLoaded()
+{
+    connecting = false;
+    loadDone = true;
+    emit loadDoneChanged();
+    updateSpinner();
+}
+
+void Device::fetchTimerSlot()
+{
+    exchange.fetchTimeout();
+}
+
+void Device::updateTimerSlot()
+{
+    exchange.updateTimeout();
+}
+
+void Device::txWrite(const std::string &str)
+{
+    exchange.transmit(str);
+}
+
+// Replies carry no tag: the exchange matches them to its commands.
+void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
+{
+    if (fromStaleService())
+        return;
+    exchange.notified(array);
+}
+
+void Device::commandAcknowledged()
+{
+    if (fromStaleService())
+        return;
+    exchange.acknowledged();
+}
+
 void Device::restoreSetting(Conf::Index index, int value)
 {
-    writeSetting(index, value);
-    reread(settings[index].id);
+    exchange.restore(index, value);
 }
