@@ -121,8 +121,9 @@ private slots:
         reset.start(QStringLiteral(VUNO_CONF_PATH), {QStringLiteral("x")});
         QVERIFY(reset.waitForFinished(30000));
         QCOMPARE(reset.exitCode(), 0);
-        QCOMPARE(deviceSetting(27), 50);
-        QCOMPARE(deviceSetting(31), 1);
+        // The write is confirmed before the firmware has acted on it.
+        QTRY_COMPARE_WITH_TIMEOUT(deviceSetting(27), 50, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(deviceSetting(31), 1, 5000);
         QCOMPARE(contentOf(rememberedPath()), remembered);
 
         // The window again: the device has its factory values, and the page
