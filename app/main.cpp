@@ -2,6 +2,7 @@
 #include "console/infooptions.h"
 #include "console/resettool.h"
 #include "device/device.h"
+#include "device/settingsmemory.h"
 
 #include <QCoreApplication>
 #include <QDirIterator>
@@ -86,8 +87,10 @@ int runWindow(int argc, char **argv)
         Qt::QueuedConnection);
 
     Device device;
+    SettingsMemory memory(device);
     device.startDeviceDiscovery();
-    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
+    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
+                                 {QStringLiteral("memory"), QVariant::fromValue(&memory)}});
     engine.load(mainUrl);
     return app.exec();
 }

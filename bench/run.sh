@@ -7,4 +7,6 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/setup.sh"
 cmake -S "$root" -B "$root/build-release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$root/build-release" --target vuno-bench
+# The program keeps the emulated device's settings here, not with the user's.
+export XDG_CONFIG_HOME="$root/build-release/bench-config"
 exec "$root/build-release/bench/vuno-bench" "$@"

@@ -3,7 +3,10 @@
 # (installation checks, the fuzz target, the sanitizer report check).
 
 # Tests run headless; Qt Quick renders with the software backend.
-set(VUNO_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software")
+# Programs that keep settings keep them in the build tree, never in the home
+# folder of whoever runs the tests.
+set(VUNO_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
 if(VUNO_SANITIZE)
     list(APPEND VUNO_TEST_ENV ${VUNO_SANITIZE_TEST_ENV})
 endif()

@@ -82,6 +82,7 @@ Device::Device()
             &Device::deviceScanFinished);
 
     connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceValue);
+    connect(&exchange, &SettingsExchange::confirmed, this, &Device::settingConfirmed);
     connect(&exchange, &SettingsExchange::message, this, &Device::setError);
     connect(&exchange, &SettingsExchange::loaded, this, &Device::settingsLoaded);
     connect(&exchange, &SettingsExchange::fetchFailed, this, [this] {
@@ -220,4 +221,9 @@ void Device::commandAcknowledged()
     if (fromStaleService())
         return;
     exchange.acknowledged();
+}
+
+void Device::restoreSetting(Conf::Index index, int value)
+{
+    exchange.restore(index, value);
 }

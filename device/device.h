@@ -88,6 +88,12 @@ public:
     void setConfPowerSave(int value) { writeSetting(Conf::PowerSave, value); }
     void setConfVerticalDirection(int value) { writeSetting(Conf::VerticalDirection, value); }
 
+    // The device loaded or being loaded, "F4:12:FA:6C:3B:01".
+    QString deviceAddress() const { return currentDevice.getAddress(); }
+    // Writes a value kept from an earlier session, then reads it back so
+    // that the page shows what the device took.
+    void restoreSetting(Conf::Index index, int value);
+
 signals:
     void devicesUpdated();
     void updateChanged();
@@ -109,6 +115,8 @@ signals:
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
     void searchAgainInChanged();
+    // The device accepted `value` for the setting at `index` in the settings table.
+    void settingConfirmed(int index, int value);
 
 public slots:
     void startDeviceDiscovery();

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Einstellungen vom %1 wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Einstellungen des Geräts beibehalten</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

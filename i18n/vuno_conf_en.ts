@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Restore the settings from %1</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Keep the device&apos;s settings</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi">
 <context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Palauta asetukset päivältä %1</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Säilytä laitteen asetukset</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Ripristina le impostazioni del %1</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Mantieni le impostazioni del dispositivo</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

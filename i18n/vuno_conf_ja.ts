@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>%1 の設定を復元</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>デバイスの現在の設定を保持</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Instellingen van %1 herstellen</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Instellingen van het apparaat behouden</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -103,6 +103,12 @@ void SettingsExchange::write(Conf::Index index, int value)
     send({ReplyMatcher::Kind::Set, setting.id, value});
 }
 
+void SettingsExchange::restore(Conf::Index index, int value)
+{
+    write(index, value);
+    reread(settings[index].id);
+}
+
 void SettingsExchange::transmit(const std::string &line)
 {
     if (!service)
@@ -166,6 +172,8 @@ void SettingsExchange::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
 {
     switch (verdict.reply.kind) {
     case Message::Reply::Accepted:
+        if (const ConfSetting *setting = settingWithId(verdict.command.id))
+            emit confirmed(setting->index, verdict.command.value);
         return;
     case Message::Reply::Refused:
         reportRefusal(verdict.reply.status);

@@ -46,6 +46,9 @@ public:
 
     // A change by the user, written unless the setting holds it already.
     void write(Conf::Index index, int value);
+    // A value kept from an earlier session, written like a change and then
+    // read back, so that the page shows what the device took.
+    void restore(Conf::Index index, int value);
     // Writes one command line as it is.
     void transmit(const std::string &line);
 
@@ -61,6 +64,8 @@ public:
 signals:
     // A value the device sent was stored (also an unchanged one).
     void valueChanged(Conf::Index index);
+    // The device accepted `value` for the setting at `index`.
+    void confirmed(Conf::Index index, int value);
     // Text for the user: an error or the device's refusal.
     void message(const QString &text);
     // The settings cannot be read although the link is up.

@@ -12,6 +12,9 @@ bash "$root/scripts/build.sh" vuno-conf vuno-emulator vuno-emulated-session
 scenario="${1:-$root/emulator/scenarios/demo.json}"
 session="$root/build/emulator/launcher/vuno-emulated-session"
 log="$root/build/demo-device-log.jsonl"
+# The program keeps the emulated device's settings beside the build, not with
+# the user's real devices; a second demo offers back what the first changed.
+export XDG_CONFIG_HOME="$root/build/demo-config"
 echo "Emulated device log: $log"
 
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then

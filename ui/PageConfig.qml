@@ -11,6 +11,8 @@ Item {
 
     // The backend whose values the controls show and set.
     required property var device
+    // Offers the settings remembered for the loaded device, if it has some.
+    property var memory: null
 
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
@@ -53,6 +55,16 @@ Item {
         }
     }
 
+    // The offer takes the focus when it shows, and hands it to the first
+    // setting when it goes.
+    Connections {
+        target: page.memory
+        ignoreUnknownSignals: true
+        function onOfferChanged() {
+            focusTimer.restart()
+        }
+    }
+
     Timer {
         id: focusTimer
         interval: 0
@@ -68,7 +80,9 @@ Item {
         }
         if (item && item.visible && inColumn(item))
             return
-        if (conf_container.visible && settings)
+        if (conf_container.visible && offer)
+            offer.firstControl.forceActiveFocus()
+        else if (conf_container.visible && settings)
             settings.firstControl.forceActiveFocus()
         else if (busyIndicator.running)
             busyIndicator.forceActiveFocus()
@@ -82,6 +96,9 @@ Item {
     // is loaded with it, and the column's documents and the controls' style
     // would then be loaded before the first frame.
     property var settings: null
+    // Untyped, like the column: naming the offer's type would build its
+    // documents with the page.
+    readonly property var offer: restoreOffer.item
 
     function buildSettings() {
         if (!settings)
@@ -161,6 +178,29 @@ Item {
                 Component.onCompleted: {
                     if (visible)
                         page.buildSettings()
+                }
+
+                // Built only while there is something to offer: the first
+                // frame has no use for its buttons.
+                Loader {
+                    id: restoreOffer
+                    objectName: "restoreOffer"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    active: page.memory !== null && page.memory.offered
+                    visible: active
+                    source: "ComponentRestoreOffer.qml"
+                }
+                // Bound from here, where the page is in scope for the QML checks.
+                Binding {
+                    target: restoreOffer.item
+                    property: "date"
+                    value: page.memory !== null ? page.memory.offerDate : ""
+                }
+                Connections {
+                    target: restoreOffer.item
+                    function onRestoreRequested() { page.memory.restore() }
+                    function onDismissRequested() { page.memory.dismiss() }
                 }
             }
         }

@@ -6,6 +6,8 @@ ApplicationWindow {
 
     // The backend, handed to the page; given by whoever opens the window.
     required property var device
+    // The memory of each device's settings; none where nothing is kept.
+    property var memory: null
 
     visible: true
     width: 375
@@ -23,6 +25,7 @@ ApplicationWindow {
             width: appWindow.width
             height: appWindow.height
             device: appWindow.device
+            memory: appWindow.memory
         }
 
         pushEnter: Transition {

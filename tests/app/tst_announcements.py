@@ -273,6 +273,10 @@ def main():
         listener = Listener(pyatspi)
         for case in (link_drop_and_reconnection, no_device):
             with tempfile.TemporaryDirectory() as workdir:
+                # The program keeps each device's settings in the user's
+                # configuration folder: a fresh one per case, so that no case
+                # is offered what another left.
+                os.environ["XDG_CONFIG_HOME"] = workdir
                 window = Processes()
                 try:
                     case(args, listener, window, workdir)

@@ -76,6 +76,7 @@ private slots:
             "signal public confPowerSaveChanged()",
             "signal public confVerticalDirectionChanged()",
             "signal public searchAgainInChanged()",
+            "signal public settingConfirmed(int,int)",
             // slots
             "slot public startDeviceDiscovery()",
             "slot public scanServices(QString)",

@@ -8,15 +8,18 @@
 // with Tab from the first slider, which a loaded page focuses without a
 // ring: focus-slider (the second slider), focus-switch (the gestures
 // switch); focus-banner: the error banner over the loaded page, which
-// takes the focus with its message.
+// takes the focus with its message; offer: loaded, with the offer to
+// restore the settings remembered for the device.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
 #include "app/translation.h"
 #include "fakedevice.h"
+#include "fakememory.h"
 #include "textscale.h"
 
 #include <QGuiApplication>
+#include <QDate>
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -29,7 +32,7 @@
 
 namespace {
 
-bool applyState(const QString &state, FakeDevice &device)
+bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory)
 {
     if (state == QLatin1String("searching")) {
         device.update({{"scanning", true}, {"showSpinner", true}});
@@ -42,6 +45,9 @@ bool applyState(const QString &state, FakeDevice &device)
     } else if (state == QLatin1String("waiting")) {
         device.update({{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
                        {"searchAgainIn", 10}});
+    } else if (state == QLatin1String("offer")) {
+        device.update(FakeDevice::loadedSample());
+        memory.offer(QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
     } else if (state == QLatin1String("noside")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"confVerticalDirection", -1}});
@@ -106,13 +112,15 @@ int main(int argc, char *argv[])
     selectTranslation(translator, app, languages);
 
     FakeDevice device;
-    if (!applyState(state, device)) {
+    FakeMemory memory;
+    if (!applyState(state, device, memory)) {
         std::fprintf(stderr, "unknown state %s\n", argv[1]);
         return 2;
     }
 
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
+    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
+                                 {QStringLiteral("memory"), QVariant::fromValue(&memory)}});
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

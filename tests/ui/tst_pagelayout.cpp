@@ -1,4 +1,5 @@
 #include "fakedevice.h"
+#include "fakememory.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -116,8 +117,9 @@ private slots:
             QTest::newRow(*code ? code : "source texts") << QString::fromLatin1(code);
     }
 
-    // The window as it opens, loaded; then with every switch flipped, since
-    // the "on" and "off" state texts differ in length.
+    // The window as it opens, loaded, with the offer to restore remembered
+    // settings; then with every switch flipped, since the "on" and "off"
+    // state texts differ in length.
     void rowsFitInEveryLanguage()
     {
         QFETCH(QString, code);
@@ -128,8 +130,12 @@ private slots:
         }
         FakeDevice device;
         device.update(FakeDevice::loadedSample());
+        FakeMemory memory;
+        // A long date as locales write it.
+        memory.offer(QStringLiteral("2026-12-31"));
         QQmlApplicationEngine engine;
-        engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
+        engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
+                                     {QStringLiteral("memory"), QVariant::fromValue(&memory)}});
         engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
@@ -146,6 +152,7 @@ private slots:
                                {"confVerticalDirection", 1}});
             }
             QTRY_VERIFY(column->isVisible() && column->width() > 0);
+            QVERIFY(window->findChild<QQuickItem *>(QStringLiteral("restoreOffer"))->isVisible());
             // A synchronous frame: the layouts have been polished by its end.
             QTest::qWait(50);
             window->grabWindow();

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "protocol/rememberedsettings.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+
+class Device;
+
+// Remembers, per device, the settings last read from it or confirmed by it,
+// and offers to put them back when the device loads with other values (after
+// a reset, say). It never writes to the device on its own.
+class SettingsMemory : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool offered READ isOffered NOTIFY offerChanged)
+    // The day the offered values were last seen on the device, in the
+    // user's locale.
+    Q_PROPERTY(QString offerDate READ offerDate NOTIFY offerChanged)
+
+public:
+    // `folder` holds one file per device; by default the user's
+    // configuration folder for this program.
+    explicit SettingsMemory(Device &device, const QString &folder = defaultFolder());
+    ~SettingsMemory() override;
+
+    static QString defaultFolder();
+
+    bool isOffered() const { return offer.has_value(); }
+    QString offerDate() const;
+
+    // Writes each remembered value the device does not hold, through the
+    // same path as a change on the page.
+    Q_INVOKABLE void restore();
+    // Keeps the device's values; they become the remembered ones.
+    Q_INVOKABLE void dismiss();
+
+signals:
+    void offerChanged();
+
+private slots:
+    void valueRead();
+
+private:
+    Q_DISABLE_COPY(SettingsMemory)
+
+    void loadChanged();
+    void held(int index, int value);
+    void scheduleSave();
+    void save();
+    void endOffer();
+
+    Device &device;
+    const QString folder;
+    // The file of the device loaded; empty while none is.
+    QString filePath;
+    // What the device was last seen to hold.
+    RememberedSettings current;
+    // Remembered values that differ from the device's, until restored or
+    // dismissed; nothing is written to the file meanwhile.
+    std::optional<RememberedSettings> offer;
+    // Several changes in a row (a slider dragged) are written once.
+    QTimer saveTimer;
+    QSet<QString> reported;
+};

@@ -1,0 +1,124 @@
+#include "protocol/rememberedsettings.h"
+
+#include <QBluetoothAddress>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+// A file is a few hundred bytes; anything much larger is not ours.
+constexpr qint64 maxFileSize = 64 * 1024;
+
+const QLatin1String savedKey("saved");
+const QLatin1String settingsKey("settings");
+
+RememberedFile::Loaded bad(const QString &problem)
+{
+    RememberedFile::Loaded loaded;
+    loaded.kind = RememberedFile::Loaded::Bad;
+    loaded.problem = problem;
+    return loaded;
+}
+
+// A whole number within the row's range, or nothing.
+std::optional<int> valueIn(const QJsonValue &value, const Conf::Row &row)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double number = value.toDouble();
+    if (number != std::floor(number) || number < row.minimum || number > row.maximum)
+        return std::nullopt;
+    return int(number);
+}
+
+} // namespace
+
+namespace RememberedFile {
+
+QString path(const QString &folder, const QString &address)
+{
+    // Built from the parsed address, so the name holds hex digits only.
+    const QString digits = QBluetoothAddress(address).toString().remove(QLatin1Char(':'));
+    return QDir(folder).filePath(QStringLiteral("devices/%1.json").arg(digits));
+}
+
+QByteArray serialise(const RememberedSettings &settings)
+{
+    QJsonObject values;
+    for (const Conf::Row &row : Conf::table) {
+        const std::optional<int> &value = settings.values[row.index];
+        values.insert(QLatin1String(row.property), value ? QJsonValue(*value) : QJsonValue());
+    }
+    const QJsonObject root{
+        {savedKey, settings.savedAt.toUTC().toString(Qt::ISODate)},
+        {settingsKey, values},
+    };
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+Loaded parse(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return bad(QStringLiteral("not a JSON object"));
+    const QJsonObject root = document.object();
+
+    Loaded loaded;
+    loaded.settings.savedAt =
+        QDateTime::fromString(root.value(savedKey).toString(), Qt::ISODate).toUTC();
+    if (!loaded.settings.savedAt.isValid())
+        return bad(QStringLiteral("no valid time"));
+    const QJsonValue settings = root.value(settingsKey);
+    if (!settings.isObject())
+        return bad(QStringLiteral("no settings"));
+    const QJsonObject values = settings.toObject();
+    for (const Conf::Row &row : Conf::table) {
+        const QJsonValue value = values.value(QLatin1String(row.property));
+        // A setting the device does not offer is kept as null; only an
+        // optional one may be null or left out.
+        if ((value.isNull() || value.isUndefined()) && !row.required)
+            continue;
+        const std::optional<int> taken = valueIn(value, row);
+        if (!taken)
+            return bad(QStringLiteral("%1 missing or out of range").arg(row.property));
+        loaded.settings.values[row.index] = taken;
+    }
+    loaded.kind = Loaded::Found;
+    return loaded;
+}
+
+Loaded read(const QString &filePath)
+{
+    QFile file(filePath);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return bad(file.errorString());
+    if (file.size() > maxFileSize)
+        return bad(QStringLiteral("too large"));
+    return parse(file.read(maxFileSize));
+}
+
+QString write(const QString &filePath, const RememberedSettings &settings)
+{
+    const QString folder = QFileInfo(filePath).absolutePath();
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("cannot create %1").arg(folder);
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const QByteArray text = serialise(settings);
+    if (file.write(text) != text.size() || !file.commit())
+        return file.errorString();
+    return {};
+}
+
+} // namespace RememberedFile

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "protocol/settingstable.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <array>
+#include <optional>
+
+// The settings last known to be on one device, kept between sessions so that
+// a wearer's tuning can be put back after a reset. Pure: no Device, no timers.
+struct RememberedSettings
+{
+    // One per row of the settings table; empty where the device does not
+    // offer the setting or reported a value outside the page's range.
+    std::array<std::optional<int>, Conf::Count> values{};
+    // When these values were last seen on the device.
+    QDateTime savedAt;
+
+    bool operator==(const RememberedSettings &other) const
+    {
+        return values == other.values && savedAt == other.savedAt;
+    }
+};
+
+namespace RememberedFile {
+
+// What reading a device's file found.
+struct Loaded
+{
+    enum Kind { Missing, Bad, Found };
+    Kind kind = Missing;
+    RememberedSettings settings;
+    // Why a Bad file was not taken, for the log.
+    QString problem;
+};
+
+// The file of the device with `address` ("F4:12:FA:6C:3B:01") in `folder`.
+QString path(const QString &folder, const QString &address);
+
+QByteArray serialise(const RememberedSettings &settings);
+// Takes only a file that is whole and whose every value is in its row's range.
+Loaded parse(const QByteArray &text);
+
+Loaded read(const QString &filePath);
+// Replaces the file at once or not at all: readers see the old content or
+// the new one, never a mix. Returns an empty text or why it failed.
+QString write(const QString &filePath, const RememberedSettings &settings);
+
+} // namespace RememberedFile

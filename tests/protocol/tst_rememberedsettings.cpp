@@ -1,0 +1,206 @@
+#include "rememberedsamples.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+const QJsonObject allNine{
+    {"confSpeedH", 40},      {"confSpeedV", 60},   {"confTremor", 2},
+    {"confDoubleClick", 30}, {"confBuzzer", 1},    {"confDoubleClickEnabled", 0},
+    {"confGestures", 1},     {"confPowerSave", 3}, {"confVerticalDirection", 0}};
+
+// A whole file as the program writes it, with `settings` in it.
+QByteArray fileWith(const QJsonValue &settings)
+{
+    return QJsonDocument(QJsonObject{{"saved", "2026-12-14T17:05:00Z"}, {"settings", settings}})
+        .toJson();
+}
+
+// All nine, one of them changed (undefined: left out).
+QJsonObject allNineWith(const char *key, const QJsonValue &value)
+{
+    QJsonObject settings = allNine;
+    if (value.isUndefined())
+        settings.remove(QLatin1String(key));
+    else
+        settings.insert(QLatin1String(key), value);
+    return settings;
+}
+
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+class RememberedSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip()
+    {
+        for (RememberedSettings s : {RememberedSamples::low(), RememberedSamples::high()}) {
+            const RememberedFile::Loaded loaded =
+                RememberedFile::parse(RememberedFile::serialise(s));
+            QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+            QVERIFY(loaded.settings == s);
+        }
+        // A device without the optional wearing side.
+        RememberedSettings without = RememberedSamples::low();
+        without.values[Conf::VerticalDirection].reset();
+        const RememberedFile::Loaded loaded =
+            RememberedFile::parse(RememberedFile::serialise(without));
+        QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+        QVERIFY(loaded.settings == without);
+    }
+
+    void parse_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("taken");
+
+        QTest::newRow("whole") << fileWith(allNine) << true;
+        QTest::newRow("top of range") << fileWith(allNineWith("confSpeedH", 100)) << true;
+        QTest::newRow("bottom of range") << fileWith(allNineWith("confPowerSave", 1)) << true;
+        QTest::newRow("optional side null")
+            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Null)) << true;
+        QTest::newRow("optional side left out")
+            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Undefined)) << true;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("cut short") << fileWith(allNine).left(60) << false;
+        QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << false;
+        QTest::newRow("no time") << QJsonDocument(QJsonObject{{"settings", allNine}}).toJson()
+                                 << false;
+        QTest::newRow("bad time") << fileWith(allNine).replace("2026-12-14T17:05:00Z", "yesterday")
+                                  << false;
+        QTest::newRow("settings not an object") << fileWith(QJsonArray{40, 60}) << false;
+        QTest::newRow("required left out")
+            << fileWith(allNineWith("confTremor", QJsonValue::Undefined)) << false;
+        QTest::newRow("required null")
+            << fileWith(allNineWith("confTremor", QJsonValue::Null)) << false;
+        QTest::newRow("above range") << fileWith(allNineWith("confSpeedV", 101)) << false;
+        QTest::newRow("below range") << fileWith(allNineWith("confPowerSave", 0)) << false;
+        QTest::newRow("negative") << fileWith(allNineWith("confDoubleClick", -1)) << false;
+        QTest::newRow("fraction") << fileWith(allNineWith("confSpeedH", 40.5)) << false;
+        QTest::newRow("text value") << fileWith(allNineWith("confSpeedH", "40")) << false;
+        QTest::newRow("huge") << fileWith(allNineWith("confSpeedH", 1e300)) << false;
+        QTest::newRow("side out of range")
+            << fileWith(allNineWith("confVerticalDirection", -1)) << false;
+    }
+
+    void parse()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, taken);
+        const RememberedFile::Loaded loaded = RememberedFile::parse(text);
+        QCOMPARE(loaded.kind, taken ? RememberedFile::Loaded::Found : RememberedFile::Loaded::Bad);
+        QCOMPARE(loaded.problem.isEmpty(), taken);
+        if (taken)
+            QCOMPARE(loaded.settings.savedAt,
+                     QDateTime(QDate(2026, 12, 14), QTime(17, 5), Qt::UTC));
+    }
+
+    void valuesLandInTheirRows()
+    {
+        const RememberedFile::Loaded loaded = RememberedFile::parse(fileWith(allNine));
+        QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+        const auto &v = loaded.settings.values;
+        QCOMPARE(v[Conf::SpeedH], std::optional<int>(40));
+        QCOMPARE(v[Conf::SpeedV], std::optional<int>(60));
+        QCOMPARE(v[Conf::Tremor], std::optional<int>(2));
+        QCOMPARE(v[Conf::DoubleClick], std::optional<int>(30));
+        QCOMPARE(v[Conf::DoubleClickEnabled], std::optional<int>(0));
+        QCOMPARE(v[Conf::PowerSave], std::optional<int>(3));
+    }
+
+    // One file per device, named by the address's digits only.
+    void pathPerDevice()
+    {
+        QCOMPARE(RememberedFile::path(QStringLiteral("/c"), QStringLiteral("F4:12:FA:6C:3B:01")),
+                 QStringLiteral("/c/devices/F412FA6C3B01.json"));
+        QCOMPARE(RememberedFile::path(QStringLiteral("/c"), QStringLiteral("../../etc/passwd")),
+                 QStringLiteral("/c/devices/000000000000.json"));
+    }
+
+    void readsWhatItWrote()
+    {
+        QTemporaryDir dir;
+        const QString path = RememberedFile::path(dir.path(), QStringLiteral("F4:12:FA:6C:3B:01"));
+        QCOMPARE(RememberedFile::read(path).kind, RememberedFile::Loaded::Missing);
+        QCOMPARE(RememberedFile::write(path, RememberedSamples::high()), QString());
+        const RememberedFile::Loaded loaded = RememberedFile::read(path);
+        QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+        QVERIFY(loaded.settings == RememberedSamples::high());
+    }
+
+    void oversizedFileIsBad()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.json"));
+        QVERIFY(writeFile(path, fileWith(allNine) + QByteArray(70 * 1024, ' ')));
+        QCOMPARE(RememberedFile::read(path).kind, RememberedFile::Loaded::Bad);
+    }
+
+    void unreadableFileIsBad()
+    {
+        QTemporaryDir dir;
+        // A folder where the file should be cannot be read as one.
+        const QString path = dir.filePath(QStringLiteral("devices/F412FA6C3B01.json"));
+        QVERIFY(QDir().mkpath(path));
+        QCOMPARE(RememberedFile::read(path).kind, RememberedFile::Loaded::Bad);
+    }
+
+    // Running as root, permissions do not stop a write: a plain file where
+    // the folder should be does.
+    void unwritableFolderFailsCleanly()
+    {
+        QTemporaryDir dir;
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("devices")), "not a folder"));
+        const QString path = RememberedFile::path(dir.path(), QStringLiteral("F4:12:FA:6C:3B:01"));
+        QVERIFY(!RememberedFile::write(path, RememberedSamples::low()).isEmpty());
+        QCOMPARE(RememberedFile::read(path).kind, RememberedFile::Loaded::Missing);
+    }
+
+    // A writer killed at random moments leaves the old content or the new
+    // one, whole. (A kill just before the final rename may leave the new
+    // content under a temporary name beside it; the file itself is whole.)
+    void killedWriterLeavesAWholeFile()
+    {
+        QTemporaryDir dir;
+        const QString path = RememberedFile::path(dir.path(), QStringLiteral("F4:12:FA:6C:3B:01"));
+        QCOMPARE(RememberedFile::write(path, RememberedSamples::low()), QString());
+        for (int round = 0; round < 25; ++round) {
+            QProcess writer;
+            writer.start(QStringLiteral(REMEMBERED_WRITER_PATH), {path});
+            QVERIFY(writer.waitForStarted());
+            QVERIFY(writer.waitForReadyRead(10000));
+            QCOMPARE(writer.readLine(), QByteArray("written\n"));
+            QTest::qWait(QRandomGenerator::global()->bounded(30));
+            ::kill(pid_t(writer.processId()), SIGKILL);
+            QVERIFY(writer.waitForFinished(10000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+            const RememberedFile::Loaded loaded = RememberedFile::read(path);
+            QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+            QVERIFY(loaded.settings == RememberedSamples::low() ||
+                    loaded.settings == RememberedSamples::high());
+        }
+    }
+};
+
+QTEST_MAIN(RememberedSettingsTest)
+#include "tst_rememberedsettings.moc"
