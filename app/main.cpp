@@ -87,7 +87,9 @@ int runWindow(int argc, char **argv)
 
     Device device;
     device.startDeviceDiscovery();
-    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
+    engine.setInitialProperties(
+        {{QStringLiteral("device"), QVariant::fromValue(&device)},
+         {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())}});
     engine.load(mainUrl);
     return app.exec();
 }

@@ -62,6 +62,18 @@ Device::Device()
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::finished, this,
             &Device::deviceScanFinished);
 
+    // Read once the settings are in: their reads share the controller's one
+    // queue of GATT operations, where they would hold back the exchange's
+    // commands. Queued, so that the load finishes first: opening a service
+    // waits for the bus.
+    connect(
+        this, &Device::loadDoneChanged, this,
+        [this] {
+            if (loadDone && controller)
+                battery.start(controller);
+        },
+        Qt::QueuedConnection);
+
     initSettings();
     clock.start();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batterymonitor.h"
 #include "deviceinfo.h"
 #include "protocol/confsetting.h"
 #include "protocol/replymatcher.h"
@@ -61,6 +62,8 @@ public:
     bool isConnecting() const { return connecting; }
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
+    // The battery and firmware, published to the page apart from Device.
+    BatteryState *batteryState() { return battery.state(); }
 
     // The settings' accessors; the records come from the settings table.
     int confSpeedV() const { return settings[Conf::SpeedV].value; }
@@ -210,4 +213,5 @@ private:
     QTimer *updateTimer = nullptr;
     // Bounds the UART service set-up, from the connection to the fetch.
     QTimer *setupTimer = nullptr;
+    BatteryMonitor battery;
 };

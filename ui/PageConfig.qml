@@ -11,6 +11,8 @@ Item {
 
     // The backend whose values the controls show and set.
     required property var device
+    // The device's battery and firmware; none: nothing is shown of them.
+    property var battery: null
 
     component Gap: Rectangle {
         color: Theme.spacer
@@ -444,6 +446,18 @@ Item {
                 }
             }
         }
+    }
+
+    // In the band above the settings, where it moves nothing of the page.
+    ComponentBattery {
+        objectName: "battery"
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.sideMargin
+        y: (Theme.topBand - height) / 2
+        visible: page.battery !== null && page.battery.level >= 0 && conf_container.visible
+        level: page.battery ? page.battery.level : 0
+        low: page.battery ? page.battery.low : false
+        firmware: page.battery ? page.battery.firmware : ""
     }
 
     Rectangle {

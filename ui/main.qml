@@ -6,6 +6,8 @@ ApplicationWindow {
 
     // The backend, handed to the page; given by whoever opens the window.
     required property var device
+    // The device's battery and firmware, if the opener has them.
+    property var battery: null
 
     visible: true
     width: 375
@@ -23,6 +25,7 @@ ApplicationWindow {
             width: appWindow.width
             height: appWindow.height
             device: appWindow.device
+            battery: appWindow.battery
         }
 
         pushEnter: Transition {
