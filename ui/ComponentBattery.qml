@@ -15,17 +15,18 @@ Item {
     property string firmware: ""
 
     readonly property color tint: low ? Theme.warning : Theme.label
-    readonly property string details: [
+    // The warning and the firmware: one line each in the tooltip.
+    readonly property var details: [
         low ? qsTr("Battery low: charge Vuno X soon.") : "",
         firmware !== "" ? qsTr("Firmware version %1").arg(firmware) : ""
-    ].filter(part => part !== "").join(" ")
+    ].filter(part => part !== "")
 
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(row.implicitHeight, Theme.pointerTarget)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Battery %1 percent").arg(level)
-    Accessible.description: details
+    Accessible.description: details.join(" ")
 
     Row {
         id: row
@@ -85,7 +86,7 @@ Item {
         ComponentToolTip {
             objectName: "batteryToolTip"
             pointerOver: pointer.containsMouse && text !== ""
-            text: battery.details
+            text: battery.details.join("\n")
         }
     }
 }

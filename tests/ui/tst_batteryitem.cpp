@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -43,13 +45,16 @@ class BatteryItemTest : public QObject
 
     QQuickItem *part(const QString &name) const
     {
-        return window->contentItem()->findChild<QQuickItem *>(name);
+        return window->findChild<QQuickItem *>(name);
     }
 
+    // A colour of the Theme, as the page's documents see it.
     QColor theme(const char *colour) const
     {
-        const int id = qmlTypeId("VunoConf", 1, 0, "Theme");
-        return engine->singletonInstance<QObject *>(id)->property(colour).value<QColor>();
+        QQuickItem *page = part("pageConfig");
+        QQmlExpression expression(qmlContext(page), page,
+                                  QStringLiteral("Theme.") + QLatin1String(colour));
+        return expression.evaluate().value<QColor>();
     }
 
     QString accessibleText(QAccessible::Text which) const
