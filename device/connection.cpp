@@ -97,6 +97,7 @@ void Device::addLowEnergyService(const QBluetoothUuid &uuid)
     }
     qInfo("current state %d", static_cast<int>(service->state()));
     uartService = service;
+    exchange.setService(service);
     connect(service, &QLowEnergyService::stateChanged, this, &Device::serviceDetailsDiscovered);
     connect(
         service, &QLowEnergyService::errorOccurred, service,
@@ -127,7 +128,8 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
         return;
     qInfo("service details discover");
 
-    txCharacteristic = uartService->characteristic(UartProfile::writeCharacteristicUuid());
+    const QLowEnergyCharacteristic txCharacteristic =
+        uartService->characteristic(UartProfile::writeCharacteristicUuid());
     rxCharacteristic = uartService->characteristic(UartProfile::notifyCharacteristicUuid());
     const QLowEnergyDescriptor notifyConfig = rxCharacteristic.descriptor(
         QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
@@ -147,16 +149,14 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
     connect(uartService, &QLowEnergyService::characteristicChanged, this, &Device::rxRead);
     connect(uartService, &QLowEnergyService::characteristicWritten, this,
             &Device::commandAcknowledged);
-    fetchTimer->start(1000);
-    fetchNext();
+    exchange.start(txCharacteristic);
 }
 
 void Device::serviceError(QLowEnergyService::ServiceError error)
 {
     qWarning("service error %d", static_cast<int>(error));
     if (error == QLowEnergyService::CharacteristicWriteError) {
-        replies.writeFailed(clock.elapsed());
-        armUpdateTimer();
+        exchange.writeFailed();
     }
     setupTimer->stop();
     reportError(QT_TRANSLATE_NOOP("main", "Error retrying to connect in 3 seconds"));

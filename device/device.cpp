@@ -3,6 +3,7 @@
 #include "systemlink.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QMetaType>
 #include <QTimer>
 
@@ -43,10 +44,6 @@ Device::Device()
     connect(timer, SIGNAL(timeout()), this, SLOT(timerSlot()));
     timeoutTimer = singleShotTimer(this);
     connect(timeoutTimer, SIGNAL(timeout()), this, SLOT(timeoutTimerSlot()));
-    fetchTimer = singleShotTimer(this);
-    connect(fetchTimer, SIGNAL(timeout()), this, SLOT(fetchTimerSlot()));
-    updateTimer = singleShotTimer(this);
-    connect(updateTimer, SIGNAL(timeout()), this, SLOT(updateTimerSlot()));
     setupTimer = singleShotTimer(this);
     connect(setupTimer, &QTimer::timeout, this, [this] {
         qWarning("uart service set-up timed out");
@@ -62,6 +59,15 @@ Device::Device()
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::finished, this,
             &Device::deviceScanFinished);
 
+    connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceValue);
+    connect(&exchange, &SettingsExchange::message, this, &Device::setError);
+    connect(&exchange, &SettingsExchange::loaded, this, &Device::settingsLoaded);
+    connect(&exchange, &SettingsExchange::fetchFailed, this, [this] {
+        // The link is up but the settings cannot be read: the banner's click
+        // drops it and searches again.
+        failSetup(QT_TRANSLATE_NOOP("main", "Error getting Vuno configs"));
+    });
+
     // Read once the settings are in: their reads share the controller's one
     // queue of GATT operations, where they would hold back the exchange's
     // commands. Queued, so that the load finishes first: opening a service
@@ -73,9 +79,6 @@ Device::Device()
                 battery.start(controller);
         },
         Qt::QueuedConnection);
-
-    initSettings();
-    clock.start();
 
     startDeviceDiscovery();
 }
@@ -153,4 +156,51 @@ bool Device::fromStaleService() const
 {
     const auto *source = qobject_cast<QLowEnergyService *>(sender());
     return source && source != uartService;
+}
+
+// A value the device sent reaches the documents through its property's
+// change signal, announced also when it is unchanged.
+void Device::announceValue(Conf::Index index)
+{
+    const QMetaObject &meta = staticMetaObject;
+    const int property = meta.indexOfProperty(Conf::table[index].property);
+    meta.property(property).notifySignal().invoke(this, Qt::DirectConnection);
+}
+
+void Device::settingsLoaded()
+{
+    connecting = false;
+    loadDone = true;
+    emit loadDoneChanged();
+    updateSpinner();
+}
+
+void Device::fetchTimerSlot()
+{
+    exchange.fetchTimeout();
+}
+
+void Device::updateTimerSlot()
+{
+    exchange.updateTimeout();
+}
+
+void Device::txWrite(const std::string &str)
+{
+    exchange.transmit(str);
+}
+
+// Replies carry no tag: the exchange matches them to its commands.
+void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
+{
+    if (fromStaleService())
+        return;
+    exchange.notified(array);
+}
+
+void Device::commandAcknowledged()
+{
+    if (fromStaleService())
+        return;
+    exchange.acknowledged();
 }

@@ -2,13 +2,11 @@
 
 #include "batterymonitor.h"
 #include "deviceinfo.h"
-#include "protocol/confsetting.h"
-#include "protocol/replymatcher.h"
+#include "protocol/settingsexchange.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothUuid>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QList>
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyController>
@@ -17,10 +15,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 class QTimer;
 
@@ -65,16 +61,16 @@ public:
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
-    // The settings' accessors; the records come from the settings table.
-    int confSpeedV() const { return settings[Conf::SpeedV].value; }
-    int confSpeedH() const { return settings[Conf::SpeedH].value; }
-    int confTremor() const { return settings[Conf::Tremor].value; }
-    int confDoubleClick() const { return settings[Conf::DoubleClick].value; }
-    bool confBuzzer() const { return settings[Conf::Buzzer].value != 0; }
-    bool confGestures() const { return settings[Conf::Gestures].value != 0; }
-    bool confDoubleClickEnabled() const { return settings[Conf::DoubleClickEnabled].value != 0; }
-    int confPowerSave() const { return settings[Conf::PowerSave].value; }
-    int confVerticalDirection() const { return settings[Conf::VerticalDirection].value; }
+    // The settings' accessors; the exchange keeps the records.
+    int confSpeedV() const { return exchange.value(Conf::SpeedV); }
+    int confSpeedH() const { return exchange.value(Conf::SpeedH); }
+    int confTremor() const { return exchange.value(Conf::Tremor); }
+    int confDoubleClick() const { return exchange.value(Conf::DoubleClick); }
+    bool confBuzzer() const { return exchange.value(Conf::Buzzer) != 0; }
+    bool confGestures() const { return exchange.value(Conf::Gestures) != 0; }
+    bool confDoubleClickEnabled() const { return exchange.value(Conf::DoubleClickEnabled) != 0; }
+    int confPowerSave() const { return exchange.value(Conf::PowerSave); }
+    int confVerticalDirection() const { return exchange.value(Conf::VerticalDirection); }
 
     void setConfSpeedV(int value) { writeSetting(Conf::SpeedV, value); }
     void setConfSpeedH(int value) { writeSetting(Conf::SpeedH, value); }
@@ -150,25 +146,10 @@ private:
     void releaseController();
     const char *unlessAdapterOff(const char *sourceText) const;
 
-    void initSettings();
-    void gotValue(int value);
-    void applyDeviceValue(ConfSetting &setting, int value);
-    ConfSetting *settingWithId(int id);
-    void writeSetting(Conf::Index index, int value);
-    void sendSet(ConfSetting &setting, int value);
-    void send(const ReplyMatcher::Command &command);
+    void writeSetting(Conf::Index index, int value) { exchange.write(index, value); }
     void commandAcknowledged();
-    void fetchNext();
-    void requestPending();
-    void settleGet();
-    void resumeFetchIfWaiting();
-    void takeGetAnswer(const ReplyMatcher::Verdict &verdict);
-    void takeSetAnswer(const ReplyMatcher::Verdict &verdict);
-    void reread(int id);
-    void rereadSuspects(const std::vector<int> &ids);
-    void sendWhenIdle();
-    void armUpdateTimer();
-    void reportRefusal(int status);
+    void announceValue(Conf::Index index);
+    void settingsLoaded();
 
     int foundCount = 0;
     // Addresses counted in the current search: a device that drops out of
@@ -185,17 +166,6 @@ private:
     bool clearing = false;
     QLowEnergyService *uartService = nullptr;
     QLowEnergyCharacteristic rxCharacteristic;
-    QLowEnergyCharacteristic txCharacteristic;
-    // The setting the fetch is reading; null while it waits for older answers.
-    ConfSetting *pendingGet = nullptr;
-    // Commands written on this link and still waiting for their answers.
-    ReplyMatcher replies;
-    // Settings to read again because their values may be another's.
-    QList<int> rereads;
-    // Quiet moments in a row that find the answers out of step, before the
-    // device is reported rather than read again.
-    static constexpr int maxRereadRounds = 3;
-    QElapsedTimer clock;
     QLowEnergyController *controller = nullptr;
     bool scanning = false;
     bool retryPending = false;
@@ -205,12 +175,10 @@ private:
     // The link is up but the UART service could not be set up; the banner's
     // click then drops the link and searches again.
     bool setupFailed = false;
-    int fetchRetries = 0;
-    std::array<ConfSetting, Conf::Count> settings;
+    // Reads and writes the settings over the UART service.
+    SettingsExchange exchange{[this] { return connected; }};
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
-    QTimer *fetchTimer = nullptr;
-    QTimer *updateTimer = nullptr;
     // Bounds the UART service set-up, from the connection to the fetch.
     QTimer *setupTimer = nullptr;
     BatteryMonitor battery;

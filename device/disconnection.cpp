@@ -46,13 +46,9 @@ void Device::clear()
     clearing = true;
     writeStdoutLine("clear");
 
-    initSettings();
+    exchange.clear();
     currentAddress.clear();
     setError(QString());
-    replies.clear();
-    rereads.clear();
-    pendingGet = nullptr;
-    fetchRetries = 0;
     connected = false;
     loadDone = false;
     showSpinner = true;
@@ -79,6 +75,7 @@ void Device::clear()
 void Device::releaseService()
 {
     QLowEnergyService *old = std::exchange(uartService, nullptr);
+    exchange.setService(nullptr);
     // Our notification session would outlive us on a link the system keeps.
     if (std::exchange(notificationsOn, false) && linkHeldBySystem && controller &&
         controller->state() != QLowEnergyController::UnconnectedState) {

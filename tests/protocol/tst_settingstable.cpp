@@ -44,7 +44,10 @@ private slots:
     void initialValues()
     {
         Device device;
-        QCOMPARE(DeviceProbe::settingIds(device), (QList<int>{27, 28, 29, 30, 31, 32, 33, 34, 35}));
+        QList<int> ids;
+        for (int i = 0; i < Conf::Count; ++i)
+            ids.append(DeviceProbe::exchange(device).setting(Conf::Index(i)).id);
+        QCOMPARE(ids, (QList<int>{27, 28, 29, 30, 31, 32, 33, 34, 35}));
         const QMap<QString, QVariant> expected = {
             {"confSpeedH", 0},       {"confSpeedV", 0},     {"confTremor", 0},
             {"confDoubleClick", 0},  {"confBuzzer", false}, {"confDoubleClickEnabled", false},
@@ -141,7 +144,7 @@ private slots:
             DeviceProbe::setting(device, id).fetched = true;
         }
         ChangeSpies spies(device);
-        DeviceProbe::initSettings(device);
+        DeviceProbe::exchange(device).clear();
         QCOMPARE(spies.counts(), (QMap<QString, int>{}));
         QCOMPARE(device.property("confSpeedH").toInt(), 0);
         QCOMPARE(device.property("confBuzzer").toBool(), false);

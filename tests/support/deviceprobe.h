@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/device.h"
+#include "exchangeprobe.h"
 
 // Reaches Device's internal state for unit tests that exercise one rule
 // without a device link.
@@ -26,25 +27,24 @@ struct DeviceProbe
     static QLowEnergyController *controller(const Device &d) { return d.controller; }
     static void updateSpinner(Device &d) { d.updateSpinner(); }
 
+    static SettingsExchange &exchange(Device &d) { return d.exchange; }
+
     static ConfSetting &setting(Device &d, int id)
     {
-        for (ConfSetting &s : d.settings) {
-            if (s.id == id)
-                return s;
-        }
-        qFatal("no setting with id %d", id);
-    }
-    static QList<int> settingIds(const Device &d)
-    {
-        QList<int> ids;
-        for (const ConfSetting &s : d.settings)
-            ids.append(s.id);
-        return ids;
+        return ExchangeProbe::setting(d.exchange, indexOf(id));
     }
     static void gotValueFor(Device &d, int id, int value)
     {
-        d.pendingGet = &setting(d, id);
-        d.gotValue(value);
+        ExchangeProbe::storeDeviceValue(d.exchange, indexOf(id), value);
     }
-    static void initSettings(Device &d) { d.initSettings(); }
+
+private:
+    static Conf::Index indexOf(int id)
+    {
+        for (const Conf::Row &row : Conf::table) {
+            if (row.id == id)
+                return row.index;
+        }
+        qFatal("no setting with id %d", id);
+    }
 };

@@ -1,0 +1,335 @@
+#include "protocol/settingsexchange.h"
+#include "protocol/message.h"
+
+#include <QCoreApplication>
+#include <QLowEnergyService>
+#include <QTimer>
+
+#include <utility>
+
+namespace {
+
+QTimer *singleShotTimer(QObject *parent)
+{
+    auto *t = new QTimer(parent);
+    t->setSingleShot(true);
+    return t;
+}
+
+} // namespace
+
+SettingsExchange::SettingsExchange(std::function<bool()> linkUp) : linkUp(std::move(linkUp))
+{
+    fetchTimer = singleShotTimer(this);
+    connect(fetchTimer, &QTimer::timeout, this, &SettingsExchange::fetchTimeout);
+    updateTimer = singleShotTimer(this);
+    connect(updateTimer, &QTimer::timeout, this, &SettingsExchange::updateTimeout);
+    initSettings();
+    clock.start();
+}
+
+SettingsExchange::~SettingsExchange() = default;
+
+void SettingsExchange::setService(QLowEnergyService *uartService)
+{
+    service = uartService;
+}
+
+void SettingsExchange::start(const QLowEnergyCharacteristic &tx)
+{
+    txCharacteristic = tx;
+    fetchTimer->start(1000);
+    fetchNext();
+}
+
+// The timers run on: one that fires after the link is gone finds nothing to do.
+void SettingsExchange::clear()
+{
+    initSettings();
+    replies.clear();
+    rereads.clear();
+    pendingGet = nullptr;
+    fetchRetries = 0;
+    loadDone = false;
+}
+
+void SettingsExchange::initSettings()
+{
+    for (const Conf::Row &row : Conf::table) {
+        ConfSetting &s = settings[row.index];
+        s.value = row.initial;
+        s.fetched = false;
+        s.id = row.id;
+        s.index = row.index;
+        s.required = row.required;
+    }
+}
+
+// Stores a device value and announces it, even when it is unchanged.
+void SettingsExchange::applyDeviceValue(ConfSetting &setting, int value)
+{
+    setting.value = value;
+    emit valueChanged(setting.index);
+    qInfo("got value %d", value);
+}
+
+ConfSetting *SettingsExchange::settingWithId(int id)
+{
+    for (ConfSetting &s : settings) {
+        if (s.id == id)
+            return &s;
+    }
+    return nullptr;
+}
+
+void SettingsExchange::reportError(const char *sourceText)
+{
+    emit message(QCoreApplication::translate("main", sourceText));
+}
+
+void SettingsExchange::reportRefusal(int status)
+{
+    emit message(QCoreApplication::translate("main", "Received error code from vuno") +
+                 QLatin1Char(' ') + QString::number(status));
+}
+
+void SettingsExchange::write(Conf::Index index, int value)
+{
+    ConfSetting &setting = settings[index];
+    if (setting.value == value)
+        return;
+    // No change signal: the control the user moved already shows the value.
+    setting.value = value;
+    send({ReplyMatcher::Kind::Set, setting.id, value});
+}
+
+void SettingsExchange::transmit(const std::string &line)
+{
+    if (!service)
+        return;
+    qInfo("tx: %s", line.c_str());
+    service->writeCharacteristic(txCharacteristic, QByteArray::fromStdString(line),
+                                 QLowEnergyService::WriteWithResponse);
+}
+
+// Every command is recorded, written or not: one that never reaches the
+// device is reported by its timer like one the device never answered.
+void SettingsExchange::send(const ReplyMatcher::Command &command)
+{
+    replies.written(command, clock.elapsed(), service != nullptr);
+    transmit(command.kind == ReplyMatcher::Kind::Get
+                 ? Message::getCommand(command.id)
+                 : Message::setCommand(command.id, command.value));
+    armUpdateTimer();
+}
+
+void SettingsExchange::acknowledged()
+{
+    replies.acknowledged();
+}
+
+void SettingsExchange::writeFailed()
+{
+    replies.writeFailed(clock.elapsed());
+    armUpdateTimer();
+}
+
+// Replies carry no tag; the device answers in order, so each notification
+// answers the oldest command still waiting for one.
+void SettingsExchange::notified(const QByteArray &reply)
+{
+    qInfo("rxRead: %s", reply.constData());
+
+    const bool wasInStep = !replies.outOfStep();
+    const ReplyMatcher::Verdict verdict = replies.take(reply, clock.elapsed());
+    switch (verdict.match) {
+    case ReplyMatcher::Match::NothingWaits:
+        qInfo("no command waits for this answer");
+        break;
+    case ReplyMatcher::Match::DoesNotFit:
+        qInfo("this answer does not fit the command waiting");
+        break;
+    case ReplyMatcher::Match::Taken:
+        if (verdict.command.kind == ReplyMatcher::Kind::Get)
+            takeGetAnswer(verdict);
+        else
+            takeSetAnswer(verdict);
+        break;
+    }
+    if (wasInStep && replies.outOfStep())
+        qWarning("answers out of step with the device: settings read since will be read again");
+    armUpdateTimer();
+    sendWhenIdle();
+}
+
+void SettingsExchange::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
+{
+    switch (verdict.reply.kind) {
+    case Message::Reply::Accepted:
+        return;
+    case Message::Reply::Refused:
+        reportRefusal(verdict.reply.status);
+        break;
+    default:
+        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
+        break;
+    }
+    // The control goes back to what the device holds.
+    reread(verdict.command.id);
+}
+
+void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
+{
+    ConfSetting *setting = settingWithId(verdict.command.id);
+    if (!setting)
+        return;
+    if (setting != pendingGet) {
+        // A repeated request of a setting already read, or a re-read after a
+        // refused change: the value is the device's, unless the user changed
+        // the setting since.
+        if (verdict.reply.kind == Message::Reply::Value && !verdict.superseded)
+            applyDeviceValue(*setting, verdict.reply.value);
+        return;
+    }
+    switch (verdict.reply.kind) {
+    case Message::Reply::Value:
+        if (!verdict.superseded)
+            applyDeviceValue(*pendingGet, verdict.reply.value);
+        settleGet();
+        return;
+    case Message::Reply::Refused:
+        if (fetchRetries < 3)
+            return; // the fetch timer repeats the request
+        if (pendingGet->required) {
+            reportRefusal(verdict.reply.status);
+            return;
+        }
+        // The device does not offer this optional setting.
+        if (pendingGet == &settings[Conf::VerticalDirection])
+            applyDeviceValue(*pendingGet, -1);
+        settleGet();
+        return;
+    default:
+        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
+        return;
+    }
+}
+
+void SettingsExchange::fetchNext()
+{
+    if (fetchTimer->isActive())
+        fetchTimer->stop();
+    if (!linkUp()) {
+        qInfo("fetch not connected");
+        return;
+    }
+    for (Conf::Index index : Conf::fetchOrder) {
+        ConfSetting &s = settings[index];
+        if (s.fetched)
+            continue;
+        if (pendingGet != &s && !replies.idle()) {
+            // An answer still due could not be told from the next one's: the
+            // request waits until it came or was given up.
+            pendingGet = nullptr;
+            qInfo("fetch waits for %d answers", int(replies.waiting()));
+            return;
+        }
+        pendingGet = &s;
+        requestPending();
+        return;
+    }
+    loadDone = true;
+    emit loaded();
+}
+
+// A slow device widens the answer window, and the repeats with it.
+void SettingsExchange::requestPending()
+{
+    fetchTimer->start(replies.answerWindowMs());
+    send({ReplyMatcher::Kind::Get, pendingGet->id, 0});
+}
+
+void SettingsExchange::settleGet()
+{
+    pendingGet->fetched = true;
+    pendingGet = nullptr;
+    fetchRetries = 0;
+    fetchNext();
+}
+
+void SettingsExchange::resumeFetchIfWaiting()
+{
+    if (linkUp() && !loadDone && !pendingGet && replies.idle())
+        fetchNext();
+}
+
+void SettingsExchange::fetchTimeout()
+{
+    if (fetchRetries > 3) {
+        emit fetchFailed();
+        return;
+    }
+    qInfo("fetch retry %i", fetchRetries);
+    ++fetchRetries;
+    fetchNext();
+}
+
+void SettingsExchange::reread(int id)
+{
+    send({ReplyMatcher::Kind::Get, id, 0});
+}
+
+// Settings whose values may have come from the wrong answers are read again,
+// one at a time like the fetch. A device that stays out of step through
+// several such rounds is reported instead of being read forever.
+void SettingsExchange::rereadSuspects(const std::vector<int> &ids)
+{
+    if (ids.empty())
+        return; // an answer nobody asked for took nothing's place
+    if (replies.outOfStepInARow() > maxRereadRounds) {
+        qWarning("answers stay out of step with the device");
+        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
+        return;
+    }
+    qInfo("reading %d settings again", int(ids.size()));
+    for (int id : ids) {
+        if (!rereads.contains(id))
+            rereads.append(id);
+    }
+}
+
+// The fetch comes first; a re-read waits, like the fetch, until no answer is
+// due, so that its answer cannot be told from another's.
+void SettingsExchange::sendWhenIdle()
+{
+    resumeFetchIfWaiting();
+    if (linkUp() && replies.idle() && !rereads.isEmpty())
+        reread(rereads.takeFirst());
+}
+
+// One timer follows the oldest command waiting: when its answer is late a
+// "set" is reported, and when it is past the loss limit it is given up, so
+// that the answers after it are matched again. With nothing waiting, it
+// waits for the quiet moment after which suspect settings are read again.
+void SettingsExchange::armUpdateTimer()
+{
+    const std::optional<qint64> due = replies.msUntilDue(clock.elapsed());
+    if (due)
+        updateTimer->start(int(*due));
+    else
+        updateTimer->stop();
+}
+
+void SettingsExchange::updateTimeout()
+{
+    const qint64 now = clock.elapsed();
+    if (const auto lost = replies.dropLost(now))
+        qInfo("no answer to %s %d", lost->kind == ReplyMatcher::Kind::Get ? "get" : "set",
+              lost->id);
+    if (const auto late = replies.takeLate(now); late && late->kind == ReplyMatcher::Kind::Set)
+        reportError(QT_TRANSLATE_NOOP("main", "Update error, is Vuno connected?"));
+    if (const auto suspects = replies.takeSuspects(now))
+        rereadSuspects(*suspects);
+    armUpdateTimer();
+    sendWhenIdle();
+}

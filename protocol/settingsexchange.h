@@ -1,0 +1,110 @@
+#pragma once
+
+#include "protocol/confsetting.h"
+#include "protocol/replymatcher.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QList>
+#include <QLowEnergyCharacteristic>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+class QLowEnergyService;
+class QTimer;
+
+// The exchange of settings with the device over its UART service: reads every
+// setting once the service is set up, writes the user's changes, matches the
+// device's untagged answers to the commands waiting for them, and reads again
+// what an out-of-step answer may have spoiled.
+class SettingsExchange : public QObject
+{
+    Q_OBJECT
+
+public:
+    // linkUp tells whether the link to the device is up; nothing is fetched
+    // or read again while it is down.
+    explicit SettingsExchange(std::function<bool()> linkUp);
+    ~SettingsExchange() override;
+
+    int value(Conf::Index index) const { return settings[index].value; }
+    const ConfSetting &setting(Conf::Index index) const { return settings[index]; }
+    bool isLoaded() const { return loadDone; }
+
+    // The service commands are written to, from when it is created until it
+    // is let go of (null).
+    void setService(QLowEnergyService *service);
+    // Set-up is done: commands go to tx, and the fetch begins.
+    void start(const QLowEnergyCharacteristic &tx);
+    // The link is gone: every setting back to its start value, nothing waits.
+    void clear();
+
+    // A change by the user, written unless the setting holds it already.
+    void write(Conf::Index index, int value);
+    // Writes one command line as it is.
+    void transmit(const std::string &line);
+
+    // What the service reports.
+    void notified(const QByteArray &reply);
+    void acknowledged();
+    void writeFailed();
+
+    // The fetch's and the answers' timers ran out.
+    void fetchTimeout();
+    void updateTimeout();
+
+signals:
+    // A value the device sent was stored (also an unchanged one).
+    void valueChanged(Conf::Index index);
+    // Text for the user: an error or the device's refusal.
+    void message(const QString &text);
+    // The settings cannot be read although the link is up.
+    void fetchFailed();
+    void loaded();
+
+private:
+    Q_DISABLE_COPY(SettingsExchange)
+    // Lets unit tests store a device value without a link.
+    friend struct ExchangeProbe;
+
+    void initSettings();
+    void applyDeviceValue(ConfSetting &setting, int value);
+    ConfSetting *settingWithId(int id);
+    void send(const ReplyMatcher::Command &command);
+    void reportError(const char *sourceText);
+    void reportRefusal(int status);
+    void fetchNext();
+    void requestPending();
+    void settleGet();
+    void resumeFetchIfWaiting();
+    void takeGetAnswer(const ReplyMatcher::Verdict &verdict);
+    void takeSetAnswer(const ReplyMatcher::Verdict &verdict);
+    void reread(int id);
+    void rereadSuspects(const std::vector<int> &ids);
+    void sendWhenIdle();
+    void armUpdateTimer();
+
+    std::function<bool()> linkUp;
+    QLowEnergyService *service = nullptr;
+    QLowEnergyCharacteristic txCharacteristic;
+    std::array<ConfSetting, Conf::Count> settings;
+    bool loadDone = false;
+    // The setting the fetch is reading; null while it waits for older answers.
+    ConfSetting *pendingGet = nullptr;
+    int fetchRetries = 0;
+    // Commands written on this link and still waiting for their answers.
+    ReplyMatcher replies;
+    // Settings to read again because their values may be another's.
+    QList<int> rereads;
+    // Quiet moments in a row that find the answers out of step, before the
+    // device is reported rather than read again.
+    static constexpr int maxRereadRounds = 3;
+    QElapsedTimer clock;
+    QTimer *fetchTimer = nullptr;
+    QTimer *updateTimer = nullptr;
+};
