@@ -16,17 +16,19 @@ Item {
 
     readonly property color tint: low ? Theme.warning : Theme.label
     // The warning and the firmware: one line each in the tooltip.
-    readonly property var details: [
-        low ? qsTr("Battery low: charge Vuno X soon.") : "",
-        firmware !== "" ? qsTr("Firmware version %1").arg(firmware) : ""
-    ].filter(part => part !== "")
+    readonly property string warningLine: low ? qsTr("Battery low: charge Vuno X soon.") : ""
+    readonly property string firmwareLine: firmware !== "" ? qsTr("Firmware version %1").arg(firmware) : ""
+
+    function details(separator) {
+        return warningLine + (warningLine !== "" && firmwareLine !== "" ? separator : "") + firmwareLine
+    }
 
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(row.implicitHeight, Theme.pointerTarget)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr("Battery %1 percent").arg(level)
-    Accessible.description: details.join(" ")
+    Accessible.description: details(" ")
 
     Row {
         id: row
@@ -86,7 +88,7 @@ Item {
         ComponentToolTip {
             objectName: "batteryToolTip"
             pointerOver: pointer.containsMouse && text !== ""
-            text: battery.details.join("\n")
+            text: battery.details("\n")
         }
     }
 }
