@@ -89,8 +89,10 @@ int runWindow(int argc, char **argv)
     Device device;
     SettingsMemory memory(device);
     device.startDeviceDiscovery();
-    engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
-                                 {QStringLiteral("memory"), QVariant::fromValue(&memory)}});
+    engine.setInitialProperties(
+        {{QStringLiteral("device"), QVariant::fromValue(&device)},
+         {QStringLiteral("memory"), QVariant::fromValue(&memory)},
+         {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())}});
     engine.load(mainUrl);
     return app.exec();
 }

@@ -91,6 +91,18 @@ Device::Device()
         failSetup(QT_TRANSLATE_NOOP("main", "Error getting Vuno configs"));
     });
 
+    // Read once the settings are in: their reads share the controller's one
+    // queue of GATT operations, where they would hold back the exchange's
+    // commands. Queued, so that the load finishes first: opening a service
+    // waits for the bus.
+    connect(
+        this, &Device::loadDoneChanged, this,
+        [this] {
+            if (loadDone && controller)
+                battery.start(controller);
+        },
+        Qt::QueuedConnection);
+
     startDeviceDiscovery();
 }
 

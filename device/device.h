@@ -1,5 +1,6 @@
 #pragma once
 
+#include "batterymonitor.h"
 #include "deviceinfo.h"
 #include "protocol/settingsexchange.h"
 #include "searchschedule.h"
@@ -63,6 +64,8 @@ public:
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
     int searchAgainIn() const { return secondsToSearch; }
+    // The battery and firmware, published to the page apart from Device.
+    BatteryState *batteryState() { return battery.state(); }
 
     // The settings' accessors; the exchange keeps the records.
     int confSpeedV() const { return exchange.value(Conf::SpeedV); }
@@ -210,4 +213,5 @@ private:
     // The adapter is off: its coming on starts the search, not the clock.
     bool waitingForPower = false;
     HostWatch *hostWatch = nullptr;
+    BatteryMonitor battery;
 };

@@ -89,6 +89,8 @@ void Device::releaseService()
 
 void Device::releaseController()
 {
+    // The battery's services go with their controller.
+    battery.stop(linkHeldBySystem && controller->state() != QLowEnergyController::UnconnectedState);
     QLowEnergyController *old = std::exchange(controller, nullptr);
     if (old->state() == QLowEnergyController::UnconnectedState) {
         old->deleteLater();

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>ComponentBattery</name>
+    <message>
+        <source>Battery low: charge Vuno X soon.</source>
+        <translation>Batería baja: cargue pronto el Vuno X.</translation>
+    </message>
+    <message>
+        <source>Firmware version %1</source>
+        <translation>Versión del firmware %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Batería al %1 por ciento</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>ComponentBattery</name>
+    <message>
+        <source>Battery low: charge Vuno X soon.</source>
+        <translation>Batteria scarica: ricarica presto il Vuno X.</translation>
+    </message>
+    <message>
+        <source>Firmware version %1</source>
+        <translation>Versione firmware %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Batteria al %1 per cento</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>ComponentBattery</name>
+    <message>
+        <source>Battery low: charge Vuno X soon.</source>
+        <translation>バッテリー残量が少なくなっています。Vuno X を早めに充電してください。</translation>
+    </message>
+    <message>
+        <source>Firmware version %1</source>
+        <translation>ファームウェア バージョン %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>バッテリー残量 %1 パーセント</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -13,6 +13,25 @@
     </message>
 </context>
 <context>
+    <name>ComponentBattery</name>
+    <message>
+        <source>Battery low: charge Vuno X soon.</source>
+        <translation>Batterij bijna leeg: laad de Vuno X binnenkort op.</translation>
+    </message>
+    <message>
+        <source>Firmware version %1</source>
+        <translation>Firmwareversie %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Batterij %1 procent</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>PageConfig</name>
     <message>
         <source>Horizontal sensitivity</source>

@@ -13,6 +13,8 @@ Item {
     required property var device
     // Offers the settings remembered for the loaded device, if it has some.
     property var memory: null
+    // The device's battery and firmware; none: nothing is shown of them.
+    property var battery: null
 
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
@@ -204,6 +206,44 @@ Item {
                 }
             }
         }
+    }
+
+    // In the band above the settings, where it moves nothing of the page.
+    // Built when a level is first known, then kept: the first frame has no
+    // use for it.
+    Loader {
+        id: batteryItem
+
+        readonly property bool wanted: page.battery !== null && page.battery.level >= 0
+                                       && conf_container.visible
+
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.sideMargin
+        y: (Theme.topBand - height) / 2
+        active: false
+        visible: wanted
+        source: "ComponentBattery.qml"
+        onWantedChanged: {
+            if (wanted)
+                active = true
+        }
+        Component.onCompleted: active = wanted
+    }
+    // Bound from here, where the page is in scope for the QML checks.
+    Binding {
+        target: batteryItem.item
+        property: "level"
+        value: page.battery ? page.battery.level : 0
+    }
+    Binding {
+        target: batteryItem.item
+        property: "low"
+        value: page.battery ? page.battery.low : false
+    }
+    Binding {
+        target: batteryItem.item
+        property: "firmware"
+        value: page.battery ? page.battery.firmware : ""
     }
 
     Rectangle {

@@ -19,6 +19,9 @@ QtObject {
     // Setting names and the captions under the sliders: 4.5:1 against the
     // bluest part of the background behind them.
     readonly property color label: "#5c5c5c"
+    // A battery running low: its text and charge, 4.5:1 against the
+    // background like other text.
+    readonly property color warning: "#B00020"
     readonly property color paper: "#ffffff"
     readonly property color ink: "#000000"
     // Layout spacers are laid out but never seen.

@@ -8,6 +8,8 @@ ApplicationWindow {
     required property var device
     // The memory of each device's settings; none where nothing is kept.
     property var memory: null
+    // The device's battery and firmware, if the opener has them.
+    property var battery: null
 
     visible: true
     width: 375
@@ -26,6 +28,7 @@ ApplicationWindow {
             height: appWindow.height
             device: appWindow.device
             memory: appWindow.memory
+            battery: appWindow.battery
         }
 
         pushEnter: Transition {

@@ -90,7 +90,8 @@ public:
         device = std::make_unique<Device>();
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties(
-            {{QStringLiteral("device"), QVariant::fromValue(device.get())}});
+            {{QStringLiteral("device"), QVariant::fromValue(device.get())},
+             {QStringLiteral("battery"), QVariant::fromValue(device->batteryState())}});
         engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
         if (engine->rootObjects().isEmpty())
             return false;

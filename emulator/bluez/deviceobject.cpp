@@ -259,7 +259,9 @@ bool DeviceObject::notify(const QString &characteristicUuid, const QByteArray &v
     }
     const bool delivered = target && target->canNotify();
     record(QStringLiteral("notify"), EventLog::bytesFields(value),
-           {{QStringLiteral("source"), source}, {QStringLiteral("delivered"), delivered}});
+           {{QStringLiteral("characteristic"), characteristicUuid},
+            {QStringLiteral("source"), source},
+            {QStringLiteral("delivered"), delivered}});
     if (delivered)
         target->notify(value);
     return delivered;

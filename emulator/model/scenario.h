@@ -39,6 +39,12 @@ struct VunoSetup
     bool uartService = true;
     bool writeFlag = true;
     bool notifyReadable = true;
+    bool batteryService = true;
+    // The Battery Level value as the device sends it: one byte, the
+    // percentage; anything else is a garbled value.
+    QByteArray batteryLevel = QByteArray(1, char(87));
+    bool deviceInformation = true;
+    QByteArray firmwareRevision = QByteArrayLiteral("1.4.2");
     QList<CommandFault> commandFaults;
     bool failNotifyRead = false;
     bool failCccdRead = false;

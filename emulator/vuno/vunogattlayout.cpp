@@ -5,11 +5,14 @@
 QList<GattServiceLayout> vunoGattLayout(const VunoSetup &setup)
 {
     QList<GattServiceLayout> layout{
-        {uuids::genericAccess, {{uuids::deviceName, {"read"}, {}}}, true},
-        {uuids::deviceInformation,
-         {{uuids::manufacturerName, {"read"}, {}}, {uuids::firmwareRevision, {"read"}, {}}}},
-        {uuids::battery,
-         {{uuids::batteryLevel, {"read", "notify"}, {uuids::clientConfiguration}}}}};
+        {uuids::genericAccess, {{uuids::deviceName, {"read"}, {}}}, true}};
+    if (setup.deviceInformation)
+        layout.append(
+            {uuids::deviceInformation,
+             {{uuids::manufacturerName, {"read"}, {}}, {uuids::firmwareRevision, {"read"}, {}}}});
+    if (setup.batteryService)
+        layout.append({uuids::battery,
+                       {{uuids::batteryLevel, {"read", "notify"}, {uuids::clientConfiguration}}}});
     if (setup.uartService) {
         QStringList writeFlags{"write-without-response"};
         if (setup.writeFlag)

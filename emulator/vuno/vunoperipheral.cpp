@@ -17,7 +17,7 @@ BluezError unlikelyAttError()
 
 VunoPeripheral::VunoPeripheral(const VunoSetup &setup)
     : m_setup(setup), m_firmware(setup.settings, setup.defaults, setup.refusedGet),
-      m_faults(setup.commandFaults), m_rebootDone(0)
+      m_faults(setup.commandFaults), m_batteryLevel(setup.batteryLevel), m_rebootDone(0)
 {
 }
 
@@ -50,11 +50,11 @@ ReadResult VunoPeripheral::readAtOnce(const GattAttribute &attribute) const
         return {m_lastNotification, {}};
     }
     if (attribute.characteristic == uuids::batteryLevel)
-        return {QByteArray(1, char(87)), {}}; // percent; nothing here drains it
+        return {m_batteryLevel, {}};
     if (attribute.characteristic == uuids::manufacturerName)
         return {"Vuno", {}};
     if (attribute.characteristic == uuids::firmwareRevision)
-        return {"1.4.2", {}};
+        return {m_setup.firmwareRevision, {}};
     return {{}, BluezError::notPermitted(QStringLiteral("Read not permitted"))};
 }
 
@@ -157,6 +157,12 @@ bool VunoPeripheral::sendNotification(const QByteArray &value, const QString &so
     if (delivered)
         m_lastNotification = value;
     return delivered;
+}
+
+bool VunoPeripheral::changeBatteryLevel(const QByteArray &value)
+{
+    m_batteryLevel = value;
+    return device()->notify(uuids::batteryLevel, value, QStringLiteral("control"));
 }
 
 // A copy meant for a link that is already gone is not sent on the next one.

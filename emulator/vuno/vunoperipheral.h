@@ -29,9 +29,12 @@ public:
     void linkDown() override;
     int unavailableForMs() const override;
 
+    bool hasBatteryService() const { return m_setup.batteryService; }
     std::optional<int> setting(int id) const { return m_firmware.setting(id); }
     bool changeSetting(int id, int value) { return m_firmware.changeSetting(id, value); }
     bool sendNotification(const QByteArray &value, const QString &source);
+    // The battery's new level, notified to a client that has notifications on.
+    bool changeBatteryLevel(const QByteArray &value);
 
 private:
     ReadResult readAtOnce(const GattAttribute &attribute) const;
@@ -52,6 +55,7 @@ private:
     CommandFaults m_faults;
     QSet<QString> m_subscriptions;
     QByteArray m_lastNotification;
+    QByteArray m_batteryLevel;
     int m_linkGeneration = 0;
     int m_commandsThisLink = 0;
     QDeadlineTimer m_rebootDone;

@@ -99,6 +99,18 @@ void ControlService::SetServiceRunning(bool running)
         refuse(bus.lastError().message());
 }
 
+bool ControlService::SetBatteryLevel(const QString &address, const QByteArray &value)
+{
+    QJsonObject fields = EventLog::bytesFields(value);
+    fields.insert(QStringLiteral("device"), address);
+    record(QStringLiteral("SetBatteryLevel"), fields);
+    QString error;
+    bool delivered = false;
+    if (!m_world->setBatteryLevel(address, value, &delivered, &error))
+        refuse(error);
+    return delivered;
+}
+
 void ControlService::SetPowered(bool powered)
 {
     record(QStringLiteral("SetPowered"), {{QStringLiteral("powered"), powered}});

@@ -28,6 +28,7 @@ public slots:
     bool Notify(const QString &address, const QByteArray &value);
     void SetSetting(const QString &address, int id, int value);
     int GetSetting(const QString &address, int id);
+    bool SetBatteryLevel(const QString &address, const QByteArray &value);
     void SetPowered(bool powered);
     void AddDevice(const QString &json);
     void UpdateDevice(const QString &json);

@@ -196,6 +196,20 @@ bool EmulatedWorld::setSetting(const QString &address, int id, int value, QStrin
     return true;
 }
 
+bool EmulatedWorld::setBatteryLevel(const QString &address, const QByteArray &value,
+                                    bool *delivered, QString *error)
+{
+    VunoPeripheral *peripheral = vuno(address, error);
+    if (!peripheral)
+        return false;
+    if (!peripheral->hasBatteryService()) {
+        *error = QStringLiteral("%1 has no battery service").arg(address);
+        return false;
+    }
+    *delivered = peripheral->changeBatteryLevel(value);
+    return true;
+}
+
 bool EmulatedWorld::setting(const QString &address, int id, int *value, QString *error)
 {
     VunoPeripheral *peripheral = vuno(address, error);

@@ -30,6 +30,8 @@ public:
     bool dropLink(const QString &address, QString *error);
     bool notify(const QString &address, const QByteArray &value, bool *delivered, QString *error);
     bool setSetting(const QString &address, int id, int value, QString *error);
+    bool setBatteryLevel(const QString &address, const QByteArray &value, bool *delivered,
+                         QString *error);
     bool setting(const QString &address, int id, int *value, QString *error);
     bool setPowered(bool powered, QString *error);
     // The adapter plugged in or taken away (a USB dongle, a rfkill'd

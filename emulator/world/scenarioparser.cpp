@@ -103,10 +103,27 @@ void parseFirmware(const QJsonObject &json, const QString &where, QString *error
 void parseGatt(const QJsonObject &json, const QString &where, QString *error, VunoSetup &vuno)
 {
     JsonReader reader(json, where, error);
-    reader.allowOnly({"uartService", "writeFlag", "notifyReadable"});
+    reader.allowOnly({"uartService", "writeFlag", "notifyReadable", "batteryService",
+                      "batteryLevel", "batteryLevelHex", "deviceInformation", "firmwareRevision"});
     vuno.uartService = reader.boolean("uartService", vuno.uartService);
     vuno.writeFlag = reader.boolean("writeFlag", vuno.writeFlag);
     vuno.notifyReadable = reader.boolean("notifyReadable", vuno.notifyReadable);
+    vuno.batteryService = reader.boolean("batteryService", vuno.batteryService);
+    if (reader.has("batteryLevel") && reader.has("batteryLevelHex"))
+        reader.fail(QStringLiteral("%1: batteryLevel or batteryLevelHex, not both").arg(where));
+    if (reader.has("batteryLevel"))
+        vuno.batteryLevel = QByteArray(1, char(reader.integer("batteryLevel", 0, 0, 100)));
+    if (reader.has("batteryLevelHex")) {
+        static const QRegularExpression hex(QStringLiteral("^([0-9a-fA-F]{2})*$"));
+        const QString bytes = reader.string("batteryLevelHex", {});
+        if (!hex.match(bytes).hasMatch())
+            reader.fail(QStringLiteral("%1: expected bytes in hex, e.g. \"6401\"")
+                            .arg(reader.where("batteryLevelHex")));
+        vuno.batteryLevel = QByteArray::fromHex(bytes.toLatin1());
+    }
+    vuno.deviceInformation = reader.boolean("deviceInformation", vuno.deviceInformation);
+    if (reader.has("firmwareRevision"))
+        vuno.firmwareRevision = reader.string("firmwareRevision", {}).toUtf8();
 }
 
 CommandFault parseCommandFault(const QJsonObject &json, const QString &where, QString *error)

@@ -1,6 +1,7 @@
 #include "device/device.h"
 #include "emulatedstack.h"
 
+#include <QAccessible>
 #include <QFileInfo>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -32,14 +33,21 @@ class WindowEndToEndTest : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY2(
-            stack.start(Scenario().vuno(vunoAddress).setting(27, 20).setting(31, 1).setting(35, 1)),
-            qPrintable(stack.errorString()));
+        QVERIFY2(stack.start(Scenario()
+                                 .vuno(vunoAddress)
+                                 .setting(27, 20)
+                                 .setting(31, 1)
+                                 .setting(35, 1)
+                                 .batteryLevel(64)
+                                 .firmwareRevision(QStringLiteral("2.0.1"))),
+                 qPrintable(stack.errorString()));
+        QAccessible::setActive(true);
         QVERIFY(stack.useInThisProcess());
         device = std::make_unique<Device>();
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties(
-            {{QStringLiteral("device"), QVariant::fromValue(device.get())}});
+            {{QStringLiteral("device"), QVariant::fromValue(device.get())},
+             {QStringLiteral("battery"), QVariant::fromValue(device->batteryState())}});
         engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
@@ -54,6 +62,32 @@ private slots:
         QCOMPARE(item("speedHSlider")->property("value").toInt(), 20);
         QVERIFY(!item("busyIndicator")->isVisible());
         QVERIFY(!item("errorBanner")->isVisible());
+    }
+
+    // The level and firmware from the device's own services, as a screen
+    // reader hears them; a new level from the device turns to the warning.
+    void batteryShownAndFollowed()
+    {
+        // Built when its level is first known.
+        QTRY_VERIFY_WITH_TIMEOUT(window->findChild<QQuickItem *>("battery"), 3000);
+        QQuickItem *battery = item("battery");
+        QTRY_VERIFY_WITH_TIMEOUT(battery->isVisible(), 3000);
+        QCOMPARE(item("batteryText")->property("text").toString(), QStringLiteral("64%"));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(battery);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Battery 64 percent"));
+        QTRY_COMPARE_WITH_TIMEOUT(iface->text(QAccessible::Description),
+                                  QStringLiteral("Firmware version 2.0.1"), 3000);
+        QVERIFY(!item("batteryText")->property("font").value<QFont>().bold());
+
+        QVERIFY(stack.waitForLog("start-notify",
+                                 {{"characteristic", "00002a19-0000-1000-8000-00805f9b34fb"}}));
+        QCOMPARE(stack.setBatteryLevel(vunoAddress, QByteArray(1, char(10))), true);
+        QTRY_COMPARE_WITH_TIMEOUT(item("batteryText")->property("text").toString(),
+                                  QStringLiteral("10%"), 3000);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Battery 10 percent"));
+        QVERIFY(iface->text(QAccessible::Description).startsWith(QLatin1String("Battery low")));
+        QVERIFY(item("batteryText")->property("font").value<QFont>().bold());
     }
 
     void clickingTheSliderTrackWritesTheDevice()
@@ -93,6 +127,7 @@ private slots:
                      .match(countdown->property("text").toString())
                      .hasMatch(),
                  qPrintable(countdown->property("text").toString()));
+        QVERIFY(!item("battery")->isVisible());
 
         click(window, banner);
         QVERIFY(!banner->isVisible());

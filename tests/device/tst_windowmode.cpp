@@ -69,7 +69,7 @@ private slots:
         for (const Flags &f : road)
             QVERIFY2(!(f.connecting && f.scanning), "connecting while still scanning");
 
-        QCOMPARE(rig.eventCount("start-notify"), 1);
+        QCOMPARE(rig.uartEventCount("start-notify"), 1);
         QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).value(0), QStringLiteral("get 31"));
         QCOMPARE(rig.device().property("confBuzzer").toBool(), true);
         QCOMPARE(rig.device().property("confSpeedH").toInt(), 55);
@@ -345,11 +345,11 @@ private slots:
             break;
         case Ending::ServiceError:
             // Three seconds' wait, then a new search and set-up.
-            QTRY_COMPARE_WITH_TIMEOUT(rig.eventCount("start-notify"), 2, 8000);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.uartEventCount("start-notify"), 2, 8000);
             QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);
             QCOMPARE(rig.log().count("the system holds the link already"), held ? 2 : 0);
             // Held: our first notification session was ended before the second began.
-            QCOMPARE(rig.eventCount("stop-notify"), held ? 1 : 0);
+            QCOMPARE(rig.uartEventCount("stop-notify"), held ? 1 : 0);
             break;
         case Ending::LinkLoss:
             QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));

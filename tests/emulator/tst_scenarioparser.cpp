@@ -113,6 +113,18 @@ void ScenarioParser::refuses_data()
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
                                        "firmware": {"absentSettings": ["35"]}}]})")
         << "devices[0].firmware.absentSettings[0]: expected an integer";
+    QTest::newRow("battery level above 100")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "gatt": {"batteryLevel": 101}}]})")
+        << "devices[0].gatt.batteryLevel: expected an integer from 0 to 100";
+    QTest::newRow("battery bytes not hex")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "gatt": {"batteryLevelHex": "640"}}]})")
+        << "devices[0].gatt.batteryLevelHex: expected bytes in hex";
+    QTest::newRow("battery level twice")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "gatt": {"batteryLevel": 50, "batteryLevelHex": ""}}]})")
+        << "devices[0].gatt: batteryLevel or batteryLevelHex, not both";
     QTest::newRow("device not an object")
         << QByteArray(R"({"devices": [5]})") << "devices[0]: expected an object";
     QTest::newRow("fault not an object")

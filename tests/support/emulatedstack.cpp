@@ -163,6 +163,12 @@ std::optional<bool> EmulatedStack::notify(const QString &address, const QByteArr
     return delivered ? std::optional<bool>(delivered->toBool()) : std::nullopt;
 }
 
+std::optional<bool> EmulatedStack::setBatteryLevel(const QString &address, const QByteArray &value)
+{
+    const auto delivered = control(QStringLiteral("SetBatteryLevel"), {address, value});
+    return delivered ? std::optional<bool>(delivered->toBool()) : std::nullopt;
+}
+
 bool EmulatedStack::setSetting(const QString &address, int id, int value)
 {
     return control(QStringLiteral("SetSetting"), {address, id, value}).has_value();

@@ -52,6 +52,9 @@ public:
     // Whether the notification reached a client (it does only while notifying).
     std::optional<bool> notify(const QString &address, const QByteArray &value);
     bool setSetting(const QString &address, int id, int value);
+    // The battery's level as raw bytes (one byte, the percentage, unless
+    // garbled); whether a client got it as a notification.
+    std::optional<bool> setBatteryLevel(const QString &address, const QByteArray &value);
     std::optional<int> setting(const QString &address, int id);
     bool setPowered(bool powered);
     bool addDevice(const QJsonObject &device);

@@ -30,6 +30,18 @@ public:
     Scenario &withoutWriteFlag() { return set("gatt", "writeFlag", false); }
     Scenario &withoutNotifyRead() { return set("gatt", "notifyReadable", false); }
     Scenario &withoutUartService() { return set("gatt", "uartService", false); }
+    Scenario &batteryLevel(int percent) { return set("gatt", "batteryLevel", percent); }
+    // A level as raw bytes, garbled ones too: "" (none), "6401" (two), "c8" (200 %).
+    Scenario &batteryLevelHex(const QString &bytes)
+    {
+        return set("gatt", "batteryLevelHex", bytes);
+    }
+    Scenario &withoutBatteryService() { return set("gatt", "batteryService", false); }
+    Scenario &firmwareRevision(const QString &text)
+    {
+        return set("gatt", "firmwareRevision", text);
+    }
+    Scenario &withoutDeviceInformation() { return set("gatt", "deviceInformation", false); }
 
     // `action` is one of {"noReply": true}, {"reply": "05"}, {"status": 7},
     // {"writeError": {...}}, {"dropLink": true}, {"ackDelayMs": 400} (-1: never

@@ -51,6 +51,15 @@ public:
     // Whether `lines` appear in the message log in this order (others may lie between).
     bool logInOrder(const QStringList &lines) const;
     int eventCount(const QString &event) const { return m_stack.events(event).size(); }
+    // `event` lines about the UART's notify characteristic only (start-notify,
+    // stop-notify): the device's other services have sessions of their own.
+    int uartEventCount(const QString &event) const
+    {
+        return m_stack
+            .events(event,
+                    {{"characteristic", QStringLiteral("6e400003-b5a3-f393-e0a9-e50e24dcca9e")}})
+            .size();
+    }
 
     static inline const QString vunoAddress = QStringLiteral("F4:12:FA:6C:3B:01");
     static inline const QString otherVunoAddress = QStringLiteral("F4:12:FA:6C:3B:02");

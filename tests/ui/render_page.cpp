@@ -9,11 +9,14 @@
 // ring: focus-slider (the second slider), focus-switch (the gestures
 // switch); focus-banner: the error banner over the loaded page, which
 // takes the focus with its message; offer: loaded, with the offer to
-// restore the settings remembered for the device.
+// restore the settings remembered for the device; battery: loaded, with the
+// battery at 64 % and the firmware known; battery-low: at 10 %, with the
+// pointer over it, so that its tooltip shows.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
 #include "app/translation.h"
+#include "device/batterystate.h"
 #include "fakedevice.h"
 #include "fakememory.h"
 #include "textscale.h"
@@ -32,9 +35,14 @@
 
 namespace {
 
-bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory)
+bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
+                BatteryState &battery)
 {
-    if (state == QLatin1String("searching")) {
+    if (state == QLatin1String("battery") || state == QLatin1String("battery-low")) {
+        device.update(FakeDevice::loadedSample());
+        battery.setLevel(state == QLatin1String("battery") ? 64 : 10);
+        battery.setFirmware(QStringLiteral("1.4.2"));
+    } else if (state == QLatin1String("searching")) {
         device.update({{"scanning", true}, {"showSpinner", true}});
     } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip") ||
                state == QLatin1String("focus-slider") || state == QLatin1String("focus-switch")) {
@@ -69,14 +77,18 @@ QQuickItem *findItem(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+void hover(QQuickWindow *window, QQuickItem *item)
+{
+    if (!item)
+        return;
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseMove(window, centre.toPoint());
+}
+
 void hoverLongestExplanation(QQuickWindow *window)
 {
     QQuickItem *row = findItem(window->contentItem(), QStringLiteral("doubleClickRow"));
-    QQuickItem *icon = row ? findItem(row, QStringLiteral("infoIconMouseArea")) : nullptr;
-    if (!icon)
-        return;
-    const QPointF centre = icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2));
-    QTest::mouseMove(window, centre.toPoint());
+    hover(window, row ? findItem(row, QStringLiteral("infoIconMouseArea")) : nullptr);
 }
 
 // Tab presses from a fresh window to the control each focus state shows.
@@ -113,14 +125,16 @@ int main(int argc, char *argv[])
 
     FakeDevice device;
     FakeMemory memory;
-    if (!applyState(state, device, memory)) {
+    BatteryState battery;
+    if (!applyState(state, device, memory, battery)) {
         std::fprintf(stderr, "unknown state %s\n", argv[1]);
         return 2;
     }
 
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
-                                 {QStringLiteral("memory"), QVariant::fromValue(&memory)}});
+                                 {QStringLiteral("memory"), QVariant::fromValue(&memory)},
+                                 {QStringLiteral("battery"), QVariant::fromValue(&battery)}});
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -133,6 +147,10 @@ int main(int argc, char *argv[])
     QTest::qWait(300);
     if (state == QLatin1String("tooltip")) {
         hoverLongestExplanation(window);
+        QTest::qWait(300);
+    }
+    if (state == QLatin1String("battery-low")) {
+        hover(window, findItem(window->contentItem(), QStringLiteral("battery")));
         QTest::qWait(300);
     }
     for (int i = tabsFor(state); i > 0; --i)

@@ -15,10 +15,19 @@ Item {
     width: 375
     height: 707
 
+    // Shaped like the backend's battery state, which the page reads.
+    QtObject {
+        id: testBattery
+        property int level: -1
+        property bool low: false
+        property string firmware: ""
+    }
+
     PageConfig {
         id: page
         anchors.fill: parent
         device: appWindow.testDevice
+        battery: testBattery
     }
 
     TestCase {
@@ -33,6 +42,8 @@ Item {
             appWindow.width = 375
             appWindow.height = 707
             device.reset()
+            testBattery.level = -1
+            testBattery.low = false
             part("contentFlickable").contentY = 0
         }
 
@@ -126,10 +137,11 @@ Item {
         }
 
         // The lowest contrast of `colour` against the page's own drawing
-        // (without settings) inside `rect`, where the settings are seen.
-        function worstAgainst(background, colour, rect) {
-            const seen = part("contentFlickable").mapToItem(page, 0, 0, part("contentFlickable").width,
-                                                            part("contentFlickable").height)
+        // (without settings) inside `rect`, where the settings are seen, or
+        // anywhere on the page with `seen` given as the page's rectangle.
+        function worstAgainst(background, colour, rect, seen) {
+            seen = seen || part("contentFlickable").mapToItem(page, 0, 0, part("contentFlickable").width,
+                                                             part("contentFlickable").height)
             let worst = Infinity
             for (let y = Math.max(seen.y, Math.floor(rect.y)); y < Math.min(seen.y + seen.height, rect.y + rect.height); y += 2) {
                 for (let x = Math.max(0, Math.floor(rect.x)); x < Math.min(page.width, rect.x + rect.width); x += 2)
@@ -146,8 +158,8 @@ Item {
             waitForRendering(page)
 
             const failures = []
-            const check = (what, colour, rect, needed) => {
-                const found = worstAgainst(background, colour, rect)
+            const check = (what, colour, rect, needed, seen) => {
+                const found = worstAgainst(background, colour, rect, seen)
                 console.log("CONTRAST", what, found.toFixed(2))
                 if (found < needed)
                     failures.push(what + " " + found.toFixed(2) + ":1, needs " + needed)
@@ -176,6 +188,21 @@ Item {
             // The keyboard's focus ring, wherever a control can be.
             check("focus ring", Theme.focusRing, part("settingsColumn").mapToItem(page, 0, 0,
                   part("settingsColumn").width, part("contentFlickable").height), 3)
+
+            // The battery in the band above the settings: its text and its
+            // charge, plain and as a warning.
+            const wholePage = Qt.rect(0, 0, page.width, page.height)
+            for (const low of [false, true]) {
+                testBattery.level = low ? 10 : 64
+                testBattery.low = low
+                waitForRendering(page)
+                const text = part("batteryText")
+                check("battery text " + text.text, text.color,
+                      text.mapToItem(page, 0, 0, text.width, text.height), 4.5, wholePage)
+                const charge = part("batteryCharge")
+                check("battery charge at " + testBattery.level, charge.color,
+                      charge.mapToItem(page, 0, 0, charge.width, charge.height), 3, wholePage)
+            }
             verify(failures.length === 0, failures.join("; "))
 
             // Colour on colour, whatever lies behind.
