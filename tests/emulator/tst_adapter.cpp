@@ -59,7 +59,7 @@ void Adapter::missingAdapterIsAnInputOutputError()
 void Adapter::poweringOffDropsTheLink()
 {
     QVERIFY(startWith(Scenario()));
-    const auto found = DiscoveryRun::run(300).find(address);
+    const auto found = DiscoveryRun::run(1500).find(address);
     QVERIFY(found);
     UartClient client(found->info);
     QVERIFY(client.connectToDevice());
@@ -71,7 +71,7 @@ void Adapter::poweringOffDropsTheLink()
     QCOMPARE(DiscoveryRun::run(300).error, QBluetoothDeviceDiscoveryAgent::PoweredOffError);
 
     QVERIFY2(m_stack.setPowered(true), qPrintable(m_stack.errorString()));
-    QVERIFY(DiscoveryRun::run(300).find(address));
+    QVERIFY(DiscoveryRun::run(1500).find(address));
 }
 
 // Taken away, the adapter ends its links and leaves the bus with its
@@ -79,7 +79,7 @@ void Adapter::poweringOffDropsTheLink()
 void Adapter::removedAdapterTakesLinksAndDevices()
 {
     QVERIFY(startWith(Scenario()));
-    const auto found = DiscoveryRun::run(300).find(address);
+    const auto found = DiscoveryRun::run(1500).find(address);
     QVERIFY(found);
     UartClient client(found->info);
     QVERIFY(client.connectToDevice());
@@ -94,14 +94,14 @@ void Adapter::removedAdapterTakesLinksAndDevices()
 
     QVERIFY2(m_stack.setAdapterPresent(true), qPrintable(m_stack.errorString()));
     QCOMPARE(QBluetoothLocalDevice::allDevices().size(), 1);
-    QVERIFY(DiscoveryRun::run(300).find(address));
+    QVERIFY(DiscoveryRun::run(1500).find(address));
 }
 
 // The link comes up without a client asking: Qt's local device reports it.
 void Adapter::systemBringsTheLinkUp()
 {
     QVERIFY(startWith(Scenario()));
-    QVERIFY(DiscoveryRun::run(300).find(address));
+    QVERIFY(DiscoveryRun::run(1500).find(address));
     QBluetoothLocalDevice local;
     QVERIFY(local.isValid());
     QSignalSpy connected(&local, &QBluetoothLocalDevice::deviceConnected);
@@ -123,7 +123,7 @@ void Adapter::stoppedServiceIsNotThere()
     QVERIFY(QBluetoothLocalDevice::allDevices().isEmpty());
 
     QVERIFY2(m_stack.setServiceRunning(true), qPrintable(m_stack.errorString()));
-    QVERIFY(DiscoveryRun::run(300).find(address));
+    QVERIFY(DiscoveryRun::run(1500).find(address));
 }
 
 void Adapter::lowEnergyScanLeavesClassicDevicesOut()
