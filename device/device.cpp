@@ -111,8 +111,7 @@ Device::~Device()
     // Objects of a live connection are released here; the event loop that
     // would run their deferred deletion has already ended.
     delete uartService;
-    if (controller && linkHeldBySystem &&
-        controller->state() != QLowEnergyController::UnconnectedState) {
+    if (systemLinkUp()) {
         // Deliberately left alive: its destructor would disconnect the device,
         // ending the link the system keeps (the user's pointer). The process
         // is ending anyway.

@@ -159,6 +159,7 @@ private:
     void leaveDeadEnd();
     void releaseService();
     void releaseController();
+    bool systemLinkUp() const;
     const char *unlessHostExplains(const char *sourceText) const;
 
     void search();

@@ -77,8 +77,7 @@ void Device::releaseService()
     QLowEnergyService *old = std::exchange(uartService, nullptr);
     exchange.setService(nullptr);
     // Our notification session would outlive us on a link the system keeps.
-    if (std::exchange(notificationsOn, false) && linkHeldBySystem && controller &&
-        controller->state() != QLowEnergyController::UnconnectedState) {
+    if (std::exchange(notificationsOn, false) && systemLinkUp()) {
         qInfo("disabling notify");
         old->writeDescriptor(rxCharacteristic.descriptor(
                                  QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
@@ -87,10 +86,17 @@ void Device::releaseService()
     old->deleteLater();
 }
 
+// The link the system held before us is still up: it outlives our use of it.
+bool Device::systemLinkUp() const
+{
+    return controller && linkHeldBySystem &&
+           controller->state() != QLowEnergyController::UnconnectedState;
+}
+
 void Device::releaseController()
 {
     // The battery's services go with their controller.
-    battery.stop(linkHeldBySystem && controller->state() != QLowEnergyController::UnconnectedState);
+    battery.stop(systemLinkUp());
     QLowEnergyController *old = std::exchange(controller, nullptr);
     if (old->state() == QLowEnergyController::UnconnectedState) {
         old->deleteLater();
