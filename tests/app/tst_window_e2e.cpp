@@ -174,16 +174,28 @@ private slots:
             entry.value(QStringLiteral("Desktop Entry/StartupWMClass")).toString();
         QCOMPARE(wmClass, QFileInfo(QStringLiteral(VUNO_DESKTOP_FILE)).completeBaseName());
 
-        // Waits for the window by its title, then reads what it set.
+        // Starts its own X server, which picks a free display and names it
+        // once it accepts clients (two servers started at once by other
+        // tests cannot take the same number), then waits for the window by
+        // its title and reads what it set.
         const QString script =
-            QStringLiteral("\"$1\" & app=$!\n"
+            QStringLiteral("ready=$(mktemp)\n"
+                           "Xvfb -displayfd 5 -nolisten tcp -screen 0 640x480x24 5>\"$ready\" &"
+                           " server=$!\n"
+                           "for i in $(seq 200); do\n"
+                           "  [ \"$(wc -l < \"$ready\")\" -ge 1 ] && break\n"
+                           "  sleep 0.1\n"
+                           "done\n"
+                           "export DISPLAY=:$(head -n 1 \"$ready\")\n"
+                           "\"$1\" & app=$!\n"
                            "for i in $(seq 100); do\n"
                            "  xprop -name 'Drav Vuno X' WM_CLASS >/dev/null 2>&1 && break\n"
                            "  sleep 0.1\n"
                            "done\n"
                            "xprop -notype -name 'Drav Vuno X' WM_CLASS\n"
                            "xprop -notype -name 'Drav Vuno X' -len 8 _NET_WM_ICON\n"
-                           "kill $app\n");
+                           "kill $app; wait $app\n"
+                           "kill $server; wait $server; rm -f \"$ready\"\n");
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         // No Bluetooth: what the window shows does not matter here.
@@ -191,9 +203,8 @@ private slots:
                            QStringLiteral("unix:path=/nonexistent/vuno-test-bus"));
         QProcess x;
         x.setProcessEnvironment(environment);
-        x.start(QStringLiteral("xvfb-run"),
-                {QStringLiteral("-a"), QStringLiteral("sh"), QStringLiteral("-c"), script,
-                 QStringLiteral("sh"), QStringLiteral(VUNO_CONF_PATH)});
+        x.start(QStringLiteral("sh"), {QStringLiteral("-c"), script, QStringLiteral("sh"),
+                                       QStringLiteral(VUNO_CONF_PATH)});
         QVERIFY(x.waitForFinished(60000));
         const QString out = QString::fromUtf8(x.readAllStandardOutput());
         QVERIFY2(out.contains(QStringLiteral("WM_CLASS = \"vuno-conf\", \"%1\"\n").arg(wmClass)),
