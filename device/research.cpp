@@ -49,21 +49,17 @@ void Device::stopWaiting()
     showCountdown();
 }
 
-// The seconds go by in fives, and one by one only for the last five,
-// rounded up so that the search never comes later than shown. The clock
-// wakes the program only when the shown number changes: a waiting window
-// should cost next to nothing.
+// The clock wakes the program only when the shown number changes: a
+// waiting window should cost next to nothing.
 void Device::showCountdown()
 {
     int seconds = -1;
     if (searchTimer->isActive() && !waitingForPower) {
-        const int remaining = searchTimer->remainingTime();
-        seconds = qMax(1, (remaining + 999) / 1000);
-        if (seconds > 5)
-            seconds = (seconds + 4) / 5 * 5;
-        const int nextShown = seconds > 5 ? seconds - 5 : seconds - 1;
-        if (nextShown > 0)
-            countdownTimer->start(qMax(1, remaining - nextShown * 1000));
+        const CountdownStep step =
+            countdownStep(searchTimer->remainingTime(), searchTimer->interval());
+        seconds = step.seconds;
+        if (step.nextInMs > 0)
+            countdownTimer->start(step.nextInMs);
     }
     if (seconds == secondsToSearch)
         return;

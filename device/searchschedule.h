@@ -2,6 +2,16 @@
 
 #include <array>
 
+// What the banner shows of a wait: the seconds left in steps of five,
+// rounded up so that the search never comes later than shown, and never
+// more than the whole wait. Each change wakes the program, so they are few.
+struct CountdownStep
+{
+    int seconds;  // shown now
+    int nextInMs; // until the shown number changes; 0: not before the search
+};
+CountdownStep countdownStep(int remainingMs, int waitMs);
+
 // How long the window waits before it searches again by itself after an
 // outcome that left no device loaded. Never less than 3 s, so a link that
 // flaps cannot make a tight loop; then backing off to a steady pace for a

@@ -176,7 +176,7 @@ private slots:
 
     // The schedule backs off while the device stays away; a press searches at
     // once and starts it over. The countdown never repeats the message, and
-    // changes only in steps of five seconds, by the second for the last five.
+    // changes only in steps of five seconds, the short first wait shown whole.
     void bannerPressSearchesAtOnce()
     {
         WindowRig rig;
@@ -188,10 +188,10 @@ private slots:
         QCOMPARE(searchAgainIn(rig), 3);
         QTRY_COMPARE_WITH_TIMEOUT(rig.log().count("start search"), 2, 3000 + 2000);
         QTRY_COMPARE_WITH_TIMEOUT(searchAgainIn(rig), 10, 4000);
-        QTRY_COMPARE_WITH_TIMEOUT(searchAgainIn(rig), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(searchAgainIn(rig), 5, 10000);
         // One message per outcome, however many seconds were counted down.
         QCOMPARE(rig.errors(), (QStringList{notFound, notFound}));
-        const QSet<int> steps = {-1, 1, 2, 3, 4, 5, 10};
+        const QSet<int> steps = {-1, 3, 5, 10};
         for (int i = 0; i < shown.size(); ++i) {
             QVERIFY2(steps.contains(shown[i]), qPrintable(QDebug::toString(shown)));
             if (i > 0 && shown[i] != -1 && shown[i - 1] != -1)
