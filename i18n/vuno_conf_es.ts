@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>ComponentRestoreOffer</name>
-    <message>
-        <source>Restore the settings from %1</source>
-        <translation>Restaurar la configuración del %1</translation>
-    </message>
-    <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Mantener la configuración del dispositivo</translation>
-    </message>
-</context>
-<context>
     <name>ComponentBattery</name>
     <message>
         <source>Battery low: charge Vuno X soon.</source>
@@ -28,7 +17,18 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Restaurar la configuración del %1</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Mantener la configuración del dispositivo</translation>
     </message>
 </context>
 <context>
@@ -164,6 +164,10 @@
     <message>
         <source>Searching again in %1 s</source>
         <translation>Nueva búsqueda en %1 s</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Buscando…</translation>
     </message>
 </context>
 <context>

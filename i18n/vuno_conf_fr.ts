@@ -2,21 +2,10 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>ComponentRestoreOffer</name>
-    <message>
-        <source>Restore the settings from %1</source>
-        <translation>Rétablir les réglages du %1</translation>
-    </message>
-    <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Conserver les réglages de l&apos;appareil</translation>
-    </message>
-</context>
-<context>
     <name>ComponentBattery</name>
     <message>
         <source>Battery low: charge Vuno X soon.</source>
-        <translation>Batterie faible : rechargez bientôt le Vuno X.</translation>
+        <translation>Batterie faible&#xa0;: rechargez bientôt le Vuno X.</translation>
     </message>
     <message>
         <source>Firmware version %1</source>
@@ -28,7 +17,18 @@
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Rétablir les réglages du %1</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Conserver les réglages de l&apos;appareil</translation>
     </message>
 </context>
 <context>
@@ -165,6 +165,10 @@
         <source>Searching again in %1 s</source>
         <translation>Nouvelle recherche dans %1 s</translation>
     </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Recherche en cours…</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -222,7 +226,7 @@
     </message>
     <message>
         <source>Update error, is Vuno connected?</source>
-        <translation>Erreur de mise à jour, le Vuno est-il connecté ?</translation>
+        <translation>Erreur de mise à jour, le Vuno est-il connecté&#xa0;?</translation>
     </message>
     <message>
         <source>The Bluetooth service is not running.</source>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
-    <name>ComponentRestoreOffer</name>
-    <message>
-        <source>Restore the settings from %1</source>
-        <translation>Ripristina le impostazioni del %1</translation>
-    </message>
-    <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Mantieni le impostazioni del dispositivo</translation>
-    </message>
-</context>
-<context>
     <name>ComponentBattery</name>
     <message>
         <source>Battery low: charge Vuno X soon.</source>
@@ -29,6 +18,17 @@
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Ripristina le impostazioni del %1</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Mantieni le impostazioni del dispositivo</translation>
     </message>
 </context>
 <context>
@@ -164,6 +164,10 @@
     <message>
         <source>Searching again in %1 s</source>
         <translation>Nuova ricerca tra %1 s</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Ricerca in corso…</translation>
     </message>
 </context>
 <context>

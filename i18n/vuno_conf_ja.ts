@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
-    <name>ComponentRestoreOffer</name>
-    <message>
-        <source>Restore the settings from %1</source>
-        <translation>%1 の設定を復元</translation>
-    </message>
-    <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>デバイスの現在の設定を保持</translation>
-    </message>
-</context>
-<context>
     <name>ComponentBattery</name>
     <message>
         <source>Battery low: charge Vuno X soon.</source>
@@ -29,6 +18,17 @@
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>%1 の設定を復元</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>デバイスの現在の設定を保持</translation>
     </message>
 </context>
 <context>
@@ -164,6 +164,10 @@
     <message>
         <source>Searching again in %1 s</source>
         <translation>%1 秒後に再検索します</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>検索中…</translation>
     </message>
 </context>
 <context>

@@ -2,17 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl_NL">
 <context>
-    <name>ComponentRestoreOffer</name>
-    <message>
-        <source>Restore the settings from %1</source>
-        <translation>Instellingen van %1 herstellen</translation>
-    </message>
-    <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Instellingen van het apparaat behouden</translation>
-    </message>
-</context>
-<context>
     <name>ComponentBattery</name>
     <message>
         <source>Battery low: charge Vuno X soon.</source>
@@ -29,6 +18,17 @@
     <message>
         <source>%1%</source>
         <translation>%1%</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentRestoreOffer</name>
+    <message>
+        <source>Restore the settings from %1</source>
+        <translation>Instellingen van %1 herstellen</translation>
+    </message>
+    <message>
+        <source>Keep the device&apos;s settings</source>
+        <translation>Instellingen van het apparaat behouden</translation>
     </message>
 </context>
 <context>
@@ -164,6 +164,10 @@
     <message>
         <source>Searching again in %1 s</source>
         <translation>Over %1 s opnieuw zoeken</translation>
+    </message>
+    <message>
+        <source>Searching…</source>
+        <translation>Bezig met zoeken…</translation>
     </message>
 </context>
 <context>

@@ -299,6 +299,7 @@ Item {
 
                 property alias message: messageText.text
                 property int searchAgainIn: -1
+                property bool searching: false
 
                 Text {
                     id: messageText
@@ -313,15 +314,19 @@ Item {
                     Accessible.name: text
                 }
 
-                // When the window searches again by itself. Left out of the
+                // When the window searches again by itself, and that it is
+                // searching: the line stays while the search runs, so the
+                // banner keeps its size and place. Left out of the
                 // accessible tree: a screen reader hears the message once,
                 // not each passing second.
                 Text {
                     id: countdown
                     objectName: "searchCountdown"
                     width: texts.width
-                    visible: texts.searchAgainIn > 0
-                    text: qsTr("Searching again in %1 s").arg(texts.searchAgainIn)
+                    visible: texts.searchAgainIn > 0 || texts.searching
+                    text: texts.searchAgainIn > 0
+                          ? qsTr("Searching again in %1 s").arg(texts.searchAgainIn)
+                          : qsTr("Searching…")
                     color: Theme.paper
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
@@ -339,6 +344,11 @@ Item {
             target: bannerTexts.item
             property: "searchAgainIn"
             value: page.device.searchAgainIn
+        }
+        Binding {
+            target: bannerTexts.item
+            property: "searching"
+            value: page.device.scanning
         }
 
         MouseArea {

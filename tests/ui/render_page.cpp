@@ -2,7 +2,8 @@
 // that the page can be looked at without a display:
 //   render_page STATE OUTPUT.png [LANGUAGE] [WIDTHxHEIGHT]
 // STATE: searching, loaded, error, waiting (no device, the banner counting
-// down to the next search), noside (the device lacks the usage-side
+// down to the next search), waiting-search (the same banner while that
+// search runs), noside (the device lacks the usage-side
 // setting), tooltip (loaded, pointer over the double-click assistant's
 // info icon, whose explanation is the longest), or keyboard focus reached
 // with Tab from the first slider, which a loaded page focuses without a
@@ -53,6 +54,9 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
     } else if (state == QLatin1String("waiting")) {
         device.update({{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
                        {"searchAgainIn", 10}});
+    } else if (state == QLatin1String("waiting-search")) {
+        device.update({{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
+                       {"scanning", true}});
     } else if (state == QLatin1String("offer")) {
         device.update(FakeDevice::loadedSample());
         memory.offer(QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat));

@@ -187,7 +187,9 @@ private slots:
     }
 
     // The banner shows when the window searches again, but a screen reader
-    // hears the message once: the passing seconds change nothing it hears.
+    // hears the message once: the passing seconds and the search itself
+    // change nothing it hears. The search keeps the countdown's line, so the
+    // banner, a target to press, neither shrinks nor moves.
     void countdownIsNotAnnounced()
     {
         device.reset();
@@ -203,8 +205,19 @@ private slots:
         for (int seconds = 9; seconds > 0; --seconds)
             device.update({{"searchAgainIn", seconds}});
         QCoreApplication::processEvents();
-        QAccessible::installUpdateHandler(platform);
         QCOMPARE(countdown->property("text").toString(), QStringLiteral("Searching again in 1 s"));
+        auto *bannerItem = window->findChild<QQuickItem *>(QStringLiteral("errorBanner"));
+        QVERIFY(bannerItem);
+        // A frame made now: the positioners have placed everything by its end.
+        window->grabWindow();
+        const QRectF counting = bannerItem->mapRectToScene(bannerItem->boundingRect());
+        device.update({{"searchAgainIn", -1}, {"scanning", true}});
+        QCoreApplication::processEvents();
+        QAccessible::installUpdateHandler(platform);
+        QVERIFY(countdown->isVisible());
+        QCOMPARE(countdown->property("text").toString(), QStringLiteral("Searching…"));
+        window->grabWindow();
+        QCOMPARE(bannerItem->mapRectToScene(bannerItem->boundingRect()), counting);
         QCOMPARE(spoken, QList<QAccessible::Event>());
         QVERIFY(!tree().contains(QStringLiteral("searchCountdown")));
         QCOMPARE(tree().value(QStringLiteral("errorBanner"))->text(QAccessible::Name),

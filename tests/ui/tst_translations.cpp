@@ -56,6 +56,7 @@ const Text allTexts[] = {
     {"PageConfig", "Connecting to Vuno X"},
     {"PageConfig", "Press to search again."},
     {"PageConfig", "Searching again in %1 s"},
+    {"PageConfig", "Searching…"},
     {"ComponentBattery", "%1%"},
     {"ComponentBattery", "Battery %1 percent"},
     {"ComponentBattery", "Battery low: charge Vuno X soon."},
