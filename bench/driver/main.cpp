@@ -22,6 +22,7 @@ struct Options
     int sliderRuns = 5;
     int soakCycles = 200;
     int waitingMs = 60000;
+    int waitingRuns = 3;
 };
 
 struct Row
@@ -157,9 +158,11 @@ double timeToReady(const Options &options)
 
 void waitingWithoutDevice(const Options &options)
 {
-    progress("waiting with no device", 1, 1);
     Sample waiting;
-    waiting.add(measureWaiting(VUNO_NO_DEVICE_SCENARIO, VUNO_CONF, options.waitingMs));
+    for (int run = 1; run <= options.waitingRuns; ++run) {
+        progress("waiting with no device", run, options.waitingRuns);
+        waiting.add(measureWaiting(VUNO_NO_DEVICE_SCENARIO, VUNO_CONF, options.waitingMs));
+    }
     require(!waiting.isEmpty(), "CPU while waiting");
     const double median = waiting.median();
     table.append(
@@ -256,15 +259,19 @@ int main(int argc, char *argv[])
     const QCommandLineOption soakCycles("soak-cycles", "Cycles of the soak (0: none).", "n", "200");
     const QCommandLineOption waiting(
         "waiting-seconds", "CPU window while waiting with no device (0: none).", "s", "60");
-    parser.addOptions({quick, startRuns, readyRuns, idle, sliderRuns, soakCycles, waiting});
+    const QCommandLineOption waitingRuns("waiting-runs", "Runs of the waiting CPU window.", "n",
+                                         "3");
+    parser.addOptions(
+        {quick, startRuns, readyRuns, idle, sliderRuns, soakCycles, waiting, waitingRuns});
     parser.process(app);
 
     Options options{
         parser.value(startRuns).toInt(),           parser.value(readyRuns).toInt(),
         int(parser.value(idle).toDouble() * 1000), parser.value(sliderRuns).toInt(),
-        parser.value(soakCycles).toInt(),          int(parser.value(waiting).toDouble() * 1000)};
+        parser.value(soakCycles).toInt(),          int(parser.value(waiting).toDouble() * 1000),
+        parser.value(waitingRuns).toInt()};
     if (parser.isSet(quick))
-        options = {1, 1, 500, 1, 2, 500};
+        options = {1, 1, 500, 1, 2, 500, 1};
 
     if (options.startRuns > 0)
         windowStart(options);
@@ -275,7 +282,7 @@ int main(int argc, char *argv[])
         sliderFidelity(options, stackFloorMs);
     if (options.soakCycles > 0)
         soak(options);
-    if (options.waitingMs > 0)
+    if (options.waitingMs > 0 && options.waitingRuns > 0)
         waitingWithoutDevice(options);
     printTable();
     if (!missing.isEmpty()) {

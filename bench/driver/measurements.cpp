@@ -115,6 +115,9 @@ double measureWaiting(const QString &scenario, const QString &program, int ms)
         warn(program + ": no search ended");
         return -1;
     }
+    // The first outcome's message is built and shown first: that is the
+    // outcome, not the wait.
+    child.idle(1000);
     const CpuWatch cpu(child.pid());
     child.idle(ms);
     return cpu.percent();
