@@ -1,3 +1,4 @@
+#include "app/bundledicon.h"
 #include "app/translation.h"
 #include "console/infooptions.h"
 #include "console/resettool.h"
@@ -5,7 +6,6 @@
 #include "device/settingsmemory.h"
 
 #include <QCoreApplication>
-#include <QDirIterator>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -59,11 +59,7 @@ void identifyAsApplication(QGuiApplication &app)
     QGuiApplication::setDesktopFileName(QStringLiteral(VUNO_APP_ID));
     // The installed theme's icon where there is one; the copy built in
     // otherwise (a program run from its build tree).
-    QIcon bundled;
-    QDirIterator sizes(QStringLiteral(":/icons"), {QStringLiteral("*.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (sizes.hasNext())
-        bundled.addFile(sizes.next());
+    const QIcon bundled = bundledIcon(QStringLiteral(":/icons"));
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VUNO_APP_ID), bundled));
 }
 
