@@ -211,6 +211,11 @@ Item {
                 { what: "knob rim on the empty track", fore: Theme.paper, back: Theme.line, needed: 3 },
                 { what: "knob on the switch's white track", fore: Theme.accent, back: Theme.paper, needed: 3 },
                 { what: "tooltip text", fore: Theme.ink, back: Theme.paper, needed: 4.5 },
+                // The offer to restore remembered settings: its button, the
+                // button pressed, and the cross that closes it.
+                { what: "restore button text", fore: Theme.paper, back: Theme.accent, needed: 4.5 },
+                { what: "pressed restore button text", fore: Theme.paper, back: Theme.focusRing, needed: 4.5 },
+                { what: "offer's closing cross", fore: Theme.accent, back: Theme.paper, needed: 4.5 },
             ]
             for (const p of pairs)
                 verify(ratio(p.fore, p.back) >= p.needed, p.what + " " + ratio(p.fore, p.back).toFixed(2))
