@@ -22,7 +22,7 @@ GridLayout {
     // layout pass is over: a width that changed within that pass would not
     // reach the row's lines, which would keep their earlier sizes. Zero
     // until known: then the name keeps its own width, beside its controls.
-    property real rowWidth: 0
+    property real rowWidth
     Binding on rowWidth {
         value: settingLabel.parent ? settingLabel.parent.width : 0
         delayed: true
