@@ -18,15 +18,9 @@ GridLayout {
     property T.Control forControl: null
     default property alias controls: controls.data
 
-    // The width of the column the row spans, taken from the column once its
-    // layout pass is over: a width that changed within that pass would not
-    // reach the row's lines, which would keep their earlier sizes. Zero
-    // until known: then the name keeps its own width, beside its controls.
-    property real rowWidth
-    Binding on rowWidth {
-        value: settingLabel.parent ? settingLabel.parent.width : 0
-        delayed: true
-    }
+    // The width of the column the row spans. Zero until known: then the name
+    // keeps its own width, beside its controls.
+    readonly property real rowWidth: parent ? parent.width : 0
     // Decided on the name's unwrapped width, not on what the layout gave it,
     // so that a name wrapped under its controls does not bring them back.
     readonly property bool stacked: controlLine.visible && rowWidth > 0
