@@ -46,16 +46,13 @@ void checkGeometry(QQuickItem *item, QQuickItem *column, QStringList &faults)
     if (isText(item)) {
         const QString text = item->property("text").toString();
         const qreal contentWidth = item->property("contentWidth").toReal();
-        if (contentWidth > item->width() + slack)
-            faults << QStringLiteral("\"%1\" needs %2 px, has %3")
+        const QSizeF needed(contentWidth, item->property("contentHeight").toReal());
+        if (needed.width() > item->width() + slack || needed.height() > item->height() + slack)
+            faults << QStringLiteral("\"%1\" needs %2x%3 px, has %4x%5")
                           .arg(text)
-                          .arg(contentWidth)
-                          .arg(item->width());
-        const qreal contentHeight = item->property("contentHeight").toReal();
-        if (contentHeight > item->height() + slack)
-            faults << QStringLiteral("\"%1\" needs %2 px high, has %3")
-                          .arg(text)
-                          .arg(contentHeight)
+                          .arg(needed.width())
+                          .arg(needed.height())
+                          .arg(item->width())
                           .arg(item->height());
         const QRectF box = item->mapRectToItem(column, QRectF(0, 0, contentWidth, item->height()));
         if (box.left() < -slack || box.right() > column->width() + slack)
