@@ -32,7 +32,8 @@ ColumnLayout {
     }
 
     // What the two ends of the slider above it mean, one at each end; each
-    // wraps within its half when the text is large.
+    // wraps within its half when the text is large, within a word only where
+    // the word alone is wider than the half.
     component CaptionRow: Gap {
         id: captionRow
 
@@ -45,19 +46,15 @@ ColumnLayout {
         Caption {
             id: lowCaption
             width: Math.min(implicitWidth, captionRow.width / 2)
-            wrapMode: Text.WordWrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         }
         Caption {
             id: highCaption
             anchors.right: parent.right
             width: Math.min(implicitWidth, captionRow.width / 2)
-            wrapMode: Text.WordWrap
+            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
             horizontalAlignment: Text.AlignRight
         }
-    }
-
-    component Filler: Item {
-        Layout.fillWidth: true
     }
 
     // A setting label ending in an on/off switch with its state text.
@@ -67,15 +64,28 @@ ColumnLayout {
         property alias checked: toggle.checked
         signal toggled
 
-        Layout.fillWidth: true
         forControl: toggle
         onLabelTapped: toggle.flip()
 
-        Filler {}
         Label {
+            id: stateText
             objectName: "stateText"
-            text: toggle.checked ? qsTranslate("PageConfig", "On") : qsTranslate("PageConfig", "Off")
+            text: toggle.checked ? onText.text : offText.text
             horizontalAlignment: Text.AlignRight
+            // As wide as the wider of its texts, so that a flip never moves
+            // the switch onto a line of its own or back.
+            Layout.preferredWidth: Math.ceil(Math.max(implicitWidth, onText.advanceWidth, offText.advanceWidth))
+
+            TextMetrics {
+                id: onText
+                font: stateText.font
+                text: qsTranslate("PageConfig", "On")
+            }
+            TextMetrics {
+                id: offText
+                font: stateText.font
+                text: qsTranslate("PageConfig", "Off")
+            }
         }
         ComponentSwitch {
             id: toggle
@@ -178,14 +188,12 @@ ColumnLayout {
     ComponentSettingLabel {
         id: positionSelector
         objectName: "positionSelector"
-        Layout.fillWidth: true
         visible: column.device.confVerticalDirection >= 0
         forControl: positionSwitch
         onLabelTapped: positionSwitch.flip()
         text: qsTranslate("PageConfig", "Usage side")
         tooltipText: qsTranslate("PageConfig", "Which side of your head Vuno X is worn.")
 
-        Filler {}
         Label { id: leftSideText; text: qsTranslate("PageConfig", "Left") }
         ComponentPositionSwitch {
             id: positionSwitch

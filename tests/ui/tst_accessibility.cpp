@@ -41,12 +41,16 @@ void recordSpoken(QAccessibleEvent *event)
 }
 
 // How a test names a control: its object name, or for the three on/off
-// switches, which share one, the name of their row.
+// switches, which share one, the name of the row they are in.
 QString controlKey(QObject *object)
 {
     auto *item = qobject_cast<QQuickItem *>(object);
-    if (item && object->objectName() == QLatin1String("switch") && item->parentItem())
-        return item->parentItem()->objectName() + QLatin1String("/switch");
+    if (item && object->objectName() == QLatin1String("switch")) {
+        for (QQuickItem *row = item->parentItem(); row; row = row->parentItem()) {
+            if (!row->objectName().isEmpty())
+                return row->objectName() + QLatin1String("/switch");
+        }
+    }
     return object ? object->objectName() : QString();
 }
 
