@@ -298,8 +298,9 @@ Item {
                 id: texts
 
                 property alias message: messageText.text
+                // Seconds to the window's next search of its own; 0 while it
+                // searches, -1 when it makes none.
                 property int searchAgainIn: -1
-                property bool searching: false
 
                 Text {
                     id: messageText
@@ -323,7 +324,7 @@ Item {
                     id: countdown
                     objectName: "searchCountdown"
                     width: texts.width
-                    visible: texts.searchAgainIn > 0 || texts.searching
+                    visible: texts.searchAgainIn >= 0
                     text: texts.searchAgainIn > 0
                           ? qsTr("Searching again in %1 s").arg(texts.searchAgainIn)
                           : qsTr("Searching…")
@@ -343,12 +344,8 @@ Item {
         Binding {
             target: bannerTexts.item
             property: "searchAgainIn"
-            value: page.device.searchAgainIn
-        }
-        Binding {
-            target: bannerTexts.item
-            property: "searching"
-            value: page.device.scanning
+            value: page.device.searchAgainIn > 0 ? page.device.searchAgainIn
+                                                 : page.device.scanning ? 0 : -1
         }
 
         MouseArea {
