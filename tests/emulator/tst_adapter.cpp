@@ -94,7 +94,13 @@ void Adapter::removedAdapterTakesLinksAndDevices()
 
     QVERIFY2(m_stack.setAdapterPresent(true), qPrintable(m_stack.errorString()));
     QCOMPARE(QBluetoothLocalDevice::allDevices().size(), 1);
-    QVERIFY(DiscoveryRun::run(1500).find(address));
+    // The new adapter has the old one's path: a removal signal that Qt
+    // handles only after the search has begun breaks that search off as an
+    // adapter change. The program then searches again, and so does this.
+    DiscoveryRun again = DiscoveryRun::run(1500);
+    if (again.error == QBluetoothDeviceDiscoveryAgent::InputOutputError)
+        again = DiscoveryRun::run(1500);
+    QVERIFY(again.find(address));
 }
 
 // The link comes up without a client asking: Qt's local device reports it.
