@@ -614,6 +614,11 @@ Item {
             bringIntoView(row)
             const name = part("settingName", row)
             const toggle = findChild(row, "switch") || part("positionSwitch")
+            // A row shown again is laid out on its next polish: click the
+            // name where it then is, not where a loaded machine has yet to
+            // put it.
+            waitForItemPolished(row)
+            tryVerify(() => name.width > 0 && name.height > 0, 2000, "the name is laid out")
             verify(!toggle.checked)
             mouseClick(name)
             verify(toggle.checked)
