@@ -8,6 +8,7 @@
 
 namespace {
 
+// Made only with at least one file, so every request has one to draw from.
 class LazyIconEngine : public QIconEngine
 {
 public:
@@ -15,7 +16,6 @@ public:
 
     QIconEngine *clone() const override { return new LazyIconEngine(files); }
     QString key() const override { return QStringLiteral("vuno-lazy-icon"); }
-    bool isNull() override { return files.isEmpty(); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
@@ -27,21 +27,20 @@ public:
 
     QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        const int side = qMin(fileFor(size).first, qMin(size.width(), size.height()));
-        return files.isEmpty() ? QSize() : QSize(side, side);
+        const int side = shownSide(size, fileFor(size).key());
+        return QSize(side, side);
     }
 
     // The smallest drawn size that covers the request, scaled down to it;
     // the largest when none does. QPixmap keeps what it read in its cache.
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        if (files.isEmpty())
-            return QPixmap();
-        QPixmap drawn(fileFor(size).second);
-        const QSize wanted = actualSize(size, QIcon::Normal, QIcon::Off);
-        if (drawn.isNull() || drawn.size() == wanted)
+        const auto file = fileFor(size);
+        QPixmap drawn(file.value());
+        const int side = shownSide(size, file.key());
+        if (drawn.isNull() || drawn.size() == QSize(side, side))
             return drawn;
-        return drawn.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        return drawn.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -53,13 +52,16 @@ public:
     }
 
 private:
-    std::pair<int, QString> fileFor(const QSize &size) const
+    QMap<int, QString>::const_iterator fileFor(const QSize &size) const
     {
-        const int wanted = qMax(size.width(), size.height());
-        auto covering = files.lowerBound(wanted);
-        if (covering == files.cend())
-            covering = std::prev(files.cend());
-        return {covering.key(), covering.value()};
+        const auto covering = files.lowerBound(qMax(size.width(), size.height()));
+        return covering == files.cend() ? std::prev(files.cend()) : covering;
+    }
+
+    // Never larger than the drawn file: icons are not scaled up.
+    static int shownSide(const QSize &size, int drawnSide)
+    {
+        return qMin(drawnSide, qMin(size.width(), size.height()));
     }
 
     const QMap<int, QString> files;

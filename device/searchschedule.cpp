@@ -12,10 +12,11 @@ int SearchSchedule::next()
 
 CountdownStep countdownStep(int remainingMs, int waitMs)
 {
-    constexpr int stepMs = 5000;
-    const int remainingSteps = (qMax(0, remainingMs) + stepMs - 1) / stepMs;
+    constexpr int stepSeconds = 5;
+    const int remainingSeconds = (qMax(0, remainingMs) + 999) / 1000;
     const int waitSeconds = (waitMs + 999) / 1000;
-    const int seconds = qMax(1, qMin(remainingSteps * stepMs / 1000, waitSeconds));
-    const int nextSeconds = (seconds - 1) / 5 * 5;
+    const int onStep = (remainingSeconds + stepSeconds - 1) / stepSeconds * stepSeconds;
+    const int seconds = qMax(1, qMin(onStep, waitSeconds));
+    const int nextSeconds = (seconds - 1) / stepSeconds * stepSeconds;
     return {seconds, nextSeconds > 0 ? qMax(1, remainingMs - nextSeconds * 1000) : 0};
 }
