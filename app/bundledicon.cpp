@@ -72,10 +72,13 @@ private:
 QIcon bundledIcon(const QString &folder)
 {
     QMap<int, QString> files;
-    QDirIterator found(folder, {QStringLiteral("*.png")}, QDir::Files,
-                       QDirIterator::Subdirectories);
+    // The suffix is checked by hand: a name filter is a regular expression,
+    // and compiling one would load the expression engine into every start.
+    QDirIterator found(folder, QDir::Files, QDirIterator::Subdirectories);
     while (found.hasNext()) {
         const QString file = found.next();
+        if (!file.endsWith(QLatin1String(".png")))
+            continue;
         const QString sizeFolder = file.mid(folder.size() + 1).section(QLatin1Char('/'), 0, 0);
         const int side = sizeFolder.section(QLatin1Char('x'), 0, 0).toInt();
         if (side > 0 && sizeFolder == QStringLiteral("%1x%1").arg(side))

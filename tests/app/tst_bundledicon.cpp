@@ -35,6 +35,11 @@ private slots:
         draw(QStringLiteral("256x256"), 256, Qt::blue);
         // Not a size folder: left out.
         draw(QStringLiteral("scalable"), 64, Qt::black);
+        // Not a PNG, though in a size folder: left out too.
+        QVERIFY(QDir(folder.path()).mkpath(QStringLiteral("32x32/apps")));
+        QFile vector(folder.filePath(QStringLiteral("32x32/apps/x.svg")));
+        QVERIFY(vector.open(QIODevice::WriteOnly));
+        vector.write("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     }
 
     void sizesFromTheFolders()
