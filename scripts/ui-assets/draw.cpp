@@ -1,6 +1,8 @@
 // Draws the configuration page's background and the info icon into the
 // folder given as the only argument.
 
+#include "unfilteredpng.h"
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -98,8 +100,8 @@ int main(int argc, char *argv[])
     const QString dir = QString::fromLocal8Bit(argv[1]);
     // One picture per pixel density, found by Qt's "@2x" naming, so that no
     // screen decodes more pixels than it shows.
-    const bool ok = background(1).save(dir + QStringLiteral("/bg.png")) &&
-                    background(2).save(dir + QStringLiteral("/bg@2x.png")) &&
+    const bool ok = saveUnfilteredPng(background(1), dir + QStringLiteral("/bg.png")) &&
+                    saveUnfilteredPng(background(2), dir + QStringLiteral("/bg@2x.png")) &&
                     infoIcon().save(dir + QStringLiteral("/iconmonstr-info-8.png"));
     return ok ? 0 : 1;
 }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Saves `image` as an 8-bit RGBA PNG whose rows are all stored unfiltered.
+// The page decodes its background on the GUI thread before the first frame,
+// and undoing the adaptive filters that Qt's own writer picks (Paeth, mostly)
+// costs libpng more than the inflating: unfiltered rows decode in half the
+// time, and the smooth picture compresses no worse.
+bool saveUnfilteredPng(const QImage &image, const QString &path);
