@@ -43,8 +43,8 @@ bool saveUnfilteredPng(const QImage &image, const QString &path)
     }
 
     QByteArray header = bigEndian(quint32(rgba.width())) + bigEndian(quint32(rgba.height()));
-    header.append("\x08\x06\x00\x00\x00",
-                  5); // 8 bits, RGBA, deflate, per-row filters, no interlace
+    // 8 bits a channel, RGBA, deflate, per-row filter types, no interlace.
+    header.append("\x08\x06\x00\x00\x00", 5);
     // qCompress puts the uncompressed length before the zlib stream.
     const QByteArray zlibStream = qCompress(rows, 9).mid(4);
 
