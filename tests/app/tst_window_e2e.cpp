@@ -177,7 +177,9 @@ private slots:
         // Starts its own X server, which picks a free display and names it
         // once it accepts clients (two servers started at once by other
         // tests cannot take the same number), then waits for the window by
-        // its title and reads what it set.
+        // its title and reads what it set. Qt sends the class first and the
+        // icon only once it has drawn the icon's sizes, so the wait is for
+        // the icon: a slow build read just after the class had none yet.
         const QString script =
             QStringLiteral("ready=$(mktemp)\n"
                            "Xvfb -displayfd 5 -nolisten tcp -screen 0 640x480x24 5>\"$ready\" &"
@@ -189,7 +191,8 @@ private slots:
                            "export DISPLAY=:$(head -n 1 \"$ready\")\n"
                            "\"$1\" & app=$!\n"
                            "for i in $(seq 100); do\n"
-                           "  xprop -name 'Drav Vuno X' WM_CLASS >/dev/null 2>&1 && break\n"
+                           "  xprop -notype -name 'Drav Vuno X' -len 8 _NET_WM_ICON 2>/dev/null"
+                           " | grep -q Icon && break\n"
                            "  sleep 0.1\n"
                            "done\n"
                            "xprop -notype -name 'Drav Vuno X' WM_CLASS\n"
