@@ -724,6 +724,45 @@ Item {
             tryVerify(() => !tip.visible)
         }
 
+        // A tooltip takes no click: a press where it lies over a control
+        // reaches the control, so that a dwell click is never lost to an
+        // explanation, whether the pointer or the keyboard brought it up.
+        function test_clickUnderAToolTipReachesTheControl_data() {
+            return [
+                { tag: "pointer on the tooltip", by: "pointer" },
+                { tag: "tooltip of the keyboard focus", by: "keyboard" },
+            ]
+        }
+
+        function test_clickUnderAToolTipReachesTheControl(data) {
+            mouseMove(page, 5, 5)
+            showLoaded({ confVerticalDirection: 0 })
+            const row = part("doubleClickRow")
+            bringIntoView(part("positionSelector"))
+            const tip = part("infoToolTip", row)
+            tryVerify(() => !tip.visible)
+            if (data.by === "pointer") {
+                const icon = part("infoIconMouseArea", row)
+                mouseMove(icon, icon.width / 2, icon.height / 2)
+            } else {
+                part("switch", row).forceActiveFocus(Qt.TabFocusReason)
+            }
+            tryVerify(() => tip.visible)
+            const toggle = part("positionSwitch")
+            const bubble = tip.contentItem.parent
+            const a = bubble.mapToItem(page, 0, 0)
+            const b = toggle.mapToItem(page, 0, 0)
+            const left = Math.max(a.x, b.x), right = Math.min(a.x + bubble.width, b.x + toggle.width)
+            const top = Math.max(a.y, b.y), bottom = Math.min(a.y + bubble.height, b.y + toggle.height)
+            verify(right > left && bottom > top, "the tooltip lies over the wearing side's switch")
+            const x = (left + right) / 2, y = (top + bottom) / 2
+            mouseMove(page, x, y)
+            verify(tip.visible, "the tooltip stays while the pointer rests on it")
+            mouseClick(page, x, y)
+            verify(toggle.checked)
+            compare(device.writes, ["confVerticalDirection=1"])
+        }
+
         // Presses and hovering count within 12 pixels of a slider's or an
         // info icon's centre, although both are drawn smaller.
         function test_pointerTargets_data() {
