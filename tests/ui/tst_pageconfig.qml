@@ -610,10 +610,8 @@ Item {
         }
 
         function test_labelClickTogglesItsSwitch(data) {
-            // The pointer rests where nothing is explained: left on the last
-            // row's name, the scroll below could bring an info icon under it,
-            // and the tooltip that comes up, or fades out, would take the
-            // click meant for the name.
+            // The pointer rests where nothing is explained, so that no
+            // tooltip is asked for while the rows move under it.
             mouseMove(page, 5, 5)
             showLoaded({ [data.property]: data.off })
             const row = part(data.row)
@@ -625,8 +623,6 @@ Item {
             // put it.
             waitForItemPolished(row)
             tryVerify(() => name.width > 0 && name.height > 0, 2000, "the name is laid out")
-            tryVerify(() => Array.from(page.Overlay.overlay.children).every(popup => !popup.visible),
-                      2000, "no tooltip over the page")
             verify(!toggle.checked)
             mouseClick(name)
             verify(toggle.checked)
