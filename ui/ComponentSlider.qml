@@ -10,6 +10,10 @@ M.Slider {
     // the page, the screen reader and the device must show the same one.
     stepSize: 1
     snapMode: M.Slider.SnapAlways
+    // The names under which Qt's accessible item looks up a slider's range;
+    // the controls' own `from` and `to` would reach a screen reader as 0 to 0.
+    readonly property real minimumValue: Math.min(from, to)
+    readonly property real maximumValue: Math.max(from, to)
     implicitWidth: parent ? parent.width : 0
     // The handle is drawn from edge to edge, so presses must map the same way.
     horizontalPadding: 0

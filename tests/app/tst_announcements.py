@@ -5,7 +5,8 @@ Runs the real program against the emulated device on an X screen, session bus
 and accessibility bus of its own, and listens to the AT-SPI events that a
 screen reader acts on: a change is heard when the object that takes the focus
 names it. Checks, each within a bound:
-  - the settings arrive: focus on the first setting;
+  - the settings arrive: focus on the first setting, whose value comes with
+    its real range (0 to 100);
   - the link drops: focus on the banner, named by the message;
   - the banner is pressed: focus on what names the search, then on the first
     setting again once the page is back;
@@ -225,6 +226,11 @@ def link_drop_and_reconnection(args, listener, processes, workdir):
     system_bus = run_window(args, processes, write_world(workdir, "device.json", WORLD), workdir)
     loaded = listener.wait_for("settings loaded", is_slider)
     first_control = listener.focused[loaded][1]
+    value = listener.focused[loaded][2].queryValue()
+    if (value.minimumValue, value.maximumValue) != (0, 100):
+        raise AssertionError("%s ranges from %s to %s, not 0 to 100"
+                             % (first_control, value.minimumValue, value.maximumValue))
+    print("heard: %s ranges from 0 to 100" % first_control, flush=True)
 
     drop_link(system_bus)
     dropped = listener.wait_for(

@@ -3,6 +3,7 @@
 
 #include "app/translation.h"
 #include "fakedevice.h"
+#include "protocol/settingstable.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -259,6 +260,36 @@ private slots:
         QVERIFY(actions->actionNames().contains(action));
         actions->doAction(action);
         QCOMPARE(device.writes(), QStringList{written});
+    }
+
+    // A screen reader hears each slider's own range and step, the ones the
+    // page offers for its setting.
+    void sliderRangeIsTheTables_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Conf::Index>("setting");
+
+        QTest::newRow("horizontal speed") << "speedHSlider" << Conf::SpeedH;
+        QTest::newRow("vertical speed") << "speedVSlider" << Conf::SpeedV;
+        QTest::newRow("tremor") << "tremorSlider" << Conf::Tremor;
+        QTest::newRow("double-click delay") << "doubleClickSlider" << Conf::DoubleClick;
+        QTest::newRow("performance") << "powerSlider" << Conf::PowerSave;
+    }
+
+    void sliderRangeIsTheTables()
+    {
+        QFETCH(QString, control);
+        QFETCH(Conf::Index, setting);
+
+        QAccessibleInterface *slider = tree().value(control);
+        QVERIFY(slider);
+        QAccessibleValueInterface *value = slider->valueInterface();
+        QVERIFY(value);
+        const Conf::Row &row = Conf::table[setting];
+        QCOMPARE(value->minimumValue().toInt(), row.minimum);
+        QCOMPARE(value->maximumValue().toInt(), row.maximum);
+        QCOMPARE(value->minimumStepSize().toInt(), 1);
+        QCOMPARE(value->currentValue().toInt(), device.property(row.property).toInt());
     }
 
     // A screen reader's toggle or press flips a switch once and writes it.
