@@ -20,93 +20,12 @@ names it. Checks, each within a bound:
 
 import argparse
 import os
-import signal
-import subprocess
 import sys
 import tempfile
 import time
 
-DEVICE = "F4:12:FA:6C:3B:01"
-# Found as soon as the search starts, so that a slow start (a loaded
-# machine, the sanitizers) cannot outlast the program's two-second search.
-WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
-         '"firmware": {"replyLatencyMs": 20}}]}' % DEVICE)
-STEP_TIMEOUT = 30.0
-
-
-class Processes:
-    """Started processes, each in a group of its own, ended together."""
-
-    def __init__(self):
-        self.started = []
-
-    def start(self, args, **kwargs):
-        process = subprocess.Popen(args, start_new_session=True, **kwargs)
-        self.started.append(process)
-        return process
-
-    def end_all(self):
-        for process in reversed(self.started):
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        for process in reversed(self.started):
-            try:
-                process.wait(timeout=5)
-            except subprocess.TimeoutExpired:
-                os.killpg(process.pid, signal.SIGKILL)
-                process.wait()
-            # Whatever the group left behind (the accessibility bus, the
-            # registry it started) goes too.
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-
-
-def start_desktop(processes):
-    """An X screen, a session bus and an accessibility bus, as a desktop
-    with a screen reader has them; returns their environment."""
-    read_end, write_end = os.pipe()
-    processes.start(["Xvfb", "-displayfd", str(write_end), "-nolisten", "tcp",
-                     "-screen", "0", "800x900x24"], pass_fds=(write_end,),
-                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as display_pipe:
-        display = display_pipe.readline().strip()
-    if not display:
-        raise RuntimeError("Xvfb did not start")
-    env = dict(os.environ, DISPLAY=":" + display)
-
-    bus = processes.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                          stdout=subprocess.PIPE, text=True, env=env)
-    env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-    processes.start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
-                    env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-    env["QT_QPA_PLATFORM"] = "xcb"
-    env["NO_AT_BRIDGE"] = "0"
-    # The messages are compared as the English catalogue words them.
-    env["LANGUAGE"] = "en"
-    env["LANG"] = "C.UTF-8"
-    env.pop("LC_ALL", None)
-    os.environ.update(env)
-    return env
-
-
-def wait_for_accessibility_bus():
-    from gi.repository import Gio, GLib
-    session = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while time.monotonic() < deadline:
-        try:
-            session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 1000, None)
-            return
-        except GLib.Error:
-            time.sleep(0.1)
-    raise RuntimeError("the accessibility bus did not come up")
+from desktop import (STEP_TIMEOUT, WORLD, Processes, drop_link, run_window, start_desktop,
+                     wait_for_accessibility_bus, write_world)
 
 
 class Listener:
@@ -177,16 +96,6 @@ class Listener:
         return found[0]
 
 
-def drop_link(system_bus_address):
-    from gi.repository import Gio, GLib
-    bus = Gio.DBusConnection.new_for_address_sync(
-        system_bus_address,
-        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
-        None, None)
-    bus.call_sync("org.vuno.Emulator", "/org/vuno/Emulator", "org.vuno.Emulator1", "DropLink",
-                  GLib.Variant("(s)", (DEVICE,)), None, Gio.DBusCallFlags.NONE, 5000, None)
-
-
 def press(accessible):
     actions = accessible.queryAction()
     for index in range(actions.nActions):
@@ -196,30 +105,8 @@ def press(accessible):
     raise AssertionError("no press action on %r" % accessible.name)
 
 
-def run_window(args, processes, scenario, workdir):
-    """Starts the window against the emulated world; returns the address of
-    the world's system bus, for its control channel."""
-    address_file = os.path.join(workdir, "system-bus")
-    processes.start([args.session, "--scenario", scenario, "--",
-                     "sh", "-c", 'echo "$DBUS_SYSTEM_BUS_ADDRESS" > "$0"; exec "$1"',
-                     address_file, args.program])
-    deadline = time.monotonic() + STEP_TIMEOUT
-    while time.monotonic() < deadline:
-        if os.path.exists(address_file) and open(address_file).read().strip():
-            return open(address_file).read().strip()
-        time.sleep(0.05)
-    raise RuntimeError("the emulated session did not start")
-
-
 def is_slider(role, name):
     return role == "slider" and bool(name)
-
-
-def write_world(workdir, name, text):
-    path = os.path.join(workdir, name)
-    with open(path, "w") as scenario:
-        scenario.write(text)
-    return path
 
 
 def link_drop_and_reconnection(args, listener, processes, workdir):
