@@ -33,7 +33,10 @@ fi
 
 (cd "$out/vuno-conf" && dpkg-buildpackage -b -us -uc)
 echo "lintian:"
-lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "$out"/*.changes
+# lintian warns about running as root; as nobody it says only what it finds.
+as_user=()
+[ "$(id -u)" -ne 0 ] || as_user=(env HOME=/tmp setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${as_user[@]}" lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "$out"/*.changes
 
 echo "Building it again in $again to compare"
 copy_tree "$again"
