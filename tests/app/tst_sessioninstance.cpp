@@ -5,8 +5,8 @@
 #include <QTest>
 
 // The window's single instance per session: the program started twice on a
-// session bus of the test's own. The system bus points at nothing, so
-// neither start reaches a Bluetooth stack.
+// session bus and an X screen of the test's own. The system bus points at
+// nothing, so neither start reaches a Bluetooth stack.
 class SessionInstanceTest : public QObject
 {
     Q_OBJECT
@@ -14,12 +14,16 @@ class SessionInstanceTest : public QObject
     const QString appId = QStringLiteral("io.github.vunoconf.VunoConf");
     QProcess busDaemon;
     QString busAddress;
+    QProcess xServer;
+    QString display;
 
     QProcess *startProgram()
     {
         auto *p = new QProcess(this);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("DISPLAY"), display);
         p->setProcessEnvironment(env);
         p->start(QStringLiteral(VUNO_CONF_PATH), {});
         return p;
@@ -30,9 +34,38 @@ class SessionInstanceTest : public QObject
         return bus.interface()->isServiceRegistered(appId).value();
     }
 
+    // The program's windows mapped on the test's X screen, by their title.
+    int windowsShown() const
+    {
+        QProcess list;
+        list.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-display"), display, QStringLiteral("-root"),
+                    QStringLiteral("-children")});
+        if (!list.waitForFinished(5000))
+            return -1;
+        int shown = 0;
+        for (const QByteArray &line : list.readAllStandardOutput().split('\n')) {
+            if (!line.contains("\"Drav Vuno X\""))
+                continue;
+            const QByteArray id = line.trimmed().split(' ').value(0);
+            QProcess window;
+            window.start(QStringLiteral("xwininfo"),
+                         {QStringLiteral("-display"), display, QStringLiteral("-id"),
+                          QString::fromLatin1(id)});
+            window.waitForFinished(5000);
+            shown += window.readAllStandardOutput().contains("Map State: IsViewable") ? 1 : 0;
+        }
+        return shown;
+    }
+
 private slots:
     void init()
     {
+        // The server names its display once it takes clients.
+        xServer.start(QStringLiteral("Xvfb"),
+                      {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+        QVERIFY(xServer.waitForReadyRead(10000));
+        display = QLatin1Char(':') + QString::fromUtf8(xServer.readLine()).trimmed();
         busDaemon.start(QStringLiteral("dbus-daemon"),
                         {"--session", "--nofork", "--nopidfile", "--print-address"});
         QVERIFY(busDaemon.waitForReadyRead(5000));
@@ -45,6 +78,8 @@ private slots:
         QDBusConnection::disconnectFromBus(QStringLiteral("test"));
         busDaemon.terminate();
         busDaemon.waitForFinished(5000);
+        xServer.terminate();
+        xServer.waitForFinished(5000);
     }
 
     void secondStartActivatesTheFirst()
@@ -54,6 +89,7 @@ private slots:
 
         QProcess *first = startProgram();
         QTRY_VERIFY_WITH_TIMEOUT(nameOwned(bus), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowsShown(), 1, 10000);
 
         QProcess *second = startProgram();
         QVERIFY(second->waitForFinished(10000));
@@ -64,6 +100,7 @@ private slots:
         QVERIFY2(!secondLog.contains(QLatin1String("constructor")), qPrintable(secondLog));
 
         QVERIFY(first->state() == QProcess::Running);
+        QCOMPARE(windowsShown(), 1);
         QByteArray firstLog;
         const auto activations = [&] {
             firstLog += first->readAllStandardError();
