@@ -1,5 +1,8 @@
 #include "app/bundledicon.h"
+#include "app/displayguard.h"
+#include "app/sessioninstance.h"
 #include "app/translation.h"
+#include "app/windowexit.h"
 #include "console/infooptions.h"
 #include "console/resettool.h"
 #include "device/device.h"
@@ -13,6 +16,8 @@
 #include <QTranslator>
 #include <QUrl>
 #include <QVariant>
+
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <cstdio>
@@ -63,10 +68,22 @@ void identifyAsApplication(QGuiApplication &app)
     QGuiApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(VUNO_APP_ID), bundled));
 }
 
+// Built in a function of its own so that the guard ends with the
+// construction and sees nothing of the window's own start.
+std::unique_ptr<QGuiApplication> openDisplay(int &argc, char **argv)
+{
+    const DisplayGuard guard;
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 int runWindow(int argc, char **argv)
 {
-    QGuiApplication app(argc, argv);
+    const std::unique_ptr<QGuiApplication> application = openDisplay(argc, argv);
+    QGuiApplication &app = *application;
     identifyAsApplication(app);
+    SessionInstance instance(QStringLiteral(VUNO_APP_ID));
+    if (instance.claim() == SessionInstance::Start::HandedOver)
+        return static_cast<int>(WindowExit::Closed);
 
     QTranslator translator;
     const QStringList languages = QLocale::system().uiLanguages();
@@ -90,6 +107,7 @@ int runWindow(int argc, char **argv)
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},
          {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())}});
     engine.load(mainUrl);
+    instance.showOnActivation(engine);
     return app.exec();
 }
 

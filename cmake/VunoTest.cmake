@@ -4,9 +4,12 @@
 
 # Tests run headless; Qt Quick renders with the software backend.
 # Programs that keep settings keep them in the build tree, never in the home
-# folder of whoever runs the tests.
+# folder of whoever runs the tests. No session bus: a window started by a
+# test must neither hand over to the desktop's own instance nor to another
+# test's (tests that need one start their own).
 set(VUNO_TEST_ENV "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software"
-    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config")
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config"
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/vuno-test-session-bus")
 if(VUNO_SANITIZE)
     list(APPEND VUNO_TEST_ENV ${VUNO_SANITIZE_TEST_ENV})
 endif()

@@ -50,7 +50,7 @@ ResetTool::~ResetTool()
 int ResetTool::start(int argc, char **argv)
 {
     if (argc != 2)
-        return 1;
+        return static_cast<int>(ConsoleExit::WrongArgumentCount);
     verbose = std::strcmp(argv[1], "v") == 0;
     if (!verbose)
         qInstallMessageHandler(discardMessage);
@@ -65,7 +65,7 @@ int ResetTool::start(int argc, char **argv)
         [this](QBluetoothDeviceDiscoveryAgent::Error error) {
             if (verbose)
                 qInfo("discovery error %d", static_cast<int>(error));
-            finish(2);
+            finish(ConsoleExit::NotFound);
         },
         Qt::DirectConnection);
     QObject::connect(
@@ -74,7 +74,7 @@ int ResetTool::start(int argc, char **argv)
             if (found)
                 return;
             log("did not find any vuno devices");
-            finish(2);
+            finish(ConsoleExit::NotFound);
         },
         Qt::DirectConnection);
     agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
@@ -90,13 +90,13 @@ void ResetTool::log(const char *text) const
 // The first outcome decides the exit code; reports that Qt emits while the
 // event loop winds down must not overwrite it. Queued, because Qt may report
 // a failure from inside start(), before the event loop runs.
-void ResetTool::finish(int code)
+void ResetTool::finish(ConsoleExit code)
 {
     if (finished)
         return;
     finished = true;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [code] { QCoreApplication::exit(code); },
+        QCoreApplication::instance(), [code] { QCoreApplication::exit(static_cast<int>(code)); },
         Qt::QueuedConnection);
 }
 
@@ -114,7 +114,7 @@ void ResetTool::connectTo(const QBluetoothDeviceInfo &info)
     controller.reset(QLowEnergyController::createCentral(info));
     if (!controller) {
         log("error creating qt controller");
-        finish(5);
+        finish(ConsoleExit::NoController);
         return;
     }
     QLowEnergyController *c = controller.get();
@@ -134,7 +134,7 @@ void ResetTool::connectTo(const QBluetoothDeviceInfo &info)
         c, &QLowEnergyController::errorOccurred, c,
         [this] {
             log("controller error");
-            finish(6);
+            finish(ConsoleExit::ConnectionFailed);
         },
         direct);
     QObject::connect(
@@ -146,7 +146,7 @@ void ResetTool::connectTo(const QBluetoothDeviceInfo &info)
             if (uartService)
                 return;
             log("service scan done, did not find uart service");
-            finish(2);
+            finish(ConsoleExit::NotFound);
         },
         direct);
     controller->setRemoteAddressType(QLowEnergyController::PublicAddress);
@@ -161,7 +161,7 @@ void ResetTool::serviceFound(const QBluetoothUuid &uuid)
     uartService.reset(controller->createServiceObject(uuid));
     if (!uartService) {
         log("vuno does not have uart service?");
-        finish(7);
+        finish(ConsoleExit::ServiceUnusable);
         return;
     }
     QLowEnergyService *service = uartService.get();
@@ -174,14 +174,14 @@ void ResetTool::serviceFound(const QBluetoothUuid &uuid)
         [this](QLowEnergyService::ServiceError error) {
             if (verbose)
                 qInfo("error service handler %d", static_cast<int>(error));
-            finish(7);
+            finish(ConsoleExit::ServiceUnusable);
         },
         direct);
     QObject::connect(
         service, &QLowEnergyService::characteristicWritten, service,
         [this](const QLowEnergyCharacteristic &c) {
             if (writePending && c.uuid() == UartProfile::writeCharacteristicUuid())
-                finish(0);
+                finish(ConsoleExit::ResetConfirmed);
         },
         direct);
     // A device that never finishes describing its service would leave a
@@ -203,7 +203,7 @@ void ResetTool::serviceStateChanged(QLowEnergyService::ServiceState state)
         log("error no read char");
     if (!UartProfile::canWrite(writeCharacteristic)) {
         log("error no write char in uart service");
-        finish(8);
+        finish(ConsoleExit::NotWritable);
         return;
     }
     writeReset(writeCharacteristic);
@@ -223,17 +223,17 @@ void ResetTool::writeReset(const QLowEnergyCharacteristic &writeCharacteristic)
 // this much time; the timer is restarted as each step begins.
 void ResetTool::timeoutExpired()
 {
-    failStep("timeout", 2);
+    failStep("timeout", ConsoleExit::NotFound);
 }
 
 void ResetTool::linkDropped()
 {
-    failStep("controller disconnect", 3);
+    failStep("controller disconnect", ConsoleExit::LinkDroppedBeforeWrite);
 }
 
 // Once the command has gone out, the device may have reset (a drop may be it
 // rebooting): the caller gets 4 and must not simply send it again.
-void ResetTool::failStep(const char *text, int code)
+void ResetTool::failStep(const char *text, ConsoleExit code)
 {
     if (!writePending) {
         log(text);
@@ -242,5 +242,5 @@ void ResetTool::failStep(const char *text, int code)
     }
     if (verbose)
         qInfo("%s, reset not confirmed", text);
-    finish(4);
+    finish(ConsoleExit::ResetUnconfirmed);
 }

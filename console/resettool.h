@@ -1,5 +1,7 @@
 #pragma once
 
+#include "console/exitcodes.h"
+
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothUuid>
 #include <QLowEnergyCharacteristic>
@@ -14,12 +16,7 @@ class QTimer;
 // Windowless mode: finds the device, writes "reset" to its UART service and
 // ends the process with a code that tells the caller what happened.
 //
-// Exit codes: 0 reset written and confirmed by the device; 1 wrong argument
-// count; 2 device not found, discovery error, UART service missing or no
-// answer in time; 3 link dropped before the write; 4 reset written but not
-// confirmed (no confirmation in time, or the link dropped after the write
-// went out: the device may have reset); 5 no controller; 6 controller error;
-// 7 UART service unusable or its write failed; 8 UART service not writable.
+// The codes are those of ConsoleExit (console/exitcodes.h).
 class ResetTool
 {
 public:
@@ -31,7 +28,7 @@ public:
 
 private:
     void log(const char *text) const;
-    void finish(int code);
+    void finish(ConsoleExit code);
     void deviceFound(const QBluetoothDeviceInfo &info);
     void connectTo(const QBluetoothDeviceInfo &info);
     void serviceFound(const QBluetoothUuid &uuid);
@@ -39,7 +36,7 @@ private:
     void writeReset(const QLowEnergyCharacteristic &writeCharacteristic);
     void timeoutExpired();
     void linkDropped();
-    void failStep(const char *text, int code);
+    void failStep(const char *text, ConsoleExit code);
 
     bool verbose = false;
     bool found = false;

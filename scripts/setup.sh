@@ -11,6 +11,7 @@ packages=(
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
     qml6-module-qttest qml6-module-qtqml
     dbus xvfb xauth fonts-dejavu-core
+    sway qt6-wayland
     at-spi2-core python3-pyatspi orca speech-dispatcher matchbox-window-manager
     desktop-file-utils appstream mandoc gettext x11-utils
 )

@@ -1,3 +1,5 @@
+#include "app/windowexit.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -32,6 +34,33 @@ private slots:
         QVERIFY2(constructed >= 0, qPrintable(err));
         QVERIFY2(err.indexOf("start search\n", constructed) > constructed, qPrintable(err));
         QVERIFY2(!err.contains("qrc:/main.qml"), qPrintable(err)); // no document errors
+    }
+
+    // Without a display Qt would abort; the program says why in one line.
+    void noDisplayEndsWithOneLine_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("none set") << QString();
+        QTest::newRow("unreachable") << QStringLiteral(":97");
+    }
+    void noDisplayEndsWithOneLine()
+    {
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess app;
+        app.setProcessEnvironment(env);
+        app.start(QStringLiteral(VUNO_CONF_PATH), {});
+        QVERIFY(app.waitForFinished(10000));
+        QCOMPARE(app.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(app.exitCode(), static_cast<int>(WindowExit::NoDisplay));
+        const QByteArray err = app.readAllStandardError();
+        QCOMPARE(err.count('\n'), 1);
+        QVERIFY2(err.startsWith("vuno-conf: no display"), err.constData());
+        QCOMPARE(app.readAllStandardOutput(), QByteArray());
     }
 
     void moreThanOneArgumentEndsWithOneSilently()

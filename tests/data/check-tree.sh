@@ -33,6 +33,18 @@ grep -qF "<launchable type=\"desktop-id\">$(basename "$desktop")</launchable>" "
 grep -qF "<binary>$exec_name</binary>" "$metainfo" ||
     fail "the metainfo does not provide the binary $exec_name"
 
+# A desktop that starts the entry through D-Bus needs the session bus to
+# know the entry's id, and the bus starts programs by absolute path only.
+if grep -qx 'DBusActivatable=true' "$desktop"; then
+    service="$root/usr/share/dbus-1/services/$(basename "$desktop" .desktop).service"
+    grep -qx "Name=$(basename "$desktop" .desktop)" "$service" ||
+        fail "the D-Bus service file does not name the entry's id"
+    case "$(sed -n 's/^Exec=//p' "$service")" in
+    /*/"$exec_name") ;;
+    *) fail "the D-Bus service file does not start $exec_name by its absolute path" ;;
+    esac
+fi
+
 # Each language shows its own name, in the menu and in the software centre.
 english=$(sed -n 's/^Name=//p' "$desktop")
 for lang in $(cat "$linguas"); do

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+
+// How the console mode ends; the manual lists the same codes under EXIT
+// STATUS (tst_exitcodes keeps the two in step).
+enum class ConsoleExit : int {
+    ResetConfirmed = 0,
+    WrongArgumentCount = 1,
+    // Discovery error, no "Vuno X", no UART service, or no answer in time.
+    NotFound = 2,
+    LinkDroppedBeforeWrite = 3,
+    // Written, but no confirmation in time or the link dropped after the
+    // write went out: the device may have reset.
+    ResetUnconfirmed = 4,
+    NoController = 5,
+    ConnectionFailed = 6,
+    // The UART service could not be used, or its write failed.
+    ServiceUnusable = 7,
+    NotWritable = 8,
+};
+
+// Every value above, for the check against the manual.
+inline constexpr std::array<ConsoleExit, 9> allConsoleExits{
+    ConsoleExit::ResetConfirmed,         ConsoleExit::WrongArgumentCount, ConsoleExit::NotFound,
+    ConsoleExit::LinkDroppedBeforeWrite, ConsoleExit::ResetUnconfirmed,   ConsoleExit::NoController,
+    ConsoleExit::ConnectionFailed,       ConsoleExit::ServiceUnusable,    ConsoleExit::NotWritable,
+};
