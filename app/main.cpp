@@ -97,7 +97,8 @@ int runWindow(int argc, char **argv)
 
 int main(int argc, char *argv[])
 {
-    // The mode follows the raw argument count, before Qt strips its own options.
+    // Any argument leads to the console's rules, which refuse every unknown
+    // option before Qt could take one as its own (-platform, -reverse).
     if (argc > 1)
         return runConsole(argc, argv);
     return runWindow(argc, argv);
