@@ -17,7 +17,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class HostWatch;
 class QTimer;
@@ -130,6 +132,9 @@ public slots:
     void timeoutTimerSlot();
     void fetchTimerSlot();
     void updateTimerSlot();
+    // Writes again the change the device last did not take or never got,
+    // which the message names; any other message is only put away.
+    void tryAgain();
 
 private slots:
     void addDevice(const QBluetoothDeviceInfo &info);
@@ -171,6 +176,7 @@ private:
 
     void writeSetting(Conf::Index index, int value) { exchange.write(index, value); }
     void commandAcknowledged();
+    void changeFailed(Conf::Index index, int wanted, const QString &text);
     void announceValue(Conf::Index index);
     void settingsLoaded();
 
@@ -182,6 +188,8 @@ private:
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
     DeviceInfo currentDevice;
     QString errorMsg;
+    // The change the shown message is about, while it is one.
+    std::optional<std::pair<Conf::Index, int>> changeToRetry;
     bool connected = false;
     bool connecting = false;
     bool loadDone = false;

@@ -126,10 +126,6 @@
         <translation>Ydelse</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Ydelsestilstanden vælger den bedste trådløse rækkevidde eller den længste batterilevetid.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Bedste ydelse</translation>
     </message>
@@ -169,6 +165,18 @@
         <source>Searching…</source>
         <translation>Søger…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Ydelsestilstanden vælger mellem den bedste ydelse og den længste batteritid.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Tryk for at prøve igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +187,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Fejl ved forbindelse til enheden.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Fejl, prøv at parre enheden igen</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +209,6 @@
         <translation>Kan ikke skrive til enheden</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Fejl, forsøger at forbinde igen om 3 sekunder</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Forbindelsen blev afbrudt</translation>
     </message>
@@ -225,16 +225,84 @@
         <translation>Fejl ved hentning af Vuno-indstillinger</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Opdateringsfejl, er Vuno forbundet?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth-tjenesten kører ikke.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Ingen Bluetooth-adapter fundet.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth-søgningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Forbindelsesfejl; forbinder igen om 3 sekunder</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X tog ikke imod den nye indstilling for %1; den forbliver %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Den nye indstilling for %1 nåede ikke frem til Vuno X; den forbliver %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X bekræftede ikke den nye indstilling for %1; siden viser %2, den værdi den sidst bekræftede.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>vandret hastighed</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>lodret hastighed</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>rystefilter</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dobbeltklikforsinkelse</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dobbeltklikassistent</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>bevægelser</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>ydelsestilstand</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>bæreside</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>venstre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>højre</translation>
     </message>
 </context>
 </TS>

@@ -126,10 +126,6 @@
         <translation>Leistung</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Der Leistungsmodus wählt die beste Funkreichweite oder die längste Akkulaufzeit.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Beste Leistung</translation>
     </message>
@@ -169,6 +165,18 @@
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Der Leistungsmodus wählt zwischen bester Leistung und längster Akkulaufzeit.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Drücken, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +187,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Fehler beim Verbinden mit dem Gerät.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Fehler, bitte das Gerät neu koppeln</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +209,6 @@
         <translation>Schreiben auf das Gerät nicht möglich</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Fehler, neuer Verbindungsversuch in 3 Sekunden</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Verbindung getrennt</translation>
     </message>
@@ -225,16 +225,84 @@
         <translation>Fehler beim Abrufen der Vuno-Einstellungen</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Fehler beim Aktualisieren, ist Vuno verbunden?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Der Bluetooth-Dienst läuft nicht.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Kein Bluetooth-Adapter gefunden.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Die Bluetooth-Suche ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Verbindungsfehler; neue Verbindung in 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Die Vuno X hat die neue Einstellung für %1 nicht übernommen; sie bleibt bei %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Die neue Einstellung für %1 hat die Vuno X nicht erreicht; sie bleibt bei %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Die Vuno X hat die neue Einstellung für %1 nicht bestätigt; die Seite zeigt %2, den zuletzt bestätigten Wert.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>horizontale Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>vertikale Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>Doppelklickverzögerung</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>Doppelklick-Assistent</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>Gesten</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>Leistungsmodus</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>Trageseite</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
     </message>
 </context>
 </TS>

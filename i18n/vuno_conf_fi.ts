@@ -126,10 +126,6 @@
         <translation>Suorituskyky</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Suorituskykytila valitsee parhaan langattoman kantaman tai pisimmän akunkeston.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Paras suorituskyky</translation>
     </message>
@@ -169,6 +165,18 @@
         <source>Searching…</source>
         <translation>Haetaan…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Suorituskykytila valitsee parhaan suorituskyvyn ja pisimmän akunkeston välillä.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Paina yrittääksesi uudelleen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +187,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Virhe yhdistettäessä laitteeseen.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Virhe, yritä muodostaa laitepari uudelleen</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +209,6 @@
         <translation>Laitteeseen ei voi kirjoittaa</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Virhe, yhdistetään uudelleen 3 sekunnin kuluttua</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Yhteys katkesi</translation>
     </message>
@@ -225,16 +225,84 @@
         <translation>Virhe haettaessa Vunon asetuksia</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Päivitysvirhe, onko Vuno yhdistetty?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth-palvelu ei ole käynnissä.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Bluetooth-sovitinta ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth-haku epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Yhteysvirhe; yhdistetään uudelleen 3 sekunnin kuluttua</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X ei ottanut vastaan uutta asetusta (%1); se pysyy arvossa %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Uusi asetus (%1) ei päässyt Vuno X:ään; se pysyy arvossa %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X ei vahvistanut uutta asetusta (%1); sivu näyttää arvon %2, jonka se viimeksi vahvisti.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>vaakanopeus</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>pystynopeus</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>vapinasuodatin</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>kaksoisnapsautuksen viive</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summeri</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>kaksoisnapsautusavustin</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>eleet</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>suorituskykytila</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>käyttöpuoli</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>päällä</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>pois</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vasen</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>oikea</translation>
     </message>
 </context>
 </TS>

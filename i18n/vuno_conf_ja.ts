@@ -126,10 +126,6 @@
         <translation>パフォーマンス</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>パフォーマンスモードでは、無線の通信距離とバッテリーの持ちのどちらを優先するかを選びます。</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>パフォーマンス優先</translation>
     </message>
@@ -169,6 +165,18 @@
         <source>Searching…</source>
         <translation>検索中…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>パフォーマンス モードでは、最高のパフォーマンスと最長のバッテリー持続時間のどちらかを選びます。</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>押すともう一度試します。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>もう一度試す</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +187,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>デバイスへの接続中にエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>エラーが発生しました。デバイスをペアリングし直してください。</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +209,6 @@
         <translation>デバイスに書き込めません。</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>エラーが発生しました。3 秒後に再接続します。</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>切断されました。</translation>
     </message>
@@ -225,16 +225,84 @@
         <translation>Vuno の設定を取得できませんでした。</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>更新できませんでした。Vuno は接続されていますか？</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth サービスが起動していません。</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Bluetooth アダプターが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth の検索に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>接続エラー。3 秒後に再接続します</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X は新しい %1 の設定を受け付けませんでした。%2 のままです。</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>新しい %1 の設定は Vuno X に届きませんでした。%2 のままです。</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X は新しい %1 の設定を確認しませんでした。最後に確認された値 %2 を表示しています。</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>水平方向の速度</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>垂直方向の速度</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>震えフィルター</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>ダブルクリックの間隔</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>ダブルクリック アシスタント</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>ジェスチャー</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>パフォーマンス モード</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>装着する側</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
     </message>
 </context>
 </TS>

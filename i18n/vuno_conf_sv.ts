@@ -126,10 +126,6 @@
         <translation>Prestanda</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Prestandaläget väljer bästa trådlösa räckvidd eller längsta batteritid.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Bästa prestanda</translation>
     </message>
@@ -169,6 +165,18 @@
         <source>Searching…</source>
         <translation>Söker…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Prestandaläget väljer mellan bästa prestanda och längsta batteritid.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Tryck för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +187,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Fel vid anslutning till enheten.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Fel, försök parkoppla enheten igen</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +209,6 @@
         <translation>Kan inte skriva till enheten</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Fel, försöker ansluta igen om 3 sekunder</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Frånkopplad</translation>
     </message>
@@ -225,16 +225,84 @@
         <translation>Fel vid hämtning av Vuno-inställningar</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Uppdateringsfel, är Vuno ansluten?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth-tjänsten körs inte.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Ingen Bluetooth-adapter hittades.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth-sökningen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Anslutningsfel; ansluter igen om 3 sekunder</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X tog inte emot den nya inställningen för %1; den stannar på %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Den nya inställningen för %1 nådde inte fram till Vuno X; den stannar på %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X bekräftade inte den nya inställningen för %1; sidan visar %2, det värde den senast bekräftade.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>vågrät hastighet</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>lodrät hastighet</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>darrningsfilter</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dubbelklicksfördröjning</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dubbelklicksassistent</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gester</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>prestandaläge</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>bärsida</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vänster</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>höger</translation>
     </message>
 </context>
 </TS>

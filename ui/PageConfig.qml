@@ -144,7 +144,10 @@ Item {
             id: contentFlickable
             objectName: "contentFlickable"
             anchors.fill: parent
-            anchors.topMargin: Theme.topBand
+            // A message about the loaded device takes its own room above
+            // the settings: it must never hide the control it speaks of.
+            anchors.topMargin: Theme.topBand + (banner.aboveSettings
+                                                ? banner.height + Theme.groupGap / 2 : 0)
             // The settings end above the picture's band at the bottom, whose
             // wordmark they would otherwise cover once the text is large.
             anchors.bottomMargin: Math.max(0, backgroundImage.paintedHeight * Theme.logoBandShare
@@ -249,7 +252,11 @@ Item {
     Rectangle {
         id: banner
         objectName: "errorBanner"
-        anchors.centerIn: parent
+        // While the settings show, the banner stands above them, in room the
+        // page makes for it; otherwise in the middle of the empty page.
+        readonly property bool aboveSettings: visible && conf_container.visible
+        x: (page.width - width) / 2
+        y: aboveSettings ? Theme.topBand : (page.height - height) / 2
         width: Math.min(page.width - 20, 480)
         // The message's line, and the countdown below it when there is one.
         height: bannerTexts.height > 40 ? bannerTexts.height + 6 : 40
@@ -260,20 +267,27 @@ Item {
         // screen reader reach it too, after the settings.
         activeFocusOnTab: true
 
-        function searchAgain() {
+        // With the device loaded there is nothing to search for: the press
+        // tries the change the message names again.
+        function press() {
+            if (aboveSettings) {
+                page.device.tryAgain()
+                return
+            }
             page.device.errorMsg = ""
             page.device.startDeviceDiscovery()
         }
 
-        Keys.onSpacePressed: searchAgain()
-        Keys.onReturnPressed: searchAgain()
-        Keys.onEnterPressed: searchAgain()
+        Keys.onSpacePressed: press()
+        Keys.onReturnPressed: press()
+        Keys.onEnterPressed: press()
 
         Accessible.role: Accessible.Button
         Accessible.name: page.device.errorMsg
-        Accessible.description: qsTr("Press to search again.")
+        Accessible.description: aboveSettings ? qsTr("Press to try again.")
+                                              : qsTr("Press to search again.")
         Accessible.focusable: true
-        Accessible.onPressAction: searchAgain()
+        Accessible.onPressAction: press()
 
         // The text is built with the first message, then kept: the first
         // frames show none, and the first text starts the font system.
@@ -301,12 +315,14 @@ Item {
                 // Seconds to the window's next search of its own; 0 while it
                 // searches, -1 when it makes none.
                 property int searchAgainIn: -1
+                property bool offersTryAgain: false
 
                 Text {
                     id: messageText
                     objectName: "errorText"
                     width: texts.width
-                    height: 40
+                    // Room for a message that names a setting on two lines.
+                    height: Math.max(40, implicitHeight + 8)
                     color: Theme.paper
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -333,7 +349,27 @@ Item {
                     wrapMode: Text.WordWrap
                     Accessible.ignored: true
                 }
+
+                // Said by the banner's description to a screen reader.
+                Text {
+                    objectName: "tryAgainText"
+                    width: texts.width
+                    bottomPadding: 6
+                    visible: texts.offersTryAgain
+                    text: qsTr("Try again")
+                    color: Theme.paper
+                    font.bold: true
+                    font.underline: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.ignored: true
+                }
             }
+        }
+        Binding {
+            target: bannerTexts.item
+            property: "offersTryAgain"
+            value: banner.aboveSettings
         }
         // Bound from here, where the page is in scope for the QML checks.
         Binding {
@@ -350,7 +386,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: banner.searchAgain()
+            onClicked: banner.press()
         }
 
         // The banner takes the focus with each message; a click hides it at

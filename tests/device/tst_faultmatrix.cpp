@@ -103,7 +103,7 @@ constexpr int retryMs = 3000 + 2000 + 10000 + 2000 + 3000 + 9 * 1000 + lossLimit
 // answer window has no later effect.
 constexpr int quietMs = 2 * 1000;
 
-const QString retrying = QStringLiteral("Error retrying to connect in 3 seconds");
+const QString retrying = QStringLiteral("Connection error; connecting again in 3 seconds");
 const QStringList setupFailures = {QStringLiteral("Error getting Vuno configs"),
                                    QStringLiteral("Error connecting to device."),
                                    QStringLiteral("Can't write to device")};

@@ -86,6 +86,7 @@ private slots:
             "slot public timeoutTimerSlot()",
             "slot public fetchTimerSlot()",
             "slot public updateTimerSlot()",
+            "slot public tryAgain()",
             "slot private addDevice(QBluetoothDeviceInfo)",
             "slot private deviceScanFinished()",
             "slot private deviceScanError(QBluetoothDeviceDiscoveryAgent::Error)",

@@ -12,7 +12,8 @@
 // takes the focus with its message; offer: loaded, with the offer to
 // restore the settings remembered for the device; battery: loaded, with the
 // battery at 64 % and the firmware known; battery-low: at 10 %, with the
-// pointer over it, so that its tooltip shows.
+// pointer over it, so that its tooltip shows; refused: loaded, with the
+// message of a change of the horizontal speed the device did not take.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
@@ -22,8 +23,8 @@
 #include "fakememory.h"
 #include "textscale.h"
 
-#include <QGuiApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -36,8 +37,7 @@
 
 namespace {
 
-bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
-                BatteryState &battery)
+bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, BatteryState &battery)
 {
     if (state == QLatin1String("battery") || state == QLatin1String("battery-low")) {
         device.update(FakeDevice::loadedSample());
@@ -51,6 +51,14 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
     } else if (state == QLatin1String("error") || state == QLatin1String("focus-banner")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"errorMsg", QCoreApplication::translate("main", "Disconnected")}});
+    } else if (state == QLatin1String("refused")) {
+        device.update(FakeDevice::loadedSample());
+        device.update(
+            {{"confSpeedH", 55},
+             {"errorMsg", QCoreApplication::translate(
+                              "main", "The Vuno X did not take the new %1 setting; it stays at %2.")
+                              .arg(QCoreApplication::translate("main", "horizontal speed"),
+                                   QStringLiteral("55"))}});
     } else if (state == QLatin1String("waiting")) {
         device.update({{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
                        {"searchAgainIn", 10}});

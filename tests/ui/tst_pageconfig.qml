@@ -74,6 +74,38 @@ Item {
             ]
         }
 
+        // A message over the loaded page stands in room of its own above the
+        // settings, which scroll (clipped) below it, so it hides no control;
+        // the page without settings shows it in the middle.
+        function test_messageNeverCoversAControl_data() {
+            const longText = "The Vuno X did not take the new horizontal speed setting; it stays at 55."
+            return [
+                { tag: "loaded", loaded: true, text: longText },
+                { tag: "loaded, short text", loaded: true, text: "Disconnected" },
+                { tag: "not loaded", loaded: false, text: "Could not find Vuno X" },
+            ]
+        }
+
+        function test_messageNeverCoversAControl(data) {
+            showLoaded({ connected: data.loaded, loadDone: data.loaded, errorMsg: data.text })
+            const banner = part("errorBanner")
+            const flick = part("contentFlickable")
+            waitForItemPolished(banner)
+            const bannerTop = banner.mapToItem(page, 0, 0).y
+            const bannerBottom = bannerTop + banner.height
+            const message = part("errorText")
+            verify(message.y + message.height <= banner.height, "the text fits the banner")
+            compare(part("tryAgainText").visible, data.loaded, "offers to try again")
+            if (data.loaded) {
+                verify(flick.clip, "the settings are clipped to their area")
+                const flickTop = flick.mapToItem(page, 0, 0).y
+                verify(bannerTop >= 0 && bannerBottom <= flickTop,
+                       "banner " + bannerTop + "-" + bannerBottom + " above the settings at " + flickTop)
+            } else {
+                fuzzyCompare(bannerTop + banner.height / 2, page.height / 2, 1, "centred")
+            }
+        }
+
         function test_visibility(data) {
             device.update({ connected: data.connected, loadDone: data.loadDone,
                             errorMsg: data.errorMsg, showSpinner: data.showSpinner })
