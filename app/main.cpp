@@ -3,6 +3,7 @@
 #include "console/infooptions.h"
 #include "console/resettool.h"
 #include "device/device.h"
+#include "device/pageundo.h"
 #include "device/settingsmemory.h"
 
 #include <QCoreApplication>
@@ -84,11 +85,13 @@ int runWindow(int argc, char **argv)
 
     Device device;
     SettingsMemory memory(device);
+    PageUndo undo(device);
     device.startDeviceDiscovery();
     engine.setInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},
-         {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())}});
+         {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())},
+         {QStringLiteral("undo"), QVariant::fromValue(&undo)}});
     engine.load(mainUrl);
     return app.exec();
 }

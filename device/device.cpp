@@ -83,7 +83,7 @@ Device::Device()
 
     connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceValue);
     connect(&exchange, &SettingsExchange::confirmed, this, &Device::settingConfirmed);
-    connect(&exchange, &SettingsExchange::changeFailed, this, &Device::changeFailed);
+    connect(&exchange, &SettingsExchange::changeFailed, this, &Device::reportChangeFailure);
     // A message about a change goes by itself once a later one succeeds.
     connect(&exchange, &SettingsExchange::confirmed, this, [this] {
         if (changeToRetry)
@@ -241,10 +241,20 @@ void Device::commandAcknowledged()
     exchange.acknowledged();
 }
 
-void Device::changeFailed(Conf::Index index, int wanted, const QString &text)
+void Device::writeSetting(Conf::Index index, int value)
+{
+    const int before = exchange.value(index);
+    if (before == value)
+        return;
+    exchange.write(index, value);
+    emit changeWritten(index, before, value);
+}
+
+void Device::reportChangeFailure(Conf::Index index, int wanted, const QString &text)
 {
     setError(text);
     changeToRetry = {index, wanted};
+    emit changeNotTaken(index, wanted);
 }
 
 void Device::tryAgain()

@@ -122,6 +122,10 @@ signals:
     void searchAgainInChanged();
     // The device accepted `value` for the setting at `index` in the settings table.
     void settingConfirmed(int index, int value);
+    // The user changed the setting at `index` from `before` to `after`.
+    void changeWritten(int index, int before, int after);
+    // The device did not take `wanted` for the setting at `index`, or never got it.
+    void changeNotTaken(int index, int wanted);
 
 public slots:
     void startDeviceDiscovery();
@@ -174,9 +178,9 @@ private:
     void stopWaiting();
     void showCountdown();
 
-    void writeSetting(Conf::Index index, int value) { exchange.write(index, value); }
+    void writeSetting(Conf::Index index, int value);
     void commandAcknowledged();
-    void changeFailed(Conf::Index index, int wanted, const QString &text);
+    void reportChangeFailure(Conf::Index index, int wanted, const QString &text);
     void announceValue(Conf::Index index);
     void settingsLoaded();
 

@@ -15,6 +15,8 @@ Item {
     property var memory: null
     // The device's battery and firmware; none: nothing is shown of them.
     property var battery: null
+    // Takes the user's changes back and puts them back; none: no undo.
+    property var undo: null
 
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
@@ -208,6 +210,63 @@ Item {
                     function onDismissRequested() { page.memory.dismiss() }
                 }
             }
+        }
+    }
+
+    // A press on the page and its release bound one step: a whole drag is
+    // taken back at once. Passive: the controls still get the pointer.
+    PointHandler {
+        enabled: page.undo !== null
+        onActiveChanged: active ? page.undo.beginGesture() : page.undo.endGesture()
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Z"]
+        enabled: page.undo !== null && conf_container.visible
+        onActivated: page.undo.undo()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z"]
+        enabled: page.undo !== null && conf_container.visible
+        onActivated: page.undo.redo()
+    }
+
+    // In the band above the settings, left of the battery: outside every
+    // other control, so a dwell meant for it lands on nothing else. Built
+    // with the first change.
+    Loader {
+        id: undoItem
+        objectName: "undoItem"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.sideMargin
+        y: Math.max(0, (Theme.topBand - height) / 2)
+        width: Math.min(implicitWidth, page.width - 2 * Theme.sideMargin
+                        - (batteryItem.visible ? batteryItem.width + Theme.sideMargin : 0))
+        active: false
+        visible: conf_container.visible
+        source: "ComponentUndoButton.qml"
+    }
+    property int changesMade: 0
+    Binding {
+        target: undoItem.item
+        property: "label"
+        value: page.undo !== null ? page.undo.undoText : ""
+    }
+    Binding {
+        target: undoItem.item
+        property: "changes"
+        value: page.changesMade
+    }
+    Connections {
+        target: undoItem.item
+        function onClicked() { page.undo.undo() }
+    }
+    Connections {
+        target: page.undo
+        ignoreUnknownSignals: true
+        function onChangeRecorded() {
+            page.changesMade += 1
+            undoItem.active = true
         }
     }
 

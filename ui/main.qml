@@ -10,6 +10,8 @@ ApplicationWindow {
     property var memory: null
     // The device's battery and firmware, if the opener has them.
     property var battery: null
+    // Undo and redo of the changes on the page, if the opener has them.
+    property var undo: null
 
     visible: true
     width: 375
@@ -29,6 +31,7 @@ ApplicationWindow {
             device: appWindow.device
             memory: appWindow.memory
             battery: appWindow.battery
+            undo: appWindow.undo
         }
 
         pushEnter: Transition {
