@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>vandret hastighed</translation>
+        <translation>vandret følsomhed</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>lodret hastighed</translation>
+        <translation>lodret følsomhed</translation>
     </message>
     <message>
         <source>tremor filter</source>
-        <translation>rystefilter</translation>
+        <translation>tremorfilter</translation>
     </message>
     <message>
         <source>double-click delay</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>double-click assistant</source>
-        <translation>dobbeltklikassistent</translation>
+        <translation>dobbeltklik-assistent</translation>
     </message>
     <message>
         <source>gestures</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>ydelsestilstand</translation>
+        <translation>ydelse</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>højre</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Fortryd %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Fortryder den seneste ændring. Ctrl+Z gør det samme, Ctrl+Shift+Z gendanner den.</translation>
     </message>
 </context>
 </TS>

@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>horizontale Geschwindigkeit</translation>
+        <translation>horizontale Empfindlichkeit</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>vertikale Geschwindigkeit</translation>
+        <translation>vertikale Empfindlichkeit</translation>
     </message>
     <message>
         <source>tremor filter</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>Leistungsmodus</translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Rückgängig: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Nimmt die letzte Änderung zurück. Strg+Z tut dasselbe, Strg+Umschalt+Z stellt sie wieder her.</translation>
     </message>
 </context>
 </TS>

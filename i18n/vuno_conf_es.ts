@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>velocidad horizontal</translation>
+        <translation>sensibilidad horizontal</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>velocidad vertical</translation>
+        <translation>sensibilidad vertical</translation>
     </message>
     <message>
         <source>tremor filter</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>double-click assistant</source>
-        <translation>asistente de doble clic</translation>
+        <translation>doble clic asistido</translation>
     </message>
     <message>
         <source>gestures</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>modo de rendimiento</translation>
+        <translation>rendimiento</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Deshacer %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Deshace el último cambio. Ctrl+Z hace lo mismo, Ctrl+Mayús+Z lo rehace.</translation>
     </message>
 </context>
 </TS>

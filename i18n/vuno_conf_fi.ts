@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>vaakanopeus</translation>
+        <translation>vaakaherkkyys</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>pystynopeus</translation>
+        <translation>pystyherkkyys</translation>
     </message>
     <message>
         <source>tremor filter</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>suorituskykytila</translation>
+        <translation>suorituskyky</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>oikea</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Kumoa: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Kumoaa viimeisimmän muutoksen. Ctrl+Z tekee saman, Ctrl+Vaihto+Z palauttaa sen.</translation>
     </message>
 </context>
 </TS>

@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>vitesse horizontale</translation>
+        <translation>sensibilité horizontale</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>vitesse verticale</translation>
+        <translation>sensibilité verticale</translation>
     </message>
     <message>
         <source>tremor filter</source>
-        <translation>filtre de tremblement</translation>
+        <translation>filtre anti-tremblements</translation>
     </message>
     <message>
         <source>double-click delay</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>double-click assistant</source>
-        <translation>assistant de double-clic</translation>
+        <translation>aide au double-clic</translation>
     </message>
     <message>
         <source>gestures</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>mode de performance</translation>
+        <translation>performances</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>droite</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Annuler %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Annule la dernière modification. Ctrl+Z fait de même, Ctrl+Maj+Z la rétablit.</translation>
     </message>
 </context>
 </TS>

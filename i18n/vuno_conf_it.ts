@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>velocità orizzontale</translation>
+        <translation>sensibilità orizzontale</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>velocità verticale</translation>
+        <translation>sensibilità verticale</translation>
     </message>
     <message>
         <source>tremor filter</source>
-        <translation>filtro del tremore</translation>
+        <translation>filtro antitremore</translation>
     </message>
     <message>
         <source>double-click delay</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>double-click assistant</source>
-        <translation>assistente del doppio clic</translation>
+        <translation>assistente doppio clic</translation>
     </message>
     <message>
         <source>gestures</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>modalità prestazioni</translation>
+        <translation>prestazioni</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>destra</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Annulla %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Annulla l’ultima modifica. Ctrl+Z fa lo stesso, Ctrl+Maiusc+Z la ripristina.</translation>
     </message>
 </context>
 </TS>

@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>水平方向の速度</translation>
+        <translation>水平方向の感度</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>垂直方向の速度</translation>
+        <translation>垂直方向の感度</translation>
     </message>
     <message>
         <source>tremor filter</source>
@@ -274,7 +274,7 @@
     </message>
     <message>
         <source>double-click assistant</source>
-        <translation>ダブルクリック アシスタント</translation>
+        <translation>ダブルクリック補助</translation>
     </message>
     <message>
         <source>gestures</source>
@@ -282,11 +282,11 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>パフォーマンス モード</translation>
+        <translation>パフォーマンス</translation>
     </message>
     <message>
         <source>usage side</source>
-        <translation>装着する側</translation>
+        <translation>装着側</translation>
     </message>
     <message>
         <source>on</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>右</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>元に戻す: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>最後の変更を元に戻します。Ctrl+Z でも同じことができ、Ctrl+Shift+Z でやり直せます。</translation>
     </message>
 </context>
 </TS>

@@ -254,11 +254,11 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>horizontale snelheid</translation>
+        <translation>horizontale gevoeligheid</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>verticale snelheid</translation>
+        <translation>verticale gevoeligheid</translation>
     </message>
     <message>
         <source>tremor filter</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>prestatiemodus</translation>
+        <translation>prestaties</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Ongedaan maken: %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Maakt de laatste wijziging ongedaan. Ctrl+Z doet hetzelfde, Ctrl+Shift+Z zet haar terug.</translation>
     </message>
 </context>
 </TS>

@@ -254,15 +254,15 @@
     </message>
     <message>
         <source>horizontal speed</source>
-        <translation>vågrät hastighet</translation>
+        <translation>horisontell känslighet</translation>
     </message>
     <message>
         <source>vertical speed</source>
-        <translation>lodrät hastighet</translation>
+        <translation>vertikal känslighet</translation>
     </message>
     <message>
         <source>tremor filter</source>
-        <translation>darrningsfilter</translation>
+        <translation>tremorfilter</translation>
     </message>
     <message>
         <source>double-click delay</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>performance mode</source>
-        <translation>prestandaläge</translation>
+        <translation>prestanda</translation>
     </message>
     <message>
         <source>usage side</source>
@@ -303,6 +303,17 @@
     <message>
         <source>right</source>
         <translation>höger</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Ångra %1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Ångrar den senaste ändringen. Ctrl+Z gör samma sak, Ctrl+Skift+Z gör om den.</translation>
     </message>
 </context>
 </TS>

@@ -213,13 +213,6 @@ Item {
         }
     }
 
-    // A press on the page and its release bound one step: a whole drag is
-    // taken back at once. Passive: the controls still get the pointer.
-    PointHandler {
-        enabled: page.undo !== null
-        onActiveChanged: active ? page.undo.beginGesture() : page.undo.endGesture()
-    }
-
     Shortcut {
         sequences: ["Ctrl+Z"]
         enabled: page.undo !== null && conf_container.visible
@@ -456,6 +449,17 @@ Item {
             anchors.margins: -Theme.focusRingWidth - 1
             radius: banner.radius + Theme.focusRingWidth + 1
             visible: banner.activeFocus
+        }
+    }
+
+    // A press on the page and its release bound one step: a whole drag is
+    // taken back at once. Above everything, so it sees each press first;
+    // passive, so the controls beneath still get the pointer.
+    Item {
+        anchors.fill: parent
+        PointHandler {
+            enabled: page.undo !== null
+            onActiveChanged: active ? page.undo.beginGesture() : page.undo.endGesture()
         }
     }
 }

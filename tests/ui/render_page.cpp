@@ -13,7 +13,8 @@
 // restore the settings remembered for the device; battery: loaded, with the
 // battery at 64 % and the firmware known; battery-low: at 10 %, with the
 // pointer over it, so that its tooltip shows; refused: loaded, with the
-// message of a change of the horizontal speed the device did not take.
+// message of a change of the horizontal speed the device did not take;
+// undo: loaded, just after a change, with the Undo control that takes it back.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
@@ -21,6 +22,7 @@
 #include "device/batterystate.h"
 #include "fakedevice.h"
 #include "fakememory.h"
+#include "fakeundo.h"
 #include "textscale.h"
 
 #include <QDate>
@@ -46,7 +48,8 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, Ba
     } else if (state == QLatin1String("searching")) {
         device.update({{"scanning", true}, {"showSpinner", true}});
     } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip") ||
-               state == QLatin1String("focus-slider") || state == QLatin1String("focus-switch")) {
+               state == QLatin1String("undo") || state == QLatin1String("focus-slider") ||
+               state == QLatin1String("focus-switch")) {
         device.update(FakeDevice::loadedSample());
     } else if (state == QLatin1String("error") || state == QLatin1String("focus-banner")) {
         device.update(FakeDevice::loadedSample());
@@ -138,6 +141,7 @@ int main(int argc, char *argv[])
     FakeDevice device;
     FakeMemory memory;
     BatteryState battery;
+    FakeUndo undo;
     if (!applyState(state, device, memory, battery)) {
         std::fprintf(stderr, "unknown state %s\n", argv[1]);
         return 2;
@@ -146,7 +150,8 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
                                  {QStringLiteral("memory"), QVariant::fromValue(&memory)},
-                                 {QStringLiteral("battery"), QVariant::fromValue(&battery)}});
+                                 {QStringLiteral("battery"), QVariant::fromValue(&battery)},
+                                 {QStringLiteral("undo"), QVariant::fromValue(&undo)}});
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -161,6 +166,11 @@ int main(int argc, char *argv[])
         hoverLongestExplanation(window);
         QTest::qWait(300);
     }
+    // The change comes once the page is up, as a user's would.
+    if (state == QLatin1String("undo"))
+        undo.changed(QCoreApplication::translate("main", "Undo %1 %2")
+                         .arg(QCoreApplication::translate("main", "horizontal speed"),
+                              QStringLiteral("56")));
     if (state == QLatin1String("battery-low")) {
         hover(window, findItem(window->contentItem(), QStringLiteral("battery")));
         QTest::qWait(300);

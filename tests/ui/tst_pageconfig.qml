@@ -18,6 +18,21 @@ Item {
         id: page
         anchors.fill: parent
         device: appWindow.testDevice
+        undo: fakeUndo
+    }
+
+    // Stands in for the program's undo: records what the page calls.
+    QtObject {
+        id: fakeUndo
+        property string undoText: ""
+        property bool canUndo: undoText !== ""
+        property bool canRedo: false
+        property var calls: []
+        signal changeRecorded
+        function undo() { calls.push("undo()") }
+        function redo() { calls.push("redo()") }
+        function beginGesture() { calls.push("beginGesture()") }
+        function endGesture() { calls.push("endGesture()") }
     }
 
     TestCase {
@@ -28,6 +43,8 @@ Item {
             appWindow.width = 375
             appWindow.height = 707
             device.reset()
+            fakeUndo.undoText = ""
+            fakeUndo.calls = []
             part("contentFlickable").contentY = 0
             // Keyboard focus starts outside the page, as in a fresh window.
             appWindow.forceActiveFocus()
@@ -104,6 +121,70 @@ Item {
             } else {
                 fuzzyCompare(bannerTop + banner.height / 2, page.height / 2, 1, "centred")
             }
+        }
+
+        // After a change the Undo control shows where a dwell can reach it:
+        // at least 44 px square, above the settings and the banner, named
+        // for what it takes back; a press undoes.
+        function test_undoControlAfterAChange() {
+            showLoaded({ errorMsg: "Disconnected" })
+            fakeUndo.undoText = "Undo horizontal speed 56"
+            fakeUndo.changeRecorded()
+            const button = part("undoItem").item
+            verify(button, "built with the first change")
+            tryVerify(() => button.visible)
+            verify(button.width >= 44 && button.height >= 44, button.width + "x" + button.height)
+            compare(button.Accessible.name, "Undo horizontal speed 56")
+            const top = button.mapToItem(page, 0, 0).y
+            const bottom = top + button.height
+            verify(top >= 0, "inside the page")
+            verify(bottom <= part("errorBanner").mapToItem(page, 0, 0).y, "above the banner")
+            verify(bottom <= part("contentFlickable").mapToItem(page, 0, 0).y, "above the settings")
+            mouseClick(button)
+            compare(fakeUndo.calls.filter(c => c === "undo()").length, 1)
+        }
+
+        // Shown for its time after each change, and as long as the pointer
+        // rests on it.
+        function test_undoControlStaysWhileThePointerRests() {
+            showLoaded()
+            fakeUndo.undoText = "Undo buzzer on"
+            fakeUndo.changeRecorded()
+            const button = part("undoItem").item
+            button.showFor = 300
+            fakeUndo.changeRecorded()
+            tryVerify(() => button.visible)
+            mouseMove(button, button.width / 2, button.height / 2)
+            wait(600)
+            verify(button.visible, "stays under the pointer")
+            mouseMove(page, 5, page.height - 5)
+            tryVerify(() => !button.visible, 2000)
+            fakeUndo.changeRecorded()
+            tryVerify(() => button.visible)
+        }
+
+        function test_undoKeys_data() {
+            return [
+                { tag: "Ctrl+Z", modifiers: Qt.ControlModifier, call: "undo()" },
+                { tag: "Ctrl+Shift+Z", modifiers: Qt.ControlModifier | Qt.ShiftModifier, call: "redo()" },
+            ]
+        }
+
+        function test_undoKeys(data) {
+            showLoaded()
+            part("speedHSlider").forceActiveFocus()
+            keyClick(Qt.Key_Z, data.modifiers)
+            compare(fakeUndo.calls, [data.call])
+        }
+
+        // A press and its release bound one step of undo, whatever they move.
+        function test_dragIsOneGesture() {
+            showLoaded()
+            const slider = part("speedHSlider")
+            mousePress(slider, 10, slider.height / 2)
+            mouseMove(slider, slider.width / 2, slider.height / 2)
+            mouseRelease(slider, slider.width / 2, slider.height / 2)
+            compare(fakeUndo.calls, ["beginGesture()", "endGesture()"])
         }
 
         function test_visibility(data) {

@@ -60,6 +60,8 @@ const Text allTexts[] = {
     {"PageConfig", "Try again"},
     {"PageConfig", "Searching again in %1 s"},
     {"PageConfig", "Searching…"},
+    {"ComponentUndoButton", "Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z "
+                            "puts it back."},
     {"ComponentBattery", "%1%"},
     {"ComponentBattery", "Battery %1 percent"},
     {"ComponentBattery", "Battery low: charge Vuno X soon."},
@@ -81,6 +83,7 @@ const Text allTexts[] = {
     {"main", "The new %1 setting did not reach the Vuno X; it stays at %2."},
     {"main", "The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last "
              "confirmed."},
+    {"main", "Undo %1 %2"},
     {"main", "horizontal speed"},
     {"main", "vertical speed"},
     {"main", "tremor filter"},
