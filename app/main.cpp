@@ -3,6 +3,7 @@
 #include "console/infooptions.h"
 #include "console/resettool.h"
 #include "device/device.h"
+#include "device/earliertunings.h"
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
 
@@ -86,12 +87,14 @@ int runWindow(int argc, char **argv)
     Device device;
     SettingsMemory memory(device);
     PageUndo undo(device);
+    EarlierTunings earlier(device, memory, SettingsMemory::defaultFolder());
     device.startDeviceDiscovery();
     engine.setInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},
          {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())},
-         {QStringLiteral("undo"), QVariant::fromValue(&undo)}});
+         {QStringLiteral("undo"), QVariant::fromValue(&undo)},
+         {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
     engine.load(mainUrl);
     return app.exec();
 }

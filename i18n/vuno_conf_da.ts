@@ -27,8 +27,20 @@
         <translation>Gendan indstillingerne fra %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Behold enhedens indstillinger</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Gendan indstillingerne fra %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Skriver de gemte indstillinger til Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Beholder Vuno X&apos;s indstillinger, som de er. De gemte bliver under Tidligere indstillinger.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Fortryd %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nu %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 mere</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Fortryder den seneste ændring. Ctrl+Z gør det samme, Ctrl+Shift+Z gendanner den.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Tidligere indstillinger (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Viser de indstillinger, denne Vuno X har haft; hver kan sættes tilbage.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Gendan %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Skriver disse indstillinger til Vuno X. Dem, de erstatter, bliver blandt de tidligere.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Einstellungen vom %1 wiederherstellen</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Einstellungen des Geräts beibehalten</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Einstellungen vom %1 wiederherstellen: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Schreibt die gespeicherten Einstellungen auf die Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Lässt die Einstellungen der Vuno X, wie sie sind. Die gespeicherten bleiben unter Frühere Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Rückgängig: %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, jetzt %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Nimmt die letzte Änderung zurück. Strg+Z tut dasselbe, Strg+Umschalt+Z stellt sie wieder her.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Frühere Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Listet die Einstellungen, die diese Vuno X vorher hatte; jede lässt sich wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Schreibt diese Einstellungen auf die Vuno X. Die ersetzten bleiben unter den früheren.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Restaurar la configuración del %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Mantener la configuración del dispositivo</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Restaurar los ajustes del %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Escribe los ajustes guardados en el Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Deja los ajustes del Vuno X como están. Los guardados siguen en Ajustes anteriores.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Deshacer %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, ahora %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 más</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Deshace el último cambio. Ctrl+Z hace lo mismo, Ctrl+Mayús+Z lo rehace.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Ajustes anteriores (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Muestra los ajustes que tuvo este Vuno X; cada uno se puede restaurar.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Escribe estos ajustes en el Vuno X. Los que sustituye quedan entre los anteriores.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Palauta asetukset päivältä %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Säilytä laitteen asetukset</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Palauta asetukset ajalta %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Kirjoittaa muistetut asetukset Vuno X:ään.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Pitää Vuno X:n asetukset ennallaan. Muistetut jäävät kohtaan Aiemmat säädöt.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Kumoa: %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nyt %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 muuta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Kumoaa viimeisimmän muutoksen. Ctrl+Z tekee saman, Ctrl+Vaihto+Z palauttaa sen.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Aiemmat säädöt (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Näyttää säädöt, jotka tällä Vuno X:llä oli aiemmin; jokaisen voi palauttaa.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Palauta %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Kirjoittaa nämä säädöt Vuno X:ään. Korvatut säädöt jäävät aiempien joukkoon.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Rétablir les réglages du %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Conserver les réglages de l&apos;appareil</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Restaurer les réglages du %1 : %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Écrit les réglages mémorisés dans le Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Garde les réglages du Vuno X tels quels. Les réglages mémorisés restent sous Réglages précédents.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Annuler %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, maintenant %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1 ; %2 de plus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Annule la dernière modification. Ctrl+Z fait de même, Ctrl+Maj+Z la rétablit.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Réglages précédents (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Affiche les réglages que ce Vuno X a eus ; chacun peut être rétabli.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurer %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Écrit ces réglages dans le Vuno X. Ceux qu’ils remplacent restent parmi les précédents.</translation>
     </message>
 </context>
 </TS>

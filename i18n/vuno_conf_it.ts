@@ -27,8 +27,20 @@
         <translation>Ripristina le impostazioni del %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Mantieni le impostazioni del dispositivo</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Ripristina le impostazioni del %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Scrive le impostazioni memorizzate nel Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Lascia le impostazioni del Vuno X come sono. Quelle memorizzate restano in Impostazioni precedenti.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Annulla %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, ora %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; altre %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Annulla l’ultima modifica. Ctrl+Z fa lo stesso, Ctrl+Maiusc+Z la ripristina.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Impostazioni precedenti (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Elenca le impostazioni che questo Vuno X aveva prima; ognuna può essere ripristinata.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Ripristina %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Scrive queste impostazioni nel Vuno X. Quelle sostituite restano tra le precedenti.</translation>
     </message>
 </context>
 </TS>

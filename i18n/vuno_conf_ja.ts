@@ -27,8 +27,20 @@
         <translation>%1 の設定を復元</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>デバイスの現在の設定を保持</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>%1 の設定を復元: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>記憶している設定を Vuno X に書き込みます。</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Vuno X の設定をそのままにします。記憶している設定は「以前の設定」に残ります。</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>元に戻す: %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2（現在 %3）</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1、ほか %2 件</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>最後の変更を元に戻します。Ctrl+Z でも同じことができ、Ctrl+Shift+Z でやり直せます。</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>以前の設定 (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>この Vuno X の以前の設定を一覧にします。どれでも元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>復元: %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>この設定を Vuno X に書き込みます。置き換えられた設定は以前の設定に残ります。</translation>
     </message>
 </context>
 </TS>

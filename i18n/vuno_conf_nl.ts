@@ -27,8 +27,20 @@
         <translation>Instellingen van %1 herstellen</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Instellingen van het apparaat behouden</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Instellingen van %1 herstellen: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Schrijft de onthouden instellingen naar de Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Laat de instellingen van de Vuno X zoals ze zijn. De onthouden blijven onder Eerdere instellingen.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Ongedaan maken: %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nu %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; nog %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Maakt de laatste wijziging ongedaan. Ctrl+Z doet hetzelfde, Ctrl+Shift+Z zet haar terug.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Eerdere instellingen (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Toont de instellingen die deze Vuno X eerder had; elke kan worden teruggezet.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Herstellen: %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Schrijft deze instellingen naar de Vuno X. De vervangen instellingen blijven bij de eerdere.</translation>
     </message>
 </context>
 </TS>

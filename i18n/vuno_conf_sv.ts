@@ -27,8 +27,20 @@
         <translation>Återställ inställningarna från %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Behåll enhetens inställningar</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Återställ inställningarna från %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Skriver de sparade inställningarna till Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Behåller Vuno X:s inställningar som de är. De sparade finns kvar under Tidigare inställningar.</translation>
     </message>
 </context>
 <context>
@@ -308,12 +320,43 @@
         <source>Undo %1 %2</source>
         <translation>Ångra %1 %2</translation>
     </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nu %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 till</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
     <message>
         <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
         <translation>Ångrar den senaste ändringen. Ctrl+Z gör samma sak, Ctrl+Skift+Z gör om den.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Tidigare inställningar (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Visar de inställningar denna Vuno X hade tidigare; var och en kan återställas.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Återställ %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Skriver dessa inställningar till Vuno X. De som ersätts finns kvar bland de tidigare.</translation>
     </message>
 </context>
 </TS>

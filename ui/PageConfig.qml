@@ -17,6 +17,8 @@ Item {
     property var battery: null
     // Takes the user's changes back and puts them back; none: no undo.
     property var undo: null
+    // The loaded device's earlier tunings, to find and put back; none: not shown.
+    property var earlier: null
 
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
@@ -204,10 +206,36 @@ Item {
                     property: "date"
                     value: page.memory !== null ? page.memory.offerDate : ""
                 }
+                Binding {
+                    target: restoreOffer.item
+                    property: "summary"
+                    value: page.earlier !== null ? page.earlier.offerSummary : ""
+                }
                 Connections {
                     target: restoreOffer.item
                     function onRestoreRequested() { page.memory.restore() }
                     function onDismissRequested() { page.memory.dismiss() }
+                }
+
+                // Earlier tunings, found here at any time and put back one
+                // at a time; built only once there is one.
+                Loader {
+                    id: earlierTunings
+                    objectName: "earlierTunings"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    active: page.earlier !== null && page.earlier.entries.length > 0
+                    visible: active
+                    source: "ComponentEarlierTunings.qml"
+                }
+                Binding {
+                    target: earlierTunings.item
+                    property: "entries"
+                    value: page.earlier !== null ? page.earlier.entries : []
+                }
+                Connections {
+                    target: earlierTunings.item
+                    function onRestoreRequested(row) { page.earlier.restore(row) }
                 }
             }
         }

@@ -12,6 +12,8 @@ ApplicationWindow {
     property var battery: null
     // Undo and redo of the changes on the page, if the opener has them.
     property var undo: null
+    // The loaded device's earlier tunings, if the opener keeps them.
+    property var earlier: null
 
     visible: true
     width: 375
@@ -32,6 +34,7 @@ ApplicationWindow {
             memory: appWindow.memory
             battery: appWindow.battery
             undo: appWindow.undo
+            earlier: appWindow.earlier
         }
 
         pushEnter: Transition {

@@ -188,9 +188,8 @@ private slots:
     void heldLinkLeftWithoutOurNotifications()
     {
         WindowRig rig;
-        QVERIFY(loadWith(rig, Scenario()
-                                  .vuno(WindowRig::vunoAddress)
-                                  .connection({{"heldBySystem", true}})));
+        QVERIFY(loadWith(
+            rig, Scenario().vuno(WindowRig::vunoAddress).connection({{"heldBySystem", true}})));
         QVERIFY(rig.stack().waitForLog("start-notify", {{"characteristic", levelUuid}}, 3000));
         QCOMPARE(rig.stack().events("stop-notify", {{"characteristic", levelUuid}}).size(), 0);
 

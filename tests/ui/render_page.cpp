@@ -21,6 +21,7 @@
 #include "app/translation.h"
 #include "device/batterystate.h"
 #include "fakedevice.h"
+#include "fakeearlier.h"
 #include "fakememory.h"
 #include "fakeundo.h"
 #include "textscale.h"
@@ -142,6 +143,7 @@ int main(int argc, char *argv[])
     FakeMemory memory;
     BatteryState battery;
     FakeUndo undo;
+    FakeEarlier earlier;
     if (!applyState(state, device, memory, battery)) {
         std::fprintf(stderr, "unknown state %s\n", argv[1]);
         return 2;
@@ -151,7 +153,8 @@ int main(int argc, char *argv[])
     engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
                                  {QStringLiteral("memory"), QVariant::fromValue(&memory)},
                                  {QStringLiteral("battery"), QVariant::fromValue(&battery)},
-                                 {QStringLiteral("undo"), QVariant::fromValue(&undo)}});
+                                 {QStringLiteral("undo"), QVariant::fromValue(&undo)},
+                                 {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -165,6 +168,26 @@ int main(int argc, char *argv[])
     if (state == QLatin1String("tooltip")) {
         hoverLongestExplanation(window);
         QTest::qWait(300);
+    }
+    // What the offer would change, and the earlier tunings: the one on
+    // offer and one before it.
+    if (state == QLatin1String("offer")) {
+        const auto words = [](const char *text) {
+            return QCoreApplication::translate("main", text);
+        };
+        const QString summary =
+            words("%1; %2 more")
+                .arg(words("%1 %2, now %3")
+                         .arg(words("tremor filter"), QStringLiteral("3"), QStringLiteral("0")),
+                     QStringLiteral("3"));
+        const QString day = QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat);
+        const QString before = QLocale().toString(QDate(2026, 11, 2), QLocale::ShortFormat);
+        earlier.show(
+            {words("%1: %2").arg(day, summary),
+             words("%1: %2").arg(before, words("%1 %2, now %3")
+                                             .arg(words("horizontal speed"), QStringLiteral("70"),
+                                                  QStringLiteral("50")))},
+            summary);
     }
     // The change comes once the page is up, as a user's would.
     if (state == QLatin1String("undo"))

@@ -19,6 +19,16 @@ Item {
         anchors.fill: parent
         device: appWindow.testDevice
         undo: fakeUndo
+        earlier: fakeEarlier
+    }
+
+    // Stands in for the program's earlier tunings.
+    QtObject {
+        id: fakeEarlier
+        property var entries: []
+        property string offerSummary: ""
+        property var restored: []
+        function restore(row) { restored.push(row) }
     }
 
     // Stands in for the program's undo: records what the page calls.
@@ -45,6 +55,8 @@ Item {
             device.reset()
             fakeUndo.undoText = ""
             fakeUndo.calls = []
+            fakeEarlier.entries = []
+            fakeEarlier.restored = []
             part("contentFlickable").contentY = 0
             // Keyboard focus starts outside the page, as in a fresh window.
             appWindow.forceActiveFocus()
@@ -185,6 +197,41 @@ Item {
             mouseMove(slider, slider.width / 2, slider.height / 2)
             mouseRelease(slider, slider.width / 2, slider.height / 2)
             compare(fakeUndo.calls, ["beginGesture()", "endGesture()"])
+        }
+
+        // Earlier tunings are found on the page and put back one at a
+        // time, by pointer and by keyboard.
+        function test_earlierTuningsRestored_data() {
+            return [ { tag: "pointer", keys: false }, { tag: "keyboard", keys: true } ]
+        }
+
+        function test_earlierTuningsRestored(data) {
+            fakeEarlier.entries = ["14/12/2026: tremor filter 3, now 0; 3 more",
+                                   "02/11/2026: horizontal speed 70, now 50"]
+            showLoaded()
+            const list = part("earlierTunings")
+            tryVerify(() => list.visible && list.item)
+            const opener = part("earlierTuningsButton")
+            compare(opener.Accessible.name.indexOf("(2)") >= 0, true, opener.Accessible.name)
+            if (data.keys) {
+                opener.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Space)
+            } else {
+                mouseClick(opener)
+            }
+            const second = findChild(list, "earlierTuning1")
+            tryVerify(() => second && second.visible)
+            compare(second.Accessible.name, "Restore 02/11/2026: horizontal speed 70, now 50")
+            if (data.keys) {
+                keyClick(Qt.Key_Tab)
+                keyClick(Qt.Key_Tab)
+                compare(Window.activeFocusItem, second)
+                keyClick(Qt.Key_Return)
+            } else {
+                waitForItemPolished(part("settingsColumn"))
+                mouseClick(second)
+            }
+            compare(fakeEarlier.restored, [1])
         }
 
         function test_visibility(data) {

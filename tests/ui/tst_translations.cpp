@@ -62,6 +62,16 @@ const Text allTexts[] = {
     {"PageConfig", "Searching…"},
     {"ComponentUndoButton", "Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z "
                             "puts it back."},
+    {"ComponentRestoreOffer", "Restore the settings from %1: %2"},
+    {"ComponentRestoreOffer", "Writes the remembered settings to the Vuno X."},
+    {"ComponentRestoreOffer", "Not now"},
+    {"ComponentRestoreOffer", "Keeps the Vuno X's settings as they are. The remembered ones stay "
+                              "under Earlier tunings."},
+    {"ComponentEarlierTunings", "Earlier tunings (%1)"},
+    {"ComponentEarlierTunings", "Lists the tunings this Vuno X had before; each can be put back."},
+    {"ComponentEarlierTunings", "Restore %1"},
+    {"ComponentEarlierTunings", "Writes this tuning to the Vuno X. The tuning it replaces stays "
+                                "among the earlier tunings."},
     {"ComponentBattery", "%1%"},
     {"ComponentBattery", "Battery %1 percent"},
     {"ComponentBattery", "Battery low: charge Vuno X soon."},
@@ -84,6 +94,9 @@ const Text allTexts[] = {
     {"main", "The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last "
              "confirmed."},
     {"main", "Undo %1 %2"},
+    {"main", "%1 %2, now %3"},
+    {"main", "%1; %2 more"},
+    {"main", "%1: %2"},
     {"main", "horizontal speed"},
     {"main", "vertical speed"},
     {"main", "tremor filter"},
