@@ -6,6 +6,8 @@
 #include "console/infooptions.h"
 #include "console/resettool.h"
 #include "device/device.h"
+#include "device/earliertunings.h"
+#include "device/pageundo.h"
 #include "device/settingsmemory.h"
 
 #include <QCoreApplication>
@@ -101,11 +103,15 @@ int runWindow(int argc, char **argv)
 
     Device device;
     SettingsMemory memory(device);
+    PageUndo undo(device);
+    EarlierTunings earlier(device, memory, SettingsMemory::defaultFolder());
     device.startDeviceDiscovery();
     engine.setInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},
-         {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())}});
+         {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())},
+         {QStringLiteral("undo"), QVariant::fromValue(&undo)},
+         {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
     engine.load(mainUrl);
     instance.showOnActivation(engine);
     return app.exec();
@@ -115,7 +121,8 @@ int runWindow(int argc, char **argv)
 
 int main(int argc, char *argv[])
 {
-    // The mode follows the raw argument count, before Qt strips its own options.
+    // Any argument leads to the console's rules, which refuse every unknown
+    // option before Qt could take one as its own (-platform, -reverse).
     if (argc > 1)
         return runConsole(argc, argv);
     return runWindow(argc, argv);

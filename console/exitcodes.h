@@ -6,7 +6,8 @@
 // STATUS (tst_exitcodes keeps the two in step).
 enum class ConsoleExit : int {
     ResetConfirmed = 0,
-    WrongArgumentCount = 1,
+    // An unknown option or more than one argument; nothing was done.
+    UsageError = 1,
     // Discovery error, no "Vuno X", no UART service, or no answer in time.
     NotFound = 2,
     LinkDroppedBeforeWrite = 3,
@@ -22,7 +23,7 @@ enum class ConsoleExit : int {
 
 // Every value above, for the check against the manual.
 inline constexpr std::array<ConsoleExit, 9> allConsoleExits{
-    ConsoleExit::ResetConfirmed,         ConsoleExit::WrongArgumentCount, ConsoleExit::NotFound,
-    ConsoleExit::LinkDroppedBeforeWrite, ConsoleExit::ResetUnconfirmed,   ConsoleExit::NoController,
-    ConsoleExit::ConnectionFailed,       ConsoleExit::ServiceUnusable,    ConsoleExit::NotWritable,
+    ConsoleExit::ResetConfirmed,         ConsoleExit::UsageError,       ConsoleExit::NotFound,
+    ConsoleExit::LinkDroppedBeforeWrite, ConsoleExit::ResetUnconfirmed, ConsoleExit::NoController,
+    ConsoleExit::ConnectionFailed,       ConsoleExit::ServiceUnusable,  ConsoleExit::NotWritable,
 };

@@ -1,38 +1,60 @@
 #include "infooptions.h"
 
+#include "commandline.h"
+#include "exitcodes.h"
+
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
-// Not translated, like the rest of the console output. The warning comes
-// first after the synopsis: every other single argument wipes the tuning
-// the device's wearer depends on.
-constexpr char usage[] =
+// Not translated, like the rest of the console output.
+constexpr char synopsis[] =
     "Usage: vuno-conf             open the settings window\n"
-    "       vuno-conf v           reset the Vuno X, printing the steps on standard error\n"
-    "       vuno-conf ARGUMENT    reset the Vuno X silently\n"
-    "       vuno-conf --help | -h | --version\n"
+    "       vuno-conf reset       reset the Vuno X to its factory settings\n"
+    "       vuno-conf v           the same reset, printing the steps on standard error\n"
+    "       vuno-conf --help | -h | --version\n";
+
+// The warning comes first after the synopsis: the reset wipes the tuning the
+// device's wearer depends on.
+constexpr char details[] =
     "\n"
-    "Any single argument other than --help, -h and --version resets the Vuno X\n"
-    "to its factory settings: the speeds, filters and clicks set for its wearer\n"
-    "are lost. The exit code tells the outcome; the codes are listed under\n"
-    "EXIT STATUS in vuno-conf(1).\n";
+    "The reset restores the Vuno X's factory settings: the speeds, filters and\n"
+    "clicks set for its wearer are lost. Any other single word resets too, as\n"
+    "\"reset\" does; an argument that begins with \"-\" and is not an option above\n"
+    "is refused and touches no device. The exit code tells the outcome; the\n"
+    "codes are listed under EXIT STATUS in vuno-conf(1).\n";
+
+int refuse(int argc, char **argv)
+{
+    // The argument is printed as data, never as a format.
+    if (argc > 2) {
+        std::fputs("vuno-conf: too many arguments\n", stderr);
+    } else {
+        std::fputs("vuno-conf: unknown option ", stderr);
+        std::fputs(argv[1], stderr);
+        std::fputs("\n", stderr);
+    }
+    std::fputs(synopsis, stderr);
+    return static_cast<int>(ConsoleExit::UsageError);
+}
 
 } // namespace
 
 std::optional<int> answerInfoOption(int argc, char **argv)
 {
-    if (argc != 2)
-        return std::nullopt;
-    const char *argument = argv[1];
-    if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0) {
-        std::fputs(usage, stdout);
+    switch (commandLineAction(argc, argv)) {
+    case CommandLineAction::PrintUsage:
+        std::fputs(synopsis, stdout);
+        std::fputs(details, stdout);
         return 0;
-    }
-    if (std::strcmp(argument, "--version") == 0) {
+    case CommandLineAction::PrintVersion:
         std::printf("vuno-conf %s\n", VUNO_VERSION);
         return 0;
+    case CommandLineAction::UsageError:
+        return refuse(argc, argv);
+    case CommandLineAction::OpenWindow:
+    case CommandLineAction::Reset:
+        break;
     }
     return std::nullopt;
 }

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-// The arguments that only print something: --help and -h (usage), --version.
-// They are answered before anything touches Bluetooth: asking the program
-// how to use it must never reset a device. Returns the exit code when the
-// single argument is one of them, nothing otherwise.
+// Answers every command line that must not reach Bluetooth: --help and -h
+// (usage on standard output), --version, and a usage error (an unknown
+// option or too many arguments: the short usage on standard error, code 1).
+// Returns the exit code then, nothing when the window or the reset runs.
 std::optional<int> answerInfoOption(int argc, char **argv);

@@ -50,7 +50,7 @@ ResetTool::~ResetTool()
 int ResetTool::start(int argc, char **argv)
 {
     if (argc != 2)
-        return static_cast<int>(ConsoleExit::WrongArgumentCount);
+        return static_cast<int>(ConsoleExit::UsageError);
     verbose = std::strcmp(argv[1], "v") == 0;
     if (!verbose)
         qInstallMessageHandler(discardMessage);

@@ -155,13 +155,14 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
 void Device::serviceError(QLowEnergyService::ServiceError error)
 {
     qWarning("service error %d", static_cast<int>(error));
-    if (error == QLowEnergyService::CharacteristicWriteError) {
-        exchange.writeFailed();
-    }
+    // A change that did not reach a loaded device is named and offered again;
+    // the link is still up, and the page keeps showing what the device holds.
+    if (error == QLowEnergyService::CharacteristicWriteError && exchange.writeFailed() && loadDone)
+        return;
     setupTimer->stop();
     // The reconnection below is the retry: no automatic search besides it.
     retryPending = true;
-    reportError(QT_TRANSLATE_NOOP("main", "Error retrying to connect in 3 seconds"));
+    reportError(QT_TRANSLATE_NOOP("main", "Connection error; connecting again in 3 seconds"));
     timer->start(3000);
 }
 

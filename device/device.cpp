@@ -83,6 +83,12 @@ Device::Device()
 
     connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceValue);
     connect(&exchange, &SettingsExchange::confirmed, this, &Device::settingConfirmed);
+    connect(&exchange, &SettingsExchange::changeFailed, this, &Device::reportChangeFailure);
+    // A message about a change goes by itself once a later one succeeds.
+    connect(&exchange, &SettingsExchange::confirmed, this, [this] {
+        if (changeToRetry)
+            setError(QString());
+    });
     connect(&exchange, &SettingsExchange::message, this, &Device::setError);
     connect(&exchange, &SettingsExchange::loaded, this, &Device::settingsLoaded);
     connect(&exchange, &SettingsExchange::fetchFailed, this, [this] {
@@ -125,6 +131,7 @@ Device::~Device()
 // an empty one, and a repeated error must show again.
 void Device::setError(const QString &text)
 {
+    changeToRetry.reset();
     errorMsg = text;
     emit errorMsgChanged();
     if (!text.isEmpty())
@@ -232,6 +239,30 @@ void Device::commandAcknowledged()
     if (fromStaleService())
         return;
     exchange.acknowledged();
+}
+
+void Device::writeSetting(Conf::Index index, int value)
+{
+    const int before = exchange.value(index);
+    if (before == value)
+        return;
+    exchange.write(index, value);
+    emit changeWritten(index, before, value);
+}
+
+void Device::reportChangeFailure(Conf::Index index, int wanted, const QString &text)
+{
+    setError(text);
+    changeToRetry = {index, wanted};
+    emit changeNotTaken(index, wanted);
+}
+
+void Device::tryAgain()
+{
+    const auto change = changeToRetry;
+    setError(QString());
+    if (change)
+        writeSetting(change->first, change->second);
 }
 
 void Device::restoreSetting(Conf::Index index, int value)

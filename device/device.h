@@ -17,7 +17,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 class HostWatch;
 class QTimer;
@@ -120,6 +122,10 @@ signals:
     void searchAgainInChanged();
     // The device accepted `value` for the setting at `index` in the settings table.
     void settingConfirmed(int index, int value);
+    // The user changed the setting at `index` from `before` to `after`.
+    void changeWritten(int index, int before, int after);
+    // The device did not take `wanted` for the setting at `index`, or never got it.
+    void changeNotTaken(int index, int wanted);
 
 public slots:
     void startDeviceDiscovery();
@@ -130,6 +136,9 @@ public slots:
     void timeoutTimerSlot();
     void fetchTimerSlot();
     void updateTimerSlot();
+    // Writes again the change the device last did not take or never got,
+    // which the message names; any other message is only put away.
+    void tryAgain();
 
 private slots:
     void addDevice(const QBluetoothDeviceInfo &info);
@@ -169,8 +178,9 @@ private:
     void stopWaiting();
     void showCountdown();
 
-    void writeSetting(Conf::Index index, int value) { exchange.write(index, value); }
+    void writeSetting(Conf::Index index, int value);
     void commandAcknowledged();
+    void reportChangeFailure(Conf::Index index, int wanted, const QString &text);
     void announceValue(Conf::Index index);
     void settingsLoaded();
 
@@ -182,6 +192,8 @@ private:
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
     DeviceInfo currentDevice;
     QString errorMsg;
+    // The change the shown message is about, while it is one.
+    std::optional<std::pair<Conf::Index, int>> changeToRetry;
     bool connected = false;
     bool connecting = false;
     bool loadDone = false;

@@ -123,7 +123,7 @@ void Device::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)
         reportError(unlessHostExplains(QT_TRANSLATE_NOOP("main", "Error connecting to device.")));
         break;
     case QBluetoothDeviceDiscoveryAgent::UnknownError:
-        reportError(QT_TRANSLATE_NOOP("main", "Error, try to repair device"));
+        reportError(QT_TRANSLATE_NOOP("main", "The Bluetooth search failed."));
         break;
     default:
         setError(QStringLiteral("Error: ") + discoveryErrorKey(error));

@@ -30,6 +30,9 @@ public:
 
     bool isOffered() const { return offer.has_value(); }
     QString offerDate() const;
+    // The remembered values on offer, and what the device holds.
+    const std::optional<RememberedSettings> &offered() const { return offer; }
+    const RememberedSettings &deviceValues() const { return current; }
 
     // Writes each remembered value the device does not hold, through the
     // same path as a change on the page.

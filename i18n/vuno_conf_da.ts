@@ -27,8 +27,20 @@
         <translation>Gendan indstillingerne fra %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Behold enhedens indstillinger</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Gendan indstillingerne fra %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Skriver de gemte indstillinger til Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ikke nu</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Beholder Vuno X&apos;s indstillinger, som de er. De gemte bliver under Tidligere indstillinger.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Ydelse</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Ydelsestilstanden vælger den bedste trådløse rækkevidde eller den længste batterilevetid.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Bedste ydelse</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Søger…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Ydelsestilstanden vælger mellem den bedste ydelse og den længste batteritid.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Tryk for at prøve igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Prøv igen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Fejl ved forbindelse til enheden.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Fejl, prøv at parre enheden igen</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>Kan ikke skrive til enheden</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Fejl, forsøger at forbinde igen om 3 sekunder</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Forbindelsen blev afbrudt</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Fejl ved hentning af Vuno-indstillinger</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Opdateringsfejl, er Vuno forbundet?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth-tjenesten kører ikke.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Ingen Bluetooth-adapter fundet.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth-søgningen mislykkedes.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Forbindelsesfejl; forbinder igen om 3 sekunder</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X tog ikke imod den nye indstilling for %1; den forbliver %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Den nye indstilling for %1 nåede ikke frem til Vuno X; den forbliver %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X bekræftede ikke den nye indstilling for %1; siden viser %2, den værdi den sidst bekræftede.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>vandret følsomhed</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>lodret følsomhed</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>tremorfilter</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dobbeltklikforsinkelse</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dobbeltklik-assistent</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>bevægelser</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>ydelse</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>bæreside</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>til</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>fra</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>venstre</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>højre</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Fortryd %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nu %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 mere</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Fortryder den seneste ændring. Ctrl+Z gør det samme, Ctrl+Shift+Z gendanner den.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Tidligere indstillinger (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Viser de indstillinger, denne Vuno X har haft; hver kan sættes tilbage.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Gendan %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Skriver disse indstillinger til Vuno X. Dem, de erstatter, bliver blandt de tidligere.</translation>
     </message>
 </context>
 </TS>

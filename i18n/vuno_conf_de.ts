@@ -27,8 +27,20 @@
         <translation>Einstellungen vom %1 wiederherstellen</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Einstellungen des Geräts beibehalten</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Einstellungen vom %1 wiederherstellen: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Schreibt die gespeicherten Einstellungen auf die Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Nicht jetzt</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Lässt die Einstellungen der Vuno X, wie sie sind. Die gespeicherten bleiben unter Frühere Einstellungen.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Leistung</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Der Leistungsmodus wählt die beste Funkreichweite oder die längste Akkulaufzeit.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Beste Leistung</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Suche läuft…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Der Leistungsmodus wählt zwischen bester Leistung und längster Akkulaufzeit.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Drücken, um es erneut zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Fehler beim Verbinden mit dem Gerät.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Fehler, bitte das Gerät neu koppeln</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>Schreiben auf das Gerät nicht möglich</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Fehler, neuer Verbindungsversuch in 3 Sekunden</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Verbindung getrennt</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Fehler beim Abrufen der Vuno-Einstellungen</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Fehler beim Aktualisieren, ist Vuno verbunden?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Der Bluetooth-Dienst läuft nicht.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Kein Bluetooth-Adapter gefunden.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Die Bluetooth-Suche ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Verbindungsfehler; neue Verbindung in 3 Sekunden</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Die Vuno X hat die neue Einstellung für %1 nicht übernommen; sie bleibt bei %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Die neue Einstellung für %1 hat die Vuno X nicht erreicht; sie bleibt bei %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Die Vuno X hat die neue Einstellung für %1 nicht bestätigt; die Seite zeigt %2, den zuletzt bestätigten Wert.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>horizontale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>vertikale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>Doppelklickverzögerung</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>Doppelklick-Assistent</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>Gesten</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>Trageseite</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Rückgängig: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, jetzt %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Nimmt die letzte Änderung zurück. Strg+Z tut dasselbe, Strg+Umschalt+Z stellt sie wieder her.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Frühere Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Listet die Einstellungen, die diese Vuno X vorher hatte; jede lässt sich wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Wiederherstellen: %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Schreibt diese Einstellungen auf die Vuno X. Die ersetzten bleiben unter den früheren.</translation>
     </message>
 </context>
 </TS>

@@ -7,10 +7,6 @@
         <source>Restore the settings from %1</source>
         <translation>Restore the settings from %1</translation>
     </message>
-    <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Keep the device&apos;s settings</translation>
-    </message>
 </context>
 <context>
     <name>PageConfig</name>

@@ -27,8 +27,20 @@
         <translation>Restaurar la configuración del %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Mantener la configuración del dispositivo</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Restaurar los ajustes del %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Escribe los ajustes guardados en el Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Deja los ajustes del Vuno X como están. Los guardados siguen en Ajustes anteriores.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Rendimiento</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>El modo de rendimiento elige el mejor alcance inalámbrico o la mayor duración de la batería.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Máximo rendimiento</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Buscando…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>El modo de rendimiento elige entre el mejor rendimiento y la mayor duración de la batería.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Pulse para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Volver a intentarlo</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Error al conectar con el dispositivo.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Error, intente volver a emparejar el dispositivo</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>No se puede escribir en el dispositivo</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Error, se reintentará la conexión en 3 segundos</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Desconectado</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Error al obtener la configuración del Vuno</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Error de actualización, ¿está conectado el Vuno?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>El servicio Bluetooth no se está ejecutando.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>No se ha encontrado ningún adaptador Bluetooth.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>La búsqueda Bluetooth ha fallado.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Error de conexión; se vuelve a conectar en 3 segundos</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>El Vuno X no aceptó el nuevo ajuste de %1; se queda en %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>El nuevo ajuste de %1 no llegó al Vuno X; se queda en %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>El Vuno X no confirmó el nuevo ajuste de %1; la página muestra %2, el último valor que confirmó.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>sensibilidad horizontal</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>sensibilidad vertical</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>filtro de temblor</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>retardo del doble clic</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>zumbador</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>doble clic asistido</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gestos</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>rendimiento</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>lado de uso</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activado</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>desactivado</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Deshacer %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, ahora %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 más</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Deshace el último cambio. Ctrl+Z hace lo mismo, Ctrl+Mayús+Z lo rehace.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Ajustes anteriores (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Muestra los ajustes que tuvo este Vuno X; cada uno se puede restaurar.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurar %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Escribe estos ajustes en el Vuno X. Los que sustituye quedan entre los anteriores.</translation>
     </message>
 </context>
 </TS>

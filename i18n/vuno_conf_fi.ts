@@ -27,8 +27,20 @@
         <translation>Palauta asetukset päivältä %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Säilytä laitteen asetukset</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Palauta asetukset ajalta %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Kirjoittaa muistetut asetukset Vuno X:ään.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ei nyt</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Pitää Vuno X:n asetukset ennallaan. Muistetut jäävät kohtaan Aiemmat säädöt.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Suorituskyky</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Suorituskykytila valitsee parhaan langattoman kantaman tai pisimmän akunkeston.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Paras suorituskyky</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Haetaan…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Suorituskykytila valitsee parhaan suorituskyvyn ja pisimmän akunkeston välillä.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Paina yrittääksesi uudelleen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Yritä uudelleen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Virhe yhdistettäessä laitteeseen.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Virhe, yritä muodostaa laitepari uudelleen</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>Laitteeseen ei voi kirjoittaa</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Virhe, yhdistetään uudelleen 3 sekunnin kuluttua</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Yhteys katkesi</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Virhe haettaessa Vunon asetuksia</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Päivitysvirhe, onko Vuno yhdistetty?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth-palvelu ei ole käynnissä.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Bluetooth-sovitinta ei löytynyt.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth-haku epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Yhteysvirhe; yhdistetään uudelleen 3 sekunnin kuluttua</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X ei ottanut vastaan uutta asetusta (%1); se pysyy arvossa %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Uusi asetus (%1) ei päässyt Vuno X:ään; se pysyy arvossa %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X ei vahvistanut uutta asetusta (%1); sivu näyttää arvon %2, jonka se viimeksi vahvisti.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>vaakaherkkyys</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>pystyherkkyys</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>vapinasuodatin</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>kaksoisnapsautuksen viive</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summeri</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>kaksoisnapsautusavustin</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>eleet</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>suorituskyky</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>käyttöpuoli</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>päällä</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>pois</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vasen</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>oikea</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Kumoa: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nyt %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 muuta</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Kumoaa viimeisimmän muutoksen. Ctrl+Z tekee saman, Ctrl+Vaihto+Z palauttaa sen.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Aiemmat säädöt (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Näyttää säädöt, jotka tällä Vuno X:llä oli aiemmin; jokaisen voi palauttaa.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Palauta %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Kirjoittaa nämä säädöt Vuno X:ään. Korvatut säädöt jäävät aiempien joukkoon.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Rétablir les réglages du %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Conserver les réglages de l&apos;appareil</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Restaurer les réglages du %1 : %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Écrit les réglages mémorisés dans le Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Pas maintenant</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Garde les réglages du Vuno X tels quels. Les réglages mémorisés restent sous Réglages précédents.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Performances</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Le mode de performances privilégie la meilleure portée sans fil ou la meilleure autonomie.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Performances maximales</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Recherche en cours…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Le mode de performance choisit entre les meilleures performances et la plus longue autonomie de la batterie.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Appuyez pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Réessayer</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Erreur de connexion à l&apos;appareil.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Erreur, essayez d&apos;appairer à nouveau l&apos;appareil</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>Impossible d&apos;écrire sur l&apos;appareil</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Erreur, nouvelle tentative de connexion dans 3 secondes</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Déconnecté</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Erreur lors de la lecture des réglages du Vuno</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Erreur de mise à jour, le Vuno est-il connecté&#xa0;?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Le service Bluetooth n&apos;est pas lancé.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Aucun adaptateur Bluetooth trouvé.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>La recherche Bluetooth a échoué.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Erreur de connexion ; nouvelle connexion dans 3 secondes</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Le Vuno X n’a pas pris le nouveau réglage de %1 ; il reste à %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Le nouveau réglage de %1 n’est pas parvenu au Vuno X ; il reste à %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Le Vuno X n’a pas confirmé le nouveau réglage de %1 ; la page affiche %2, la dernière valeur qu’il a confirmée.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>sensibilité horizontale</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>sensibilité verticale</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>filtre anti-tremblements</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>délai du double-clic</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>avertisseur sonore</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>aide au double-clic</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gestes</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>performances</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>côté de port</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Annuler %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, maintenant %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1 ; %2 de plus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Annule la dernière modification. Ctrl+Z fait de même, Ctrl+Maj+Z la rétablit.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Réglages précédents (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Affiche les réglages que ce Vuno X a eus ; chacun peut être rétabli.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Restaurer %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Écrit ces réglages dans le Vuno X. Ceux qu’ils remplacent restent parmi les précédents.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Ripristina le impostazioni del %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Mantieni le impostazioni del dispositivo</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Ripristina le impostazioni del %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Scrive le impostazioni memorizzate nel Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Non ora</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Lascia le impostazioni del Vuno X come sono. Quelle memorizzate restano in Impostazioni precedenti.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Prestazioni</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>La modalità prestazioni sceglie la migliore portata wireless o la massima durata della batteria.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Massime prestazioni</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Ricerca in corso…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>La modalità prestazioni sceglie tra le migliori prestazioni e la maggiore durata della batteria.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Premi per riprovare.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Riprova</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Errore di connessione al dispositivo.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Errore, prova ad associare di nuovo il dispositivo</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>Impossibile scrivere sul dispositivo</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Errore, nuovo tentativo di connessione tra 3 secondi</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Disconnesso</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Errore durante la lettura delle impostazioni del Vuno</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Errore di aggiornamento, il Vuno è connesso?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Il servizio Bluetooth non è in esecuzione.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Nessun adattatore Bluetooth trovato.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>La ricerca Bluetooth non è riuscita.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Errore di connessione; nuova connessione tra 3 secondi</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Il Vuno X non ha accettato la nuova impostazione di %1; resta a %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>La nuova impostazione di %1 non è arrivata al Vuno X; resta a %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Il Vuno X non ha confermato la nuova impostazione di %1; la pagina mostra %2, l’ultimo valore confermato.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>sensibilità orizzontale</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>sensibilità verticale</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>filtro antitremore</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>ritardo del doppio clic</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>cicalino</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>assistente doppio clic</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gesti</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>prestazioni</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>lato di utilizzo</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>disattivo</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Annulla %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, ora %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; altre %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Annulla l’ultima modifica. Ctrl+Z fa lo stesso, Ctrl+Maiusc+Z la ripristina.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Impostazioni precedenti (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Elenca le impostazioni che questo Vuno X aveva prima; ognuna può essere ripristinata.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Ripristina %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Scrive queste impostazioni nel Vuno X. Quelle sostituite restano tra le precedenti.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>%1 の設定を復元</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>デバイスの現在の設定を保持</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>%1 の設定を復元: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>記憶している設定を Vuno X に書き込みます。</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>今はしない</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Vuno X の設定をそのままにします。記憶している設定は「以前の設定」に残ります。</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>パフォーマンス</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>パフォーマンスモードでは、無線の通信距離とバッテリーの持ちのどちらを優先するかを選びます。</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>パフォーマンス優先</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>検索中…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>パフォーマンス モードでは、最高のパフォーマンスと最長のバッテリー持続時間のどちらかを選びます。</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>押すともう一度試します。</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>もう一度試す</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>デバイスへの接続中にエラーが発生しました。</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>エラーが発生しました。デバイスをペアリングし直してください。</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>デバイスに書き込めません。</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>エラーが発生しました。3 秒後に再接続します。</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>切断されました。</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Vuno の設定を取得できませんでした。</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>更新できませんでした。Vuno は接続されていますか？</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth サービスが起動していません。</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Bluetooth アダプターが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth の検索に失敗しました。</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>接続エラー。3 秒後に再接続します</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X は新しい %1 の設定を受け付けませんでした。%2 のままです。</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>新しい %1 の設定は Vuno X に届きませんでした。%2 のままです。</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X は新しい %1 の設定を確認しませんでした。最後に確認された値 %2 を表示しています。</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>水平方向の感度</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>垂直方向の感度</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>震えフィルター</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>ダブルクリックの間隔</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>ダブルクリック補助</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>ジェスチャー</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>装着側</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>オン</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>元に戻す: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2（現在 %3）</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1、ほか %2 件</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>最後の変更を元に戻します。Ctrl+Z でも同じことができ、Ctrl+Shift+Z でやり直せます。</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>以前の設定 (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>この Vuno X の以前の設定を一覧にします。どれでも元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>復元: %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>この設定を Vuno X に書き込みます。置き換えられた設定は以前の設定に残ります。</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Instellingen van %1 herstellen</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Instellingen van het apparaat behouden</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Instellingen van %1 herstellen: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Schrijft de onthouden instellingen naar de Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Niet nu</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Laat de instellingen van de Vuno X zoals ze zijn. De onthouden blijven onder Eerdere instellingen.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Prestaties</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>De prestatiemodus kiest het beste draadloze bereik of de langste batterijduur.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Beste prestaties</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Bezig met zoeken…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>De prestatiemodus kiest tussen de beste prestaties en de langste batterijduur.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Druk om het opnieuw te proberen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Opnieuw proberen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Fout bij het verbinden met het apparaat.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Fout, probeer het apparaat opnieuw te koppelen</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>Kan niet naar het apparaat schrijven</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Fout, over 3 seconden opnieuw verbinden</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Verbinding verbroken</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Fout bij het ophalen van de Vuno-instellingen</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Updatefout, is de Vuno verbonden?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>De Bluetooth-service draait niet.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Geen Bluetooth-adapter gevonden.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Het zoeken via Bluetooth is mislukt.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Verbindingsfout; over 3 seconden opnieuw verbinden</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>De Vuno X heeft de nieuwe instelling voor %1 niet overgenomen; die blijft op %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>De nieuwe instelling voor %1 heeft de Vuno X niet bereikt; die blijft op %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>De Vuno X heeft de nieuwe instelling voor %1 niet bevestigd; de pagina toont %2, de laatst bevestigde waarde.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>horizontale gevoeligheid</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>verticale gevoeligheid</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>trillingsfilter</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dubbelklikvertraging</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>zoemer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dubbelklikassistent</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gebaren</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>prestaties</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>draagzijde</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>aan</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>uit</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Ongedaan maken: %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nu %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; nog %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Maakt de laatste wijziging ongedaan. Ctrl+Z doet hetzelfde, Ctrl+Shift+Z zet haar terug.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Eerdere instellingen (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Toont de instellingen die deze Vuno X eerder had; elke kan worden teruggezet.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Herstellen: %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Schrijft deze instellingen naar de Vuno X. De vervangen instellingen blijven bij de eerdere.</translation>
     </message>
 </context>
 </TS>

@@ -27,8 +27,20 @@
         <translation>Återställ inställningarna från %1</translation>
     </message>
     <message>
-        <source>Keep the device&apos;s settings</source>
-        <translation>Behåll enhetens inställningar</translation>
+        <source>Restore the settings from %1: %2</source>
+        <translation>Återställ inställningarna från %1: %2</translation>
+    </message>
+    <message>
+        <source>Writes the remembered settings to the Vuno X.</source>
+        <translation>Skriver de sparade inställningarna till Vuno X.</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Inte nu</translation>
+    </message>
+    <message>
+        <source>Keeps the Vuno X&apos;s settings as they are. The remembered ones stay under Earlier tunings.</source>
+        <translation>Behåller Vuno X:s inställningar som de är. De sparade finns kvar under Tidigare inställningar.</translation>
     </message>
 </context>
 <context>
@@ -126,10 +138,6 @@
         <translation>Prestanda</translation>
     </message>
     <message>
-        <source>Performance mode selects the best wireless range or battery life.</source>
-        <translation>Prestandaläget väljer bästa trådlösa räckvidd eller längsta batteritid.</translation>
-    </message>
-    <message>
         <source>Best performance</source>
         <translation>Bästa prestanda</translation>
     </message>
@@ -169,6 +177,18 @@
         <source>Searching…</source>
         <translation>Söker…</translation>
     </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Prestandaläget väljer mellan bästa prestanda och längsta batteritid.</translation>
+    </message>
+    <message>
+        <source>Press to try again.</source>
+        <translation>Tryck för att försöka igen.</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Försök igen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -179,10 +199,6 @@
     <message>
         <source>Error connecting to device.</source>
         <translation>Fel vid anslutning till enheten.</translation>
-    </message>
-    <message>
-        <source>Error, try to repair device</source>
-        <translation>Fel, försök parkoppla enheten igen</translation>
     </message>
     <message>
         <source>Could not find Vuno X</source>
@@ -205,10 +221,6 @@
         <translation>Kan inte skriva till enheten</translation>
     </message>
     <message>
-        <source>Error retrying to connect in 3 seconds</source>
-        <translation>Fel, försöker ansluta igen om 3 sekunder</translation>
-    </message>
-    <message>
         <source>Disconnected</source>
         <translation>Frånkopplad</translation>
     </message>
@@ -225,16 +237,126 @@
         <translation>Fel vid hämtning av Vuno-inställningar</translation>
     </message>
     <message>
-        <source>Update error, is Vuno connected?</source>
-        <translation>Uppdateringsfel, är Vuno ansluten?</translation>
-    </message>
-    <message>
         <source>The Bluetooth service is not running.</source>
         <translation>Bluetooth-tjänsten körs inte.</translation>
     </message>
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Ingen Bluetooth-adapter hittades.</translation>
+    </message>
+    <message>
+        <source>The Bluetooth search failed.</source>
+        <translation>Bluetooth-sökningen misslyckades.</translation>
+    </message>
+    <message>
+        <source>Connection error; connecting again in 3 seconds</source>
+        <translation>Anslutningsfel; ansluter igen om 3 sekunder</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not take the new %1 setting; it stays at %2.</source>
+        <translation>Vuno X tog inte emot den nya inställningen för %1; den stannar på %2.</translation>
+    </message>
+    <message>
+        <source>The new %1 setting did not reach the Vuno X; it stays at %2.</source>
+        <translation>Den nya inställningen för %1 nådde inte fram till Vuno X; den stannar på %2.</translation>
+    </message>
+    <message>
+        <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
+        <translation>Vuno X bekräftade inte den nya inställningen för %1; sidan visar %2, det värde den senast bekräftade.</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>horisontell känslighet</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>vertikal känslighet</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>tremorfilter</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dubbelklicksfördröjning</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dubbelklicksassistent</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gester</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>prestanda</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>bärsida</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>på</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>av</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vänster</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>höger</translation>
+    </message>
+    <message>
+        <source>Undo %1 %2</source>
+        <translation>Ångra %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2, now %3</source>
+        <translation>%1 %2, nu %3</translation>
+    </message>
+    <message>
+        <source>%1; %2 more</source>
+        <translation>%1; %2 till</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentUndoButton</name>
+    <message>
+        <source>Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z puts it back.</source>
+        <translation>Ångrar den senaste ändringen. Ctrl+Z gör samma sak, Ctrl+Skift+Z gör om den.</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentEarlierTunings</name>
+    <message>
+        <source>Earlier tunings (%1)</source>
+        <translation>Tidigare inställningar (%1)</translation>
+    </message>
+    <message>
+        <source>Lists the tunings this Vuno X had before; each can be put back.</source>
+        <translation>Visar de inställningar denna Vuno X hade tidigare; var och en kan återställas.</translation>
+    </message>
+    <message>
+        <source>Restore %1</source>
+        <translation>Återställ %1</translation>
+    </message>
+    <message>
+        <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
+        <translation>Skriver dessa inställningar till Vuno X. De som ersätts finns kvar bland de tidigare.</translation>
     </message>
 </context>
 </TS>

@@ -17,20 +17,29 @@ void ReplyMatcher::acknowledged()
         m_unreported.pop_front();
 }
 
-void ReplyMatcher::writeFailed(qint64 now)
+std::optional<ReplyMatcher::Command> ReplyMatcher::writeFailed(qint64 now)
 {
     if (m_unreported.empty())
-        return;
+        return std::nullopt;
     const quint64 failed = m_unreported.front();
     m_unreported.pop_front();
     const auto found = std::find_if(m_waiting.begin(), m_waiting.end(),
                                     [failed](const Waiting &w) { return w.write == failed; });
     if (found == m_waiting.end())
-        return; // already answered
+        return std::nullopt; // already answered
+    const Command command = found->command;
     if (found == m_waiting.begin())
         popOldest(now);
     else
         m_waiting.erase(found);
+    return command;
+}
+
+int ReplyMatcher::setsWaiting(int id) const
+{
+    return std::count_if(m_waiting.begin(), m_waiting.end(), [id](const Waiting &w) {
+        return w.command.kind == Kind::Set && w.command.id == id;
+    });
 }
 
 // A "set" is answered by a bare status, a "get" by a status and a value (a

@@ -68,11 +68,15 @@ public:
     // The stack reports each write's outcome in the order the writes were made.
     void acknowledged();
     // The oldest write not yet reported failed: the device never got the
-    // command, so no answer is waited for.
-    void writeFailed(qint64 now);
+    // command, so no answer is waited for. Returns that command, unless it
+    // was answered already.
+    std::optional<Command> writeFailed(qint64 now);
     Verdict take(const QByteArray &notification, qint64 now);
 
     bool idle() const { return m_waiting.empty(); }
+    // How many "set"s of the setting `id` are waiting: the latest, not an
+    // earlier one, decides what the setting will hold.
+    int setsWaiting(int id) const;
     std::size_t waiting() const { return m_waiting.size(); }
 
     // Twice the slowest answer seen on this link, at least minimumWindowMs.

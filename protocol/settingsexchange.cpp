@@ -1,5 +1,6 @@
 #include "protocol/settingsexchange.h"
 #include "protocol/message.h"
+#include "protocol/settingwords.h"
 
 #include <QCoreApplication>
 #include <QLowEnergyService>
@@ -58,6 +59,7 @@ void SettingsExchange::initSettings()
     for (const Conf::Row &row : Conf::table) {
         ConfSetting &s = settings[row.index];
         s.value = row.initial;
+        s.confirmed = row.initial;
         s.fetched = false;
         s.id = row.id;
         s.index = row.index;
@@ -69,6 +71,7 @@ void SettingsExchange::initSettings()
 void SettingsExchange::applyDeviceValue(ConfSetting &setting, int value)
 {
     setting.value = value;
+    setting.confirmed = value;
     emit valueChanged(setting.index);
     qInfo("got value %d", value);
 }
@@ -91,6 +94,27 @@ void SettingsExchange::reportRefusal(int status)
 {
     emit message(QCoreApplication::translate("main", "Received error code from vuno") +
                  QLatin1Char(' ') + QString::number(status));
+}
+
+// The page must never show a value the device does not hold: the setting
+// goes back at once to what the device last confirmed, unless a later change
+// of it is still on its way and will decide.
+void SettingsExchange::reportFailedChange(const ReplyMatcher::Command &command,
+                                          const char *sourceText, bool stillWaiting)
+{
+    ConfSetting *setting = settingWithId(command.id);
+    if (!setting)
+        return;
+    const bool laterChangeWaits = replies.setsWaiting(command.id) > (stillWaiting ? 1 : 0);
+    if (!laterChangeWaits && setting->value != setting->confirmed) {
+        setting->value = setting->confirmed;
+        emit valueChanged(setting->index);
+    }
+    const Conf::Row &row = Conf::table[setting->index];
+    emit changeFailed(setting->index, command.value,
+                      QCoreApplication::translate("main", sourceText)
+                          .arg(QCoreApplication::translate("main", row.name),
+                               Conf::valueWords(setting->index, setting->confirmed)));
 }
 
 void SettingsExchange::write(Conf::Index index, int value)
@@ -134,10 +158,15 @@ void SettingsExchange::acknowledged()
     replies.acknowledged();
 }
 
-void SettingsExchange::writeFailed()
+bool SettingsExchange::writeFailed()
 {
-    replies.writeFailed(clock.elapsed());
+    const std::optional<ReplyMatcher::Command> failed = replies.writeFailed(clock.elapsed());
     armUpdateTimer();
+    if (!failed || failed->kind != ReplyMatcher::Kind::Set)
+        return false;
+    reportFailedChange(*failed, QT_TRANSLATE_NOOP("main", "The new %1 setting did not reach the "
+                                                          "Vuno X; it stays at %2."));
+    return true;
 }
 
 // Replies carry no tag; the device answers in order, so each notification
@@ -172,14 +201,21 @@ void SettingsExchange::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
 {
     switch (verdict.reply.kind) {
     case Message::Reply::Accepted:
-        if (const ConfSetting *setting = settingWithId(verdict.command.id))
+        if (ConfSetting *setting = settingWithId(verdict.command.id)) {
+            setting->confirmed = verdict.command.value;
+            // An answer that came after the change was given up shows now.
+            if (setting->value != setting->confirmed && replies.setsWaiting(setting->id) == 0) {
+                setting->value = setting->confirmed;
+                emit valueChanged(setting->index);
+            }
             emit confirmed(setting->index, verdict.command.value);
+        }
         return;
-    case Message::Reply::Refused:
-        reportRefusal(verdict.reply.status);
-        break;
     default:
-        reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
+        // A bare refusal, or an answer that makes no sense: not taken.
+        reportFailedChange(verdict.command,
+                           QT_TRANSLATE_NOOP("main", "The Vuno X did not take the new %1 "
+                                                     "setting; it stays at %2."));
         break;
     }
     // The control goes back to what the device holds.
@@ -331,11 +367,20 @@ void SettingsExchange::armUpdateTimer()
 void SettingsExchange::updateTimeout()
 {
     const qint64 now = clock.elapsed();
-    if (const auto lost = replies.dropLost(now))
+    if (const auto lost = replies.dropLost(now)) {
         qInfo("no answer to %s %d", lost->kind == ReplyMatcher::Kind::Get ? "get" : "set",
               lost->id);
+        // Whether the device took a change it never answered is read from it.
+        if (lost->kind == ReplyMatcher::Kind::Set && !rereads.contains(lost->id))
+            rereads.append(lost->id);
+    }
     if (const auto late = replies.takeLate(now); late && late->kind == ReplyMatcher::Kind::Set)
-        reportError(QT_TRANSLATE_NOOP("main", "Update error, is Vuno connected?"));
+        reportFailedChange(*late,
+                           QT_TRANSLATE_NOOP("main",
+                                             "The Vuno X did not confirm the new %1 setting; "
+                                             "the page shows %2, the value it last "
+                                             "confirmed."),
+                           true);
     if (const auto suspects = replies.takeSuspects(now))
         rereadSuspects(*suspects);
     armUpdateTimer();

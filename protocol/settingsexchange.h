@@ -55,7 +55,8 @@ public:
     // What the service reports.
     void notified(const QByteArray &reply);
     void acknowledged();
-    void writeFailed();
+    // Returns whether the write was a change, now reported by changeFailed.
+    bool writeFailed();
 
     // The fetch's and the answers' timers ran out.
     void fetchTimeout();
@@ -68,6 +69,9 @@ signals:
     void confirmed(Conf::Index index, int value);
     // Text for the user: an error or the device's refusal.
     void message(const QString &text);
+    // A change the device did not take or never got: the setting went back
+    // to the value the device last confirmed, and `text` says so by name.
+    void changeFailed(Conf::Index index, int wanted, const QString &text);
     // The settings cannot be read although the link is up.
     void fetchFailed();
     void loaded();
@@ -83,6 +87,9 @@ private:
     void send(const ReplyMatcher::Command &command);
     void reportError(const char *sourceText);
     void reportRefusal(int status);
+    // `stillWaiting`: the command is still among those waiting (a late one).
+    void reportFailedChange(const ReplyMatcher::Command &command, const char *sourceText,
+                            bool stillWaiting = false);
     void fetchNext();
     void requestPending();
     void settleGet();

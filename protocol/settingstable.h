@@ -40,20 +40,22 @@ struct Row
     bool required;
     // Place in the fetch, 0 first.
     int fetchPosition;
+    // How a message names it: a source text of the translation context "main".
+    const char *name;
 };
 
 // The buzzer is fetched first, then the rest by ascending id. The wearing
 // side is optional: older devices do not offer it.
 inline constexpr Row table[] = {
-    {SpeedH, 27, "confSpeedH", 0, 100, 0, true, 1},
-    {SpeedV, 28, "confSpeedV", 0, 100, 0, true, 2},
-    {Tremor, 29, "confTremor", 0, 4, 0, true, 3},
-    {DoubleClick, 30, "confDoubleClick", 0, 100, 0, true, 4},
-    {Buzzer, 31, "confBuzzer", 0, 1, 0, true, 0},
-    {DoubleClickEnabled, 32, "confDoubleClickEnabled", 0, 1, 0, true, 5},
-    {Gestures, 33, "confGestures", 0, 1, 0, true, 6},
-    {PowerSave, 34, "confPowerSave", 1, 3, 1, true, 7},
-    {VerticalDirection, 35, "confVerticalDirection", 0, 1, 1, false, 8},
+    {SpeedH, 27, "confSpeedH", 0, 100, 0, true, 1, "horizontal speed"},
+    {SpeedV, 28, "confSpeedV", 0, 100, 0, true, 2, "vertical speed"},
+    {Tremor, 29, "confTremor", 0, 4, 0, true, 3, "tremor filter"},
+    {DoubleClick, 30, "confDoubleClick", 0, 100, 0, true, 4, "double-click delay"},
+    {Buzzer, 31, "confBuzzer", 0, 1, 0, true, 0, "buzzer"},
+    {DoubleClickEnabled, 32, "confDoubleClickEnabled", 0, 1, 0, true, 5, "double-click assistant"},
+    {Gestures, 33, "confGestures", 0, 1, 0, true, 6, "gestures"},
+    {PowerSave, 34, "confPowerSave", 1, 3, 1, true, 7, "performance mode"},
+    {VerticalDirection, 35, "confVerticalDirection", 0, 1, 1, false, 8, "usage side"},
 };
 
 template <typename Table> constexpr bool rowsInIndexOrder(const Table &rows)

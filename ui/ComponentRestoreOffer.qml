@@ -3,13 +3,17 @@ import QtQuick.Controls
 import QtQuick.Layouts
 
 // The offer to put back the settings remembered for this device from an
-// earlier session: one line, pressed to restore them, closed to keep what
-// the device holds now. The page decides when it shows.
-RowLayout {
+// earlier session: a button that restores them and, under it, one that
+// keeps what the device holds now (the remembered settings stay among the
+// earlier tunings). Stacked, so that the offer's text, which says what
+// would change, has the column's whole width. The page decides when it shows.
+ColumnLayout {
     id: offer
 
     // The day the remembered settings were last seen, as the locale writes it.
     property string date
+    // What restoring would change, "tremor filter 3, now 0; 3 more"; may be empty.
+    property string summary
     readonly property Item firstControl: restoreButton
 
     signal restoreRequested
@@ -65,22 +69,29 @@ RowLayout {
         // Whatever the row leaves; its text wraps there, so the row never
         // asks for more than the column has.
         Layout.fillWidth: true
-        Layout.preferredWidth: 0
-        text: qsTr("Restore the settings from %1").arg(offer.date)
+        text: offer.summary !== ""
+              ? qsTr("Restore the settings from %1: %2").arg(offer.date).arg(offer.summary)
+              : qsTr("Restore the settings from %1").arg(offer.date)
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.delay: 500
+        ToolTip.text: Accessible.description
+        Accessible.description: qsTr("Writes the remembered settings to the Vuno X.")
         onClicked: offer.restoreRequested()
     }
 
     OfferButton {
         objectName: "dismissRestoreButton"
-        // A cross, named for what it does.
-        text: "\u00d7"
-        font.pixelSize: restoreButton.font.pixelSize * 1.4
+        // Named for what it does: nothing is lost, the remembered settings
+        // stay among the earlier tunings.
+        text: qsTr("Not now")
         textColor: Theme.accent
         fill: Theme.paper
-        // Square, unless the cross needs more at a large text size; whole
-        // pixels, so that the cross is never cut by a fraction.
-        Layout.preferredWidth: Math.ceil(Math.max(implicitWidth, implicitHeight))
-        Accessible.name: qsTr("Keep the device's settings")
+        Layout.alignment: Qt.AlignRight
+        Layout.maximumWidth: offer.width
+        ToolTip.visible: hovered || visualFocus
+        ToolTip.delay: 500
+        ToolTip.text: Accessible.description
+        Accessible.description: qsTr("Keeps the Vuno X's settings as they are. The remembered ones stay under Earlier tunings.")
         onClicked: offer.dismissRequested()
     }
 }

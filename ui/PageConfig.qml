@@ -15,6 +15,10 @@ Item {
     property var memory: null
     // The device's battery and firmware; none: nothing is shown of them.
     property var battery: null
+    // Takes the user's changes back and puts them back; none: no undo.
+    property var undo: null
+    // The loaded device's earlier tunings, to find and put back; none: not shown.
+    property var earlier: null
 
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
@@ -144,7 +148,10 @@ Item {
             id: contentFlickable
             objectName: "contentFlickable"
             anchors.fill: parent
-            anchors.topMargin: Theme.topBand
+            // A message about the loaded device takes its own room above
+            // the settings: it must never hide the control it speaks of.
+            anchors.topMargin: Theme.topBand + (banner.aboveSettings
+                                                ? banner.height + Theme.groupGap / 2 : 0)
             // The settings end above the picture's band at the bottom, whose
             // wordmark they would otherwise cover once the text is large.
             anchors.bottomMargin: Math.max(0, backgroundImage.paintedHeight * Theme.logoBandShare
@@ -199,12 +206,88 @@ Item {
                     property: "date"
                     value: page.memory !== null ? page.memory.offerDate : ""
                 }
+                Binding {
+                    target: restoreOffer.item
+                    property: "summary"
+                    value: page.earlier !== null ? page.earlier.offerSummary : ""
+                }
                 Connections {
                     target: restoreOffer.item
                     function onRestoreRequested() { page.memory.restore() }
                     function onDismissRequested() { page.memory.dismiss() }
                 }
+
+                // Earlier tunings, found here at any time and put back one
+                // at a time; built only once there is one.
+                Loader {
+                    id: earlierTunings
+                    objectName: "earlierTunings"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    active: page.earlier !== null && page.earlier.entries.length > 0
+                    visible: active
+                    source: "ComponentEarlierTunings.qml"
+                }
+                Binding {
+                    target: earlierTunings.item
+                    property: "entries"
+                    value: page.earlier !== null ? page.earlier.entries : []
+                }
+                Connections {
+                    target: earlierTunings.item
+                    function onRestoreRequested(row) { page.earlier.restore(row) }
+                }
             }
+        }
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Z"]
+        enabled: page.undo !== null && conf_container.visible
+        onActivated: page.undo.undo()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Shift+Z"]
+        enabled: page.undo !== null && conf_container.visible
+        onActivated: page.undo.redo()
+    }
+
+    // In the band above the settings, left of the battery: outside every
+    // other control, so a dwell meant for it lands on nothing else. Built
+    // with the first change.
+    Loader {
+        id: undoItem
+        objectName: "undoItem"
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.sideMargin
+        y: Math.max(0, (Theme.topBand - height) / 2)
+        width: Math.min(implicitWidth, page.width - 2 * Theme.sideMargin
+                        - (batteryItem.visible ? batteryItem.width + Theme.sideMargin : 0))
+        active: false
+        visible: conf_container.visible
+        source: "ComponentUndoButton.qml"
+    }
+    property int changesMade: 0
+    Binding {
+        target: undoItem.item
+        property: "label"
+        value: page.undo !== null ? page.undo.undoText : ""
+    }
+    Binding {
+        target: undoItem.item
+        property: "changes"
+        value: page.changesMade
+    }
+    Connections {
+        target: undoItem.item
+        function onClicked() { page.undo.undo() }
+    }
+    Connections {
+        target: page.undo
+        ignoreUnknownSignals: true
+        function onChangeRecorded() {
+            page.changesMade += 1
+            undoItem.active = true
         }
     }
 
@@ -249,7 +332,11 @@ Item {
     Rectangle {
         id: banner
         objectName: "errorBanner"
-        anchors.centerIn: parent
+        // While the settings show, the banner stands above them, in room the
+        // page makes for it; otherwise in the middle of the empty page.
+        readonly property bool aboveSettings: visible && conf_container.visible
+        x: (page.width - width) / 2
+        y: aboveSettings ? Theme.topBand : (page.height - height) / 2
         width: Math.min(page.width - 20, 480)
         // The message's line, and the countdown below it when there is one.
         height: bannerTexts.height > 40 ? bannerTexts.height + 6 : 40
@@ -260,20 +347,27 @@ Item {
         // screen reader reach it too, after the settings.
         activeFocusOnTab: true
 
-        function searchAgain() {
+        // With the device loaded there is nothing to search for: the press
+        // tries the change the message names again.
+        function press() {
+            if (aboveSettings) {
+                page.device.tryAgain()
+                return
+            }
             page.device.errorMsg = ""
             page.device.startDeviceDiscovery()
         }
 
-        Keys.onSpacePressed: searchAgain()
-        Keys.onReturnPressed: searchAgain()
-        Keys.onEnterPressed: searchAgain()
+        Keys.onSpacePressed: press()
+        Keys.onReturnPressed: press()
+        Keys.onEnterPressed: press()
 
         Accessible.role: Accessible.Button
         Accessible.name: page.device.errorMsg
-        Accessible.description: qsTr("Press to search again.")
+        Accessible.description: aboveSettings ? qsTr("Press to try again.")
+                                              : qsTr("Press to search again.")
         Accessible.focusable: true
-        Accessible.onPressAction: searchAgain()
+        Accessible.onPressAction: press()
 
         // The text is built with the first message, then kept: the first
         // frames show none, and the first text starts the font system.
@@ -301,12 +395,14 @@ Item {
                 // Seconds to the window's next search of its own; 0 while it
                 // searches, -1 when it makes none.
                 property int searchAgainIn: -1
+                property bool offersTryAgain: false
 
                 Text {
                     id: messageText
                     objectName: "errorText"
                     width: texts.width
-                    height: 40
+                    // Room for a message that names a setting on two lines.
+                    height: Math.max(40, implicitHeight + 8)
                     color: Theme.paper
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -333,7 +429,27 @@ Item {
                     wrapMode: Text.WordWrap
                     Accessible.ignored: true
                 }
+
+                // Said by the banner's description to a screen reader.
+                Text {
+                    objectName: "tryAgainText"
+                    width: texts.width
+                    bottomPadding: 6
+                    visible: texts.offersTryAgain
+                    text: qsTr("Try again")
+                    color: Theme.paper
+                    font.bold: true
+                    font.underline: true
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    Accessible.ignored: true
+                }
             }
+        }
+        Binding {
+            target: bannerTexts.item
+            property: "offersTryAgain"
+            value: banner.aboveSettings
         }
         // Bound from here, where the page is in scope for the QML checks.
         Binding {
@@ -350,7 +466,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: banner.searchAgain()
+            onClicked: banner.press()
         }
 
         // The banner takes the focus with each message; a click hides it at
@@ -361,6 +477,17 @@ Item {
             anchors.margins: -Theme.focusRingWidth - 1
             radius: banner.radius + Theme.focusRingWidth + 1
             visible: banner.activeFocus
+        }
+    }
+
+    // A press on the page and its release bound one step: a whole drag is
+    // taken back at once. Above everything, so it sees each press first;
+    // passive, so the controls beneath still get the pointer.
+    Item {
+        anchors.fill: parent
+        PointHandler {
+            enabled: page.undo !== null
+            onActiveChanged: active ? page.undo.beginGesture() : page.undo.endGesture()
         }
     }
 }

@@ -252,7 +252,7 @@ ColumnLayout {
         objectName: "powerLabel"
         forControl: powerSlider
         text: qsTranslate("PageConfig", "Performance")
-        tooltipText: qsTranslate("PageConfig", "Performance mode selects the best wireless range or battery life.")
+        tooltipText: qsTranslate("PageConfig", "Performance mode chooses between the best performance and the longest battery life.")
     }
     ComponentSlider {
         id: powerSlider

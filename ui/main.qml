@@ -10,6 +10,10 @@ ApplicationWindow {
     property var memory: null
     // The device's battery and firmware, if the opener has them.
     property var battery: null
+    // Undo and redo of the changes on the page, if the opener has them.
+    property var undo: null
+    // The loaded device's earlier tunings, if the opener keeps them.
+    property var earlier: null
 
     visible: true
     width: 375
@@ -29,6 +33,8 @@ ApplicationWindow {
             device: appWindow.device
             memory: appWindow.memory
             battery: appWindow.battery
+            undo: appWindow.undo
+            earlier: appWindow.earlier
         }
 
         pushEnter: Transition {

@@ -10,6 +10,9 @@ names it. Checks, each within a bound:
   - the link drops: focus on the banner, named by the message;
   - the banner is pressed: focus on what names the search, then on the first
     setting again once the page is back;
+  - a change the device refuses: focus on the banner, named by a message
+    that names the setting and the value it keeps, with the slider already
+    back at that value;
   - no device in range: focus on the banner with the message, no key pressed;
     then, while the countdown runs and the window searches again by itself
     with the same outcome, nothing new is heard (no focus, no new name, no
@@ -133,6 +136,38 @@ def link_drop_and_reconnection(args, listener, processes, workdir):
                       since=searching + 1)
 
 
+# Holds 55 for the horizontal speed and refuses every change of it.
+REFUSING_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+                  '"firmware": {"replyLatencyMs": 20, "settings": {"27": 55}}, '
+                  '"faults": {"commands": [{"match": "set 27 .*", "status": 5}]}}]}' % DEVICE)
+
+
+def refused_change(args, listener, processes, workdir):
+    start = len(listener.focused)
+    run_window(args, processes, write_world(workdir, "refusing.json", REFUSING_WORLD), workdir)
+    loaded = listener.wait_for("settings loaded", is_slider, since=start)
+    slider = listener.focused[loaded][2]
+    value = slider.queryValue()
+    if value.currentValue != 55:
+        raise AssertionError("the slider shows %r, not the device's 55" % value.currentValue)
+    actions = slider.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index).lower() == "increase":
+            actions.doAction(index)
+            break
+    else:
+        raise AssertionError("no increase action on the slider")
+    message = "The Vuno X did not take the new horizontal speed setting; it stays at 55."
+    listener.wait_for("change refused",
+                      lambda role, name: role == "push button" and name == message,
+                      since=loaded + 1)
+    if value.currentValue != 55:
+        raise AssertionError("after the refusal the slider shows %r, not 55" % value.currentValue)
+    banner = listener.focused[-1][2]
+    if banner.description != "Press to try again.":
+        raise AssertionError("the banner offers %r" % banner.description)
+
+
 def no_device(args, listener, processes, workdir):
     start = len(listener.focused)
     run_window(args, processes, write_world(workdir, "empty.json", '{"devices": []}'), workdir)
@@ -164,7 +199,7 @@ def main():
         wait_for_accessibility_bus()
         import pyatspi  # connects to the accessibility bus started above
         listener = Listener(pyatspi)
-        for case in (link_drop_and_reconnection, no_device):
+        for case in (link_drop_and_reconnection, refused_change, no_device):
             with tempfile.TemporaryDirectory() as workdir:
                 # The program keeps each device's settings in the user's
                 # configuration folder: a fresh one per case, so that no case

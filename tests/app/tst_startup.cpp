@@ -63,21 +63,35 @@ private slots:
         QCOMPARE(app.readAllStandardOutput(), QByteArray());
     }
 
-    void moreThanOneArgumentEndsWithOneSilently()
+    // Refused command lines end before Bluetooth: a stack that cannot be
+    // reached would otherwise end the reset with 2.
+    void refusedCommandLinesEndWithOne_data()
     {
-        QProcess *app = start({"v", "extra"}, this);
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("two words") << QStringList{"v", "extra"} << "too many arguments";
+        // An option the GUI framework would take as its own is refused too,
+        // never read as the reset's word.
+        QTest::newRow("framework option") << QStringList{"-reverse"} << "unknown option -reverse";
+    }
+
+    void refusedCommandLinesEndWithOne()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        QProcess *app = start(arguments, this);
         QVERIFY(app->waitForFinished(5000));
         QCOMPARE(app->exitStatus(), QProcess::NormalExit);
         QCOMPARE(app->exitCode(), 1);
         QCOMPARE(app->readAllStandardOutput(), QByteArray());
-        QCOMPARE(app->readAllStandardError(), QByteArray());
+        const QString err = QString::fromUtf8(app->readAllStandardError());
+        QVERIFY2(err.startsWith("vuno-conf: " + reason + "\nUsage: vuno-conf "), qPrintable(err));
     }
 
-    // The mode follows the raw argument count: an option the GUI framework
-    // would itself consume still selects the console tool.
-    void frameworkOptionSelectsConsoleMode()
+    // A plain word is the reset, which needs the stack that is not there.
+    void wordSelectsConsoleReset()
     {
-        QProcess *app = start({"-reverse"}, this);
+        QProcess *app = start({"reset"}, this);
         QVERIFY(app->waitForFinished(10000));
         QCOMPARE(app->exitCode(), 2); // discovery cannot start without a stack
         QCOMPARE(app->readAllStandardError(), QByteArray());

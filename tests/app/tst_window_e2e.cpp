@@ -1,4 +1,5 @@
 #include "device/device.h"
+#include "device/pageundo.h"
 #include "emulatedstack.h"
 
 #include <QAccessible>
@@ -44,10 +45,12 @@ private slots:
         QAccessible::setActive(true);
         QVERIFY(stack.useInThisProcess());
         device = std::make_unique<Device>();
+        undo = std::make_unique<PageUndo>(*device);
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties(
             {{QStringLiteral("device"), QVariant::fromValue(device.get())},
-             {QStringLiteral("battery"), QVariant::fromValue(device->batteryState())}});
+             {QStringLiteral("battery"), QVariant::fromValue(device->batteryState())},
+             {QStringLiteral("undo"), QVariant::fromValue(undo.get())}});
         engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
@@ -109,6 +112,50 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(lastSet(), QStringLiteral("set 31 0"), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 31).value_or(-1), 0, 3000);
         QTest::qWait(1200); // past the reply timeout: no error shown
+        QVERIFY(!item("errorBanner")->isVisible());
+    }
+
+    // A whole drag is taken back by one Ctrl+Z; the side switch by the Undo
+    // control, named for what it takes back. Each undo is a write the
+    // device takes, and the control shows it.
+    void undoByKeyAndByTheControl()
+    {
+        QQuickItem *slider = item("speedHSlider");
+        const int before = stack.setting(vunoAddress, 27).value_or(-1);
+        const qsizetype setsBefore = stack.writes(vunoAddress).filter("set 27").size();
+        const int y = int(slider->height() / 2);
+        QTest::mousePress(window, Qt::LeftButton, {},
+                          slider->mapToScene(QPointF(slider->width() * 0.2, y)).toPoint());
+        for (qreal fx = 0.25; fx <= 0.5; fx += 0.05)
+            QTest::mouseMove(window,
+                             slider->mapToScene(QPointF(slider->width() * fx, y)).toPoint());
+        QTest::mouseRelease(window, Qt::LeftButton, {},
+                            slider->mapToScene(QPointF(slider->width() * 0.5, y)).toPoint());
+        QTRY_VERIFY_WITH_TIMEOUT(stack.writes(vunoAddress).filter("set 27").size() > setsBefore + 1,
+                                 3000);
+        const int dragged = slider->property("value").toInt();
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 27).value_or(-1), dragged, 3000);
+
+        slider->forceActiveFocus();
+        QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 27).value_or(-1), before, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(slider->property("value").toInt(), before, 3000);
+
+        QQuickItem *side = item("positionSwitch");
+        click(window, side);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 35).value_or(-1), 0, 3000);
+        QQuickItem *undoControl = item("undoItem")->childItems().value(0);
+        QVERIFY(undoControl);
+        QTRY_VERIFY_WITH_TIMEOUT(undoControl->isVisible(), 3000);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(undoControl);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Undo usage side left"));
+        click(window, undoControl);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 35).value_or(-1), 1, 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(side->property("checked").toBool(), 3000);
+        // Back at the loaded values of these two, the slider's undone drag
+        // is the one step left: the buzzer toggled before it.
+        QCOMPARE(undo->undoText(), QStringLiteral("Undo buzzer off"));
         QVERIFY(!item("errorBanner")->isVisible());
     }
 
@@ -223,6 +270,7 @@ private slots:
     void cleanupTestCase()
     {
         engine.reset();
+        undo.reset();
         device.reset();
     }
 
@@ -243,6 +291,7 @@ private:
 
     EmulatedStack stack;
     std::unique_ptr<Device> device;
+    std::unique_ptr<PageUndo> undo;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
 };

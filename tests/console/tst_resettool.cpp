@@ -187,34 +187,47 @@ private slots:
     }
 
     // What each kind of argument does, against a device in range: the
-    // options that only print never reach Bluetooth; every other single
-    // argument resets the device, as scripts rely on.
+    // options that only print and every refused command line never reach
+    // Bluetooth; a single plain word resets the device, as scripts rely on.
     void argumentVariants_data()
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("output"); // pattern for standard output; empty: nothing
-        QTest::addColumn<bool>("logs");
+        QTest::addColumn<QString>("errors"); // pattern for standard error; empty: nothing
         QTest::addColumn<bool>("resets");
 
         const QString usage = QStringLiteral(
-            "^Usage: vuno-conf .*\\n.*--help \\| -h \\| --version\\n.*"
-            "resets the Vuno X\\nto its factory settings.*EXIT STATUS in vuno-conf\\(1\\)\\.\\n$");
-        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << false << false;
-        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << false << false;
+            "^Usage: vuno-conf .*\\n.*vuno-conf reset .*\\n.*--help \\| -h \\| --version\\n\\n"
+            "The reset restores the Vuno X's factory settings.*EXIT STATUS in "
+            "vuno-conf\\(1\\)\\.\\n$");
+        const QString synopsis = QStringLiteral(
+            "Usage: vuno-conf .*\\n.*vuno-conf reset .*--help \\| -h \\| --version\\n$");
+        // Refused: the reason on its first line, then only the synopsis.
+        const auto refused = [&](const QString &why) {
+            return "^vuno-conf: " + why + "\\n" + synopsis;
+        };
+        const QString steps = QStringLiteral("controller connected\\n");
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << usage << QString() << false;
+        QTest::newRow("-h") << QStringList{"-h"} << 0 << usage << QString() << false;
         QTest::newRow("--version")
             << QStringList{"--version"} << 0
-            << QStringLiteral("^vuno-conf \\d+\\.\\d+(\\.\\d+)?\\n$") << false << false;
-        QTest::newRow("v") << QStringList{"v"} << 0 << QString() << true << true;
-        QTest::newRow("x") << QStringList{"x"} << 0 << QString() << false << true;
-        QTest::newRow("V") << QStringList{"V"} << 0 << QString() << false << true;
-        QTest::newRow("-v") << QStringList{"-v"} << 0 << QString() << false << true;
-        QTest::newRow("--verbose") << QStringList{"--verbose"} << 0 << QString() << false << true;
-        QTest::newRow("word") << QStringList{"verbose"} << 0 << QString() << false << true;
-        QTest::newRow("empty") << QStringList{""} << 0 << QString() << false << true;
-        QTest::newRow("two") << QStringList{"v", "v"} << 1 << QString() << false << false;
-        QTest::newRow("--help and more")
-            << QStringList{"--help", "x"} << 1 << QString() << false << false;
+            << QStringLiteral("^vuno-conf \\d+\\.\\d+(\\.\\d+)?\\n$") << QString() << false;
+        QTest::newRow("reset") << QStringList{"reset"} << 0 << QString() << QString() << true;
+        QTest::newRow("v") << QStringList{"v"} << 0 << QString() << steps << true;
+        QTest::newRow("x") << QStringList{"x"} << 0 << QString() << QString() << true;
+        QTest::newRow("V") << QStringList{"V"} << 0 << QString() << QString() << true;
+        QTest::newRow("word") << QStringList{"verbose"} << 0 << QString() << QString() << true;
+        QTest::newRow("empty") << QStringList{""} << 0 << QString() << QString() << true;
+        for (const char *option : {"-v", "-V", "--verbose", "--foo", "--hepl", "-"}) {
+            QTest::newRow(option) << QStringList{option} << 1 << QString()
+                                  << refused("unknown option \\Q" + QString(option) + "\\E")
+                                  << false;
+        }
+        QTest::newRow("two") << QStringList{"v", "v"} << 1 << QString()
+                             << refused(QStringLiteral("too many arguments")) << false;
+        QTest::newRow("--help and more") << QStringList{"--help", "x"} << 1 << QString()
+                                         << refused(QStringLiteral("too many arguments")) << false;
     }
 
     void argumentVariants()
@@ -222,24 +235,22 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(int, code);
         QFETCH(QString, output);
-        QFETCH(bool, logs);
+        QFETCH(QString, errors);
         QFETCH(bool, resets);
 
         EmulatedStack stack;
         QVERIFY(stack.start(tunedVuno()));
         const Run run = runTool(stack, arguments);
         QCOMPARE(run.exitCode, code);
-        if (output.isEmpty()) {
-            QCOMPARE(run.out, QString());
-        } else {
-            const QRegularExpression pattern(output,
-                                             QRegularExpression::DotMatchesEverythingOption);
-            QVERIFY2(pattern.match(run.out).hasMatch(), qPrintable(run.out));
-        }
-        if (logs)
-            QVERIFY2(run.err.contains("controller connected\n"), qPrintable(run.err));
-        else
-            QCOMPARE(run.err, QString());
+        const auto matches = [](const QString &pattern, const QString &text) {
+            if (pattern.isEmpty())
+                return text.isEmpty();
+            return QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption)
+                .match(text)
+                .hasMatch();
+        };
+        QVERIFY2(matches(output, run.out), qPrintable(run.out));
+        QVERIFY2(matches(errors, run.err), qPrintable(run.err));
         if (resets) {
             QCOMPARE(stack.writes(vunoAddress), QStringList{"reset"});
             QVERIFY(backAtFactory(stack));

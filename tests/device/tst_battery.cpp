@@ -188,15 +188,13 @@ private slots:
     void heldLinkLeftWithoutOurNotifications()
     {
         WindowRig rig;
-        QVERIFY(loadWith(rig, Scenario()
-                                  .vuno(WindowRig::vunoAddress)
-                                  .connection({{"heldBySystem", true}})
-                                  .commandFault("set .*", {{"writeError", QJsonObject{}}})));
+        QVERIFY(loadWith(
+            rig, Scenario().vuno(WindowRig::vunoAddress).connection({{"heldBySystem", true}})));
         QVERIFY(rig.stack().waitForLog("start-notify", {{"characteristic", levelUuid}}, 3000));
         QCOMPARE(rig.stack().events("stop-notify", {{"characteristic", levelUuid}}).size(), 0);
 
-        // A failed write drops our use of the link after 3 s.
-        rig.device().setProperty("confBuzzer", false);
+        // As the reconnection after a service error does.
+        QMetaObject::invokeMethod(&rig.device(), "disconnectFromDevice");
         QVERIFY(rig.stack().waitForLog("stop-notify", {{"characteristic", levelUuid}}, 6000));
         QCOMPARE(level(rig), -1);
         QCOMPARE(rig.eventCount("link-dropped"), 0);

@@ -64,7 +64,7 @@ private slots:
         // what Qt's input/output error then comes from, and what is said.
         QTest::newRow("input/output")
             << int(Agent::InputOutputError) << "The Bluetooth service is not running.";
-        QTest::newRow("unknown") << int(Agent::UnknownError) << "Error, try to repair device";
+        QTest::newRow("unknown") << int(Agent::UnknownError) << "The Bluetooth search failed.";
         QTest::newRow("other value by key")
             << int(Agent::UnsupportedPlatformError) << "Error: UnsupportedPlatformError";
         QTest::newRow("invalid adapter")

@@ -103,7 +103,7 @@ constexpr int retryMs = 3000 + 2000 + 10000 + 2000 + 3000 + 9 * 1000 + lossLimit
 // answer window has no later effect.
 constexpr int quietMs = 2 * 1000;
 
-const QString retrying = QStringLiteral("Error retrying to connect in 3 seconds");
+const QString retrying = QStringLiteral("Connection error; connecting again in 3 seconds");
 const QStringList setupFailures = {QStringLiteral("Error getting Vuno configs"),
                                    QStringLiteral("Error connecting to device."),
                                    QStringLiteral("Can't write to device")};
@@ -142,11 +142,12 @@ Scenario cellScenario(const Step &step, Fault fault)
     return s;
 }
 
-// A "set" the device swallowed, or answered with text without digits (read
-// as status 0), is not read back: the page keeps the user's value.
+// A "set" answered with text without digits (read as status 0) counts as
+// taken: the page keeps the user's value. One the device swallowed goes back
+// to the value it last confirmed, which is what it holds.
 bool keepsUnconfirmedValue(Phase phase, Fault f)
 {
-    return phase == Phase::Set && (f == Fault::NoAnswer || f == Fault::Garbage);
+    return phase == Phase::Set && f == Fault::Garbage;
 }
 
 bool showSpinnerByRule(const WindowRig::Flags &f)

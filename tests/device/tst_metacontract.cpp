@@ -77,6 +77,8 @@ private slots:
             "signal public confVerticalDirectionChanged()",
             "signal public searchAgainInChanged()",
             "signal public settingConfirmed(int,int)",
+            "signal public changeWritten(int,int,int)",
+            "signal public changeNotTaken(int,int)",
             // slots
             "slot public startDeviceDiscovery()",
             "slot public scanServices(QString)",
@@ -86,6 +88,7 @@ private slots:
             "slot public timeoutTimerSlot()",
             "slot public fetchTimerSlot()",
             "slot public updateTimerSlot()",
+            "slot public tryAgain()",
             "slot private addDevice(QBluetoothDeviceInfo)",
             "slot private deviceScanFinished()",
             "slot private deviceScanError(QBluetoothDeviceDiscoveryAgent::Error)",

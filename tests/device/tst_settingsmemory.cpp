@@ -196,8 +196,11 @@ private slots:
             Scenario().vuno(WindowRig::vunoAddress).commandFault("set 27 .*", {{"status", 7}})));
         QVERIFY(memory->isOffered());
         memory->restore();
-        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Received error code from vuno 7"),
-                                  3000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.errorMsg(),
+            QStringLiteral(
+                "The Vuno X did not take the new horizontal speed setting; it stays at 50."),
+            3000);
         QCOMPARE(deviceSetting(27), 50);
         QTRY_COMPARE_WITH_TIMEOUT(rig.device().confSpeedH(), 50, 3000);
         QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factory, 3000);
@@ -241,8 +244,11 @@ private slots:
                          .commandFault("set 28 .*", {{"noReply", true}})));
         QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factory, 3000);
         rig.device().setConfSpeedV(70);
-        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
-                                  QStringLiteral("Update error, is Vuno connected?"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.errorMsg(),
+            QStringLiteral("The Vuno X did not confirm the new vertical speed setting; the page "
+                           "shows 50, the value it last confirmed."),
+            5000);
         QCOMPARE(valuesIn(filePath()), factory);
     }
 };

@@ -191,7 +191,7 @@ private slots:
         QVERIFY(rig.start(oneVuno().commandFault(
             "get 28",
             {{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}, {"times", 1}})));
-        const QString retrying = QStringLiteral("Error retrying to connect in 3 seconds");
+        const QString retrying = QStringLiteral("Connection error; connecting again in 3 seconds");
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), retrying, loadMs);
         QElapsedTimer clock;
         clock.start();
@@ -333,7 +333,7 @@ private slots:
         // command it carried is waited for as a lost one.
         if (ending == int(Ending::ServiceError))
             QTRY_COMPARE_WITH_TIMEOUT(rig.errors().value(0),
-                                      QStringLiteral("Error retrying to connect in 3 seconds"),
+                                      QStringLiteral("Connection error; connecting again in 3 seconds"),
                                       loadMs);
         else
             QTRY_VERIFY_WITH_TIMEOUT(rig.device().property("loadDone").toBool(), loadMs);

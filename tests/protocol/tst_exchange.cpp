@@ -183,17 +183,28 @@ private slots:
         QTest::addColumn<QString>("error");
         QTest::addColumn<int>("shown");
 
-        // An answered change that did not take is read back from the device;
-        // an unanswered one keeps what the user chose.
-        QTest::newRow("refused") << "confSpeedH" << 60 << QJsonObject{{"status", 5}}
-                                 << "Received error code from vuno 5" << 55;
-        QTest::newRow("empty-reply") << "confSpeedH" << 60 << QJsonObject{{"reply", ""}}
-                                     << "Received invalid message from device" << 55;
-        QTest::newRow("no-reply") << "confSpeedH" << 60 << QJsonObject{{"noReply", true}}
-                                  << "Update error, is Vuno connected?" << 60;
+        // Whatever went wrong, the setting shows what the device confirmed,
+        // and the one message names it. A failed write leaves the link up:
+        // no message of a reconnection follows.
+        const QString notTaken =
+            QStringLiteral("The Vuno X did not take the new horizontal speed setting; it stays "
+                           "at 55.");
+        QTest::newRow("refused") << "confSpeedH" << 60 << QJsonObject{{"status", 5}} << notTaken
+                                 << 55;
+        QTest::newRow("empty-reply")
+            << "confSpeedH" << 60 << QJsonObject{{"reply", ""}} << notTaken << 55;
+        QTest::newRow("no-reply")
+            << "confSpeedH" << 60 << QJsonObject{{"noReply", true}}
+            << "The Vuno X did not confirm the new horizontal speed setting; the page shows 55, "
+               "the value it last confirmed."
+            << 55;
+        QTest::newRow("write-fails")
+            << "confSpeedH" << 60
+            << QJsonObject{{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}}
+            << "The new horizontal speed setting did not reach the Vuno X; it stays at 55." << 55;
         QTest::newRow("optional-refused")
             << "confVerticalDirection" << 0 << QJsonObject{{"status", 5}}
-            << "Received error code from vuno 5" << 1;
+            << "The Vuno X did not take the new usage side setting; it stays at right." << 1;
     }
 
     void userChangeFailures()
@@ -213,6 +224,44 @@ private slots:
         QCOMPARE(rig.device().property(qPrintable(property)).toInt(), shown);
     }
 
+    // "Try again" writes the change the message names once more; its
+    // success takes the message away by itself.
+    void triedAgainChangeClearsTheMessage()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(
+            oneVuno().setting(27, 55).commandFault("set 27 60", {{"status", 5}, {"times", 1}})));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.errorMsg(),
+            QStringLiteral("The Vuno X did not take the new horizontal speed setting; it stays at "
+                           "55."),
+            3000);
+        QCOMPARE(rig.device().property("confSpeedH").toInt(), 55);
+
+        QMetaObject::invokeMethod(&rig.device(), "tryAgain");
+        QTRY_COMPARE_WITH_TIMEOUT(rig.stack().setting(WindowRig::vunoAddress, 27).value_or(-1), 60,
+                                  3000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QString(), 3000);
+        QCOMPARE(rig.device().property("confSpeedH").toInt(), 60);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"),
+                 (QStringList{"set 27 60", "set 27 60"}));
+    }
+
+    // Any other message is only put away by the press: nothing is written.
+    void tryAgainWithoutAFailedChangeWritesNothing()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno().setting(27, 55)));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        rig.device().setError(QStringLiteral("Received invalid message from device"));
+        QMetaObject::invokeMethod(&rig.device(), "tryAgain");
+        QCOMPARE(rig.errorMsg(), QString());
+        QTest::qWait(300);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"), QStringList());
+    }
+
     void changeWhileDisconnectedReportsAfterOneSecond()
     {
         WindowRig rig;
@@ -221,9 +270,13 @@ private slots:
         QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Disconnected"), 5000);
         QVERIFY(rig.device().setProperty("confTremor", 3));
+        // Nothing confirmed it, and the cleared link holds the start value.
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
-                                  QStringLiteral("Update error, is Vuno connected?"), 3000);
-        QCOMPARE(rig.device().property("confTremor").toInt(), 3);
+                                  QStringLiteral("The Vuno X did not confirm the new tremor filter "
+                                                 "setting; the page shows 0, the value it last "
+                                                 "confirmed."),
+                                  3000);
+        QCOMPARE(rig.device().property("confTremor").toInt(), 0);
         QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"), QStringList());
     }
 };

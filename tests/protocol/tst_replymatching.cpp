@@ -253,7 +253,9 @@ private slots:
         QVERIFY(rig.device().setProperty("confSpeedH", 60));
         QVERIFY(rig.device().setProperty("confSpeedV", 200)); // out of range: refused with 2
         QTest::qWait(1500);
-        QCOMPARE(rig.errors(), QStringList{"Received error code from vuno 2"});
+        QCOMPARE(
+            rig.errors(),
+            QStringList{"The Vuno X did not take the new vertical speed setting; it stays at 45."});
         QCOMPARE(rig.stack().setting(WindowRig::vunoAddress, 28).value_or(-1), 45);
         QCOMPARE(rig.stack().setting(WindowRig::vunoAddress, 27).value_or(-1), 60);
         QCOMPARE(disagreements(rig), QStringList());

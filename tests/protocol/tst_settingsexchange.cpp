@@ -66,6 +66,12 @@ struct Link
                          [this](Conf::Index index) { changed.append(index); });
         QObject::connect(&exchange, &SettingsExchange::message,
                          [this](const QString &text) { messages.append(text); });
+        // What the setting shows when its failed change is reported.
+        QObject::connect(&exchange, &SettingsExchange::changeFailed,
+                         [this](Conf::Index index, int, const QString &text) {
+                             messages.append(text);
+                             shownWhenFailed.append(exchange.value(index));
+                         });
         QObject::connect(&exchange, &SettingsExchange::loaded, [this] { ++loads; });
         QObject::connect(&exchange, &SettingsExchange::fetchFailed, [this] { ++failures; });
     }
@@ -115,6 +121,7 @@ struct Link
     SettingsExchange exchange;
     QList<Conf::Index> changed;
     QStringList messages;
+    QList<int> shownWhenFailed;
     int loads = 0;
     int failures = 0;
 };
@@ -174,15 +181,19 @@ private slots:
         QCOMPARE(link->messages, QStringList());
     }
 
-    // The device keeps its value; the exchange says so and reads it back.
+    // The device keeps its value; the exchange says so by name, shows the
+    // value the device confirmed at once and reads it back.
     void refusedChangeIsReportedAndReadBack()
     {
         const auto link = loaded(refusesSpeedH);
         QVERIFY(link);
 
         link->exchange.write(Conf::SpeedH, 80);
-        QTRY_COMPARE(link->messages, QStringList({"Received error code from vuno 7"}));
-        QTRY_COMPARE(link->changed, QList<Conf::Index>({Conf::SpeedH}));
+        QTRY_COMPARE(link->messages,
+                     QStringList({"The Vuno X did not take the new horizontal speed setting; it "
+                                  "stays at 55."}));
+        QCOMPARE(link->shownWhenFailed, QList<int>{55});
+        QTRY_COMPARE(link->changed, QList<Conf::Index>({Conf::SpeedH, Conf::SpeedH}));
         QCOMPARE(link->exchange.value(Conf::SpeedH), 55);
         QCOMPARE(stack.writes(refusesSpeedH).mid(getsInFetchOrder().size()),
                  (QStringList{"set 27 80", "get 27"}));

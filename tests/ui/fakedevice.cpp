@@ -84,6 +84,11 @@ void FakeDevice::startDeviceDiscovery()
     log.append(QStringLiteral("startDeviceDiscovery()"));
 }
 
+void FakeDevice::tryAgain()
+{
+    log.append(QStringLiteral("tryAgain()"));
+}
+
 void FakeDevice::record(const char *name, const QVariant &value)
 {
     state.insert(name, value);

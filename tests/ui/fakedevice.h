@@ -88,6 +88,7 @@ public:
 
 public slots:
     void startDeviceDiscovery();
+    void tryAgain();
 
 signals:
     void errorMsgChanged();

@@ -12,18 +12,22 @@
 // takes the focus with its message; offer: loaded, with the offer to
 // restore the settings remembered for the device; battery: loaded, with the
 // battery at 64 % and the firmware known; battery-low: at 10 %, with the
-// pointer over it, so that its tooltip shows.
+// pointer over it, so that its tooltip shows; refused: loaded, with the
+// message of a change of the horizontal speed the device did not take;
+// undo: loaded, just after a change, with the Undo control that takes it back.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
 #include "app/translation.h"
 #include "device/batterystate.h"
 #include "fakedevice.h"
+#include "fakeearlier.h"
 #include "fakememory.h"
+#include "fakeundo.h"
 #include "textscale.h"
 
-#include <QGuiApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -36,8 +40,7 @@
 
 namespace {
 
-bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
-                BatteryState &battery)
+bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, BatteryState &battery)
 {
     if (state == QLatin1String("battery") || state == QLatin1String("battery-low")) {
         device.update(FakeDevice::loadedSample());
@@ -46,11 +49,20 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
     } else if (state == QLatin1String("searching")) {
         device.update({{"scanning", true}, {"showSpinner", true}});
     } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip") ||
-               state == QLatin1String("focus-slider") || state == QLatin1String("focus-switch")) {
+               state == QLatin1String("undo") || state == QLatin1String("focus-slider") ||
+               state == QLatin1String("focus-switch")) {
         device.update(FakeDevice::loadedSample());
     } else if (state == QLatin1String("error") || state == QLatin1String("focus-banner")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"errorMsg", QCoreApplication::translate("main", "Disconnected")}});
+    } else if (state == QLatin1String("refused")) {
+        device.update(FakeDevice::loadedSample());
+        device.update(
+            {{"confSpeedH", 55},
+             {"errorMsg", QCoreApplication::translate(
+                              "main", "The Vuno X did not take the new %1 setting; it stays at %2.")
+                              .arg(QCoreApplication::translate("main", "horizontal speed"),
+                                   QStringLiteral("55"))}});
     } else if (state == QLatin1String("waiting")) {
         device.update({{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
                        {"searchAgainIn", 10}});
@@ -130,6 +142,8 @@ int main(int argc, char *argv[])
     FakeDevice device;
     FakeMemory memory;
     BatteryState battery;
+    FakeUndo undo;
+    FakeEarlier earlier;
     if (!applyState(state, device, memory, battery)) {
         std::fprintf(stderr, "unknown state %s\n", argv[1]);
         return 2;
@@ -138,7 +152,9 @@ int main(int argc, char *argv[])
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
                                  {QStringLiteral("memory"), QVariant::fromValue(&memory)},
-                                 {QStringLiteral("battery"), QVariant::fromValue(&battery)}});
+                                 {QStringLiteral("battery"), QVariant::fromValue(&battery)},
+                                 {QStringLiteral("undo"), QVariant::fromValue(&undo)},
+                                 {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -153,6 +169,31 @@ int main(int argc, char *argv[])
         hoverLongestExplanation(window);
         QTest::qWait(300);
     }
+    // What the offer would change, and the earlier tunings: the one on
+    // offer and one before it.
+    if (state == QLatin1String("offer")) {
+        const auto words = [](const char *text) {
+            return QCoreApplication::translate("main", text);
+        };
+        const QString summary =
+            words("%1; %2 more")
+                .arg(words("%1 %2, now %3")
+                         .arg(words("tremor filter"), QStringLiteral("3"), QStringLiteral("0")),
+                     QStringLiteral("3"));
+        const QString day = QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat);
+        const QString before = QLocale().toString(QDate(2026, 11, 2), QLocale::ShortFormat);
+        earlier.show(
+            {words("%1: %2").arg(day, summary),
+             words("%1: %2").arg(before, words("%1 %2, now %3")
+                                             .arg(words("horizontal speed"), QStringLiteral("70"),
+                                                  QStringLiteral("50")))},
+            summary);
+    }
+    // The change comes once the page is up, as a user's would.
+    if (state == QLatin1String("undo"))
+        undo.changed(QCoreApplication::translate("main", "Undo %1 %2")
+                         .arg(QCoreApplication::translate("main", "horizontal speed"),
+                              QStringLiteral("56")));
     if (state == QLatin1String("battery-low")) {
         hover(window, findItem(window->contentItem(), QStringLiteral("battery")));
         QTest::qWait(300);

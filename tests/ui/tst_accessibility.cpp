@@ -140,11 +140,12 @@ private slots:
                                 << "on";
         QTest::newRow("performance")
             << "powerSlider" << QAccessible::Slider << "Performance"
-            << "Performance mode selects the best wireless range or battery life. From Best "
-               "performance to Best battery life."
+            << "Performance mode chooses between the best performance and the longest battery "
+               "life. From Best performance to Best battery life."
             << QString();
+        // Over the loaded page the banner's press tries the change again.
         QTest::newRow("banner") << "errorBanner" << QAccessible::Button << "Disconnected"
-                                << "Press to search again." << QString();
+                                << "Press to try again." << QString();
         QTest::newRow("banner text")
             << "errorText" << QAccessible::AlertMessage << "Disconnected" << QString() << QString();
     }
@@ -177,10 +178,24 @@ private slots:
     }
 
     // The banner is pressed through its accessible action as by a click.
-    void bannerPressSearchesAgain()
+    // With the device loaded there is nothing to search for: the press tries
+    // the change again; otherwise it searches.
+    void bannerPress_data()
     {
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("loaded") << true << QStringList{"tryAgain()"};
+        QTest::newRow("not loaded") << false
+                                    << QStringList({"errorMsg=", "startDeviceDiscovery()"});
+    }
+
+    void bannerPress()
+    {
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, calls);
         device.reset();
-        device.update(FakeDevice::loadedSample());
+        if (loaded)
+            device.update(FakeDevice::loadedSample());
         device.update(shownError);
         QAccessibleInterface *banner = tree().value(QStringLiteral("errorBanner"));
         QVERIFY(banner);
@@ -188,7 +203,7 @@ private slots:
         QVERIFY(actions);
         QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(device.writes(), QStringList({"errorMsg=", "startDeviceDiscovery()"}));
+        QCOMPARE(device.writes(), calls);
     }
 
     // The banner shows when the window searches again, but a screen reader

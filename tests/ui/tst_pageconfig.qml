@@ -18,6 +18,31 @@ Item {
         id: page
         anchors.fill: parent
         device: appWindow.testDevice
+        undo: fakeUndo
+        earlier: fakeEarlier
+    }
+
+    // Stands in for the program's earlier tunings.
+    QtObject {
+        id: fakeEarlier
+        property var entries: []
+        property string offerSummary: ""
+        property var restored: []
+        function restore(row) { restored.push(row) }
+    }
+
+    // Stands in for the program's undo: records what the page calls.
+    QtObject {
+        id: fakeUndo
+        property string undoText: ""
+        property bool canUndo: undoText !== ""
+        property bool canRedo: false
+        property var calls: []
+        signal changeRecorded
+        function undo() { calls.push("undo()") }
+        function redo() { calls.push("redo()") }
+        function beginGesture() { calls.push("beginGesture()") }
+        function endGesture() { calls.push("endGesture()") }
     }
 
     TestCase {
@@ -28,6 +53,10 @@ Item {
             appWindow.width = 375
             appWindow.height = 707
             device.reset()
+            fakeUndo.undoText = ""
+            fakeUndo.calls = []
+            fakeEarlier.entries = []
+            fakeEarlier.restored = []
             part("contentFlickable").contentY = 0
             // Keyboard focus starts outside the page, as in a fresh window.
             appWindow.forceActiveFocus()
@@ -72,6 +101,137 @@ Item {
                 { tag: "error over the settings", connected: true, loadDone: true, errorMsg: "Update error, is Vuno connected?", showSpinner: false,
                   column: true, busy: false, banner: true },
             ]
+        }
+
+        // A message over the loaded page stands in room of its own above the
+        // settings, which scroll (clipped) below it, so it hides no control;
+        // the page without settings shows it in the middle.
+        function test_messageNeverCoversAControl_data() {
+            const longText = "The Vuno X did not take the new horizontal speed setting; it stays at 55."
+            return [
+                { tag: "loaded", loaded: true, text: longText },
+                { tag: "loaded, short text", loaded: true, text: "Disconnected" },
+                { tag: "not loaded", loaded: false, text: "Could not find Vuno X" },
+            ]
+        }
+
+        function test_messageNeverCoversAControl(data) {
+            showLoaded({ connected: data.loaded, loadDone: data.loaded, errorMsg: data.text })
+            const banner = part("errorBanner")
+            const flick = part("contentFlickable")
+            waitForItemPolished(banner)
+            const bannerTop = banner.mapToItem(page, 0, 0).y
+            const bannerBottom = bannerTop + banner.height
+            const message = part("errorText")
+            verify(message.y + message.height <= banner.height, "the text fits the banner")
+            compare(part("tryAgainText").visible, data.loaded, "offers to try again")
+            if (data.loaded) {
+                verify(flick.clip, "the settings are clipped to their area")
+                const flickTop = flick.mapToItem(page, 0, 0).y
+                verify(bannerTop >= 0 && bannerBottom <= flickTop,
+                       "banner " + bannerTop + "-" + bannerBottom + " above the settings at " + flickTop)
+            } else {
+                fuzzyCompare(bannerTop + banner.height / 2, page.height / 2, 1, "centred")
+            }
+        }
+
+        // After a change the Undo control shows where a dwell can reach it:
+        // at least 44 px square, above the settings and the banner, named
+        // for what it takes back; a press undoes.
+        function test_undoControlAfterAChange() {
+            showLoaded({ errorMsg: "Disconnected" })
+            fakeUndo.undoText = "Undo horizontal speed 56"
+            fakeUndo.changeRecorded()
+            const button = part("undoItem").item
+            verify(button, "built with the first change")
+            tryVerify(() => button.visible)
+            verify(button.width >= 44 && button.height >= 44, button.width + "x" + button.height)
+            compare(button.Accessible.name, "Undo horizontal speed 56")
+            const top = button.mapToItem(page, 0, 0).y
+            const bottom = top + button.height
+            verify(top >= 0, "inside the page")
+            verify(bottom <= part("errorBanner").mapToItem(page, 0, 0).y, "above the banner")
+            verify(bottom <= part("contentFlickable").mapToItem(page, 0, 0).y, "above the settings")
+            mouseClick(button)
+            compare(fakeUndo.calls.filter(c => c === "undo()").length, 1)
+        }
+
+        // Shown for its time after each change, and as long as the pointer
+        // rests on it.
+        function test_undoControlStaysWhileThePointerRests() {
+            showLoaded()
+            fakeUndo.undoText = "Undo buzzer on"
+            fakeUndo.changeRecorded()
+            const button = part("undoItem").item
+            button.showFor = 300
+            fakeUndo.changeRecorded()
+            tryVerify(() => button.visible)
+            mouseMove(button, button.width / 2, button.height / 2)
+            wait(600)
+            verify(button.visible, "stays under the pointer")
+            mouseMove(page, 5, page.height - 5)
+            tryVerify(() => !button.visible, 2000)
+            fakeUndo.changeRecorded()
+            tryVerify(() => button.visible)
+        }
+
+        function test_undoKeys_data() {
+            return [
+                { tag: "Ctrl+Z", modifiers: Qt.ControlModifier, call: "undo()" },
+                { tag: "Ctrl+Shift+Z", modifiers: Qt.ControlModifier | Qt.ShiftModifier, call: "redo()" },
+            ]
+        }
+
+        function test_undoKeys(data) {
+            showLoaded()
+            part("speedHSlider").forceActiveFocus()
+            keyClick(Qt.Key_Z, data.modifiers)
+            compare(fakeUndo.calls, [data.call])
+        }
+
+        // A press and its release bound one step of undo, whatever they move.
+        function test_dragIsOneGesture() {
+            showLoaded()
+            const slider = part("speedHSlider")
+            mousePress(slider, 10, slider.height / 2)
+            mouseMove(slider, slider.width / 2, slider.height / 2)
+            mouseRelease(slider, slider.width / 2, slider.height / 2)
+            compare(fakeUndo.calls, ["beginGesture()", "endGesture()"])
+        }
+
+        // Earlier tunings are found on the page and put back one at a
+        // time, by pointer and by keyboard.
+        function test_earlierTuningsRestored_data() {
+            return [ { tag: "pointer", keys: false }, { tag: "keyboard", keys: true } ]
+        }
+
+        function test_earlierTuningsRestored(data) {
+            fakeEarlier.entries = ["14/12/2026: tremor filter 3, now 0; 3 more",
+                                   "02/11/2026: horizontal speed 70, now 50"]
+            showLoaded()
+            const list = part("earlierTunings")
+            tryVerify(() => list.visible && list.item)
+            const opener = part("earlierTuningsButton")
+            compare(opener.Accessible.name.indexOf("(2)") >= 0, true, opener.Accessible.name)
+            if (data.keys) {
+                opener.forceActiveFocus(Qt.TabFocusReason)
+                keyClick(Qt.Key_Space)
+            } else {
+                mouseClick(opener)
+            }
+            const second = findChild(list, "earlierTuning1")
+            tryVerify(() => second && second.visible)
+            compare(second.Accessible.name, "Restore 02/11/2026: horizontal speed 70, now 50")
+            if (data.keys) {
+                keyClick(Qt.Key_Tab)
+                keyClick(Qt.Key_Tab)
+                compare(Window.activeFocusItem, second)
+                keyClick(Qt.Key_Return)
+            } else {
+                waitForItemPolished(part("settingsColumn"))
+                mouseClick(second)
+            }
+            compare(fakeEarlier.restored, [1])
         }
 
         function test_visibility(data) {

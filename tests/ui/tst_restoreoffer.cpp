@@ -143,14 +143,33 @@ private slots:
         QVERIFY(!item("restoreOffer")->isVisible());
     }
 
-    // The cross is named for what it does, not for how it looks.
-    void keepButtonIsNamed()
+    // Both buttons say what they do, and what becomes of the remembered
+    // settings, to a screen reader (their tooltips show the same text).
+    void offerButtonsSayWhatTheyDo_data()
     {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("restore") << "restoreButton"
+                                 << "Restore the settings from 14/12/2026"
+                                 << "Writes the remembered settings to the Vuno X.";
+        QTest::newRow("not now") << "dismissRestoreButton"
+                                 << "Not now"
+                                 << "Keeps the Vuno X's settings as they are. The remembered ones "
+                                    "stay under Earlier tunings.";
+    }
+
+    void offerButtonsSayWhatTheyDo()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
         memory->offer(QStringLiteral("14/12/2026"));
-        QAccessibleInterface *iface =
-            QAccessible::queryAccessibleInterface(item("dismissRestoreButton"));
+        QQuickItem *control = item(qPrintable(button));
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
         QVERIFY(iface);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Keep the device's settings"));
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
     }
 };
 

@@ -1,0 +1,138 @@
+#include "device/pageundo.h"
+#include "windowrig.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr int loadMs = 10000;
+constexpr int answerMs = 3000;
+
+// Horizontal speed 55, gestures off, worn on the right.
+Scenario tunedVuno()
+{
+    return Scenario().vuno(WindowRig::vunoAddress).setting(27, 55).setting(33, 0).setting(35, 1);
+}
+
+bool loaded(WindowRig &rig)
+{
+    return rig.device().property("loadDone").toBool();
+}
+
+} // namespace
+
+// Undo and redo of the page's changes, through the real backend against the
+// emulated device: every undo is a write the device answers.
+class PageUndoTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::optional<int> held(WindowRig &rig, int id)
+    {
+        return rig.stack().setting(WindowRig::vunoAddress, id);
+    }
+
+private slots:
+    // A slider, a switch and the side switch, undone one level at a time
+    // back to the loaded values, each shown and held again; then redone.
+    void undoesEachChangeInTurn()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(tunedVuno()));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        PageUndo undo(rig.device());
+        QVERIFY(!undo.canUndo());
+
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QVERIFY(rig.device().setProperty("confGestures", true));
+        QVERIFY(rig.device().setProperty("confVerticalDirection", 0));
+        QTRY_COMPARE_WITH_TIMEOUT(held(rig, 35), 0, answerMs);
+
+        const struct
+        {
+            const char *text;
+            const char *property;
+            int id;
+            int loadedValue;
+        } levels[] = {{"Undo usage side left", "confVerticalDirection", 35, 1},
+                      {"Undo gestures on", "confGestures", 33, 0},
+                      {"Undo horizontal speed 60", "confSpeedH", 27, 55}};
+        for (const auto &level : levels) {
+            QCOMPARE(undo.undoText(), QString::fromLatin1(level.text));
+            undo.undo();
+            QTRY_COMPARE_WITH_TIMEOUT(held(rig, level.id), level.loadedValue, answerMs);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.device().property(level.property).toInt(),
+                                      level.loadedValue, answerMs);
+        }
+        QVERIFY(!undo.canUndo());
+        QCOMPARE(undo.undoText(), QString());
+
+        undo.redo();
+        QTRY_COMPARE_WITH_TIMEOUT(held(rig, 27), 60, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device().confSpeedH(), 60, answerMs);
+        QCOMPARE(undo.undoText(), QStringLiteral("Undo horizontal speed 60"));
+        QCOMPARE(rig.errorMsg(), QString());
+    }
+
+    // The device refuses to go back: the message says so, the page shows
+    // what it holds, and the step can still be undone.
+    void refusedUndoSaysSo()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(tunedVuno().commandFault("set 27 55", {{"status", 5}})));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        PageUndo undo(rig.device());
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QTRY_COMPARE_WITH_TIMEOUT(held(rig, 27), 60, answerMs);
+
+        undo.undo();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            rig.errorMsg(),
+            QStringLiteral("The Vuno X did not take the new horizontal speed setting; it stays at "
+                           "60."),
+            answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.device().confSpeedH(), 60, answerMs);
+        QCOMPARE(undo.undoText(), QStringLiteral("Undo horizontal speed 60"));
+        QVERIFY(!undo.canRedo());
+    }
+
+    // A change made while an undo is on its way is written after it, and
+    // the device and the page end with the change.
+    void changeDuringAnUndoKeepsItsPlace()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(tunedVuno().replyLatency(300)));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        PageUndo undo(rig.device());
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QTRY_COMPARE_WITH_TIMEOUT(held(rig, 27), 60, answerMs);
+
+        undo.undo();
+        QVERIFY(rig.device().setProperty("confSpeedH", 70));
+        QTRY_COMPARE_WITH_TIMEOUT(held(rig, 27), 70, answerMs);
+        QTest::qWait(1000); // the undo's read-back answered too
+        QCOMPARE(rig.device().confSpeedH(), 70);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set 27"),
+                 (QStringList{"set 27 60", "set 27 55", "set 27 70"}));
+        QCOMPARE(undo.undoText(), QStringLiteral("Undo horizontal speed 70"));
+        QCOMPARE(rig.errorMsg(), QString());
+    }
+
+    // Each load starts the steps afresh: nothing to undo into another session.
+    void aNewLoadForgetsTheSteps()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(tunedVuno()));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        PageUndo undo(rig.device());
+        QVERIFY(rig.device().setProperty("confSpeedH", 60));
+        QVERIFY(undo.canUndo());
+        QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded(rig), answerMs);
+        QVERIFY(!undo.canUndo());
+    }
+};
+
+QTEST_GUILESS_MAIN(PageUndoTest)
+#include "tst_pageundo.moc"
