@@ -27,7 +27,7 @@ import sys
 import tempfile
 import time
 
-from desktop import (STEP_TIMEOUT, WORLD, Processes, drop_link, run_window, start_desktop,
+from desktop import (DEVICE, STEP_TIMEOUT, WORLD, Processes, drop_link, run_window, start_desktop,
                      wait_for_accessibility_bus, write_world)
 
 
