@@ -1,4 +1,5 @@
 #include "app/bundledicon.h"
+#include "app/signalrelay.h"
 #include "app/translation.h"
 #include "console/infooptions.h"
 #include "console/resettool.h"
@@ -90,7 +91,13 @@ int runWindow(int argc, char **argv)
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},
          {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())}});
     engine.load(mainUrl);
-    return app.exec();
+    // SIGTERM and SIGINT end the window as a close does.
+    const SignalRelay quitSignals;
+    QObject::connect(&quitSignals, &SignalRelay::received, &app, &QCoreApplication::quit);
+    const int code = app.exec();
+    // A close or SIGTERM right after a change: its answer may be on its way.
+    memory.saveBeforeExit(2000);
+    return code;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "protocol/settingsexchange.h"
 #include "protocol/message.h"
+#include "protocol/printable.h"
 
 #include <QCoreApplication>
 #include <QLowEnergyService>
@@ -144,7 +145,7 @@ void SettingsExchange::writeFailed()
 // answers the oldest command still waiting for one.
 void SettingsExchange::notified(const QByteArray &reply)
 {
-    qInfo("rxRead: %s", reply.constData());
+    qInfo("rxRead: %s", Printable::escaped(reply).constData());
 
     const bool wasInStep = !replies.outOfStep();
     const ReplyMatcher::Verdict verdict = replies.take(reply, clock.elapsed());
@@ -186,17 +187,26 @@ void SettingsExchange::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
     reread(verdict.command.id);
 }
 
-void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
+void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &given)
 {
-    ConfSetting *setting = settingWithId(verdict.command.id);
+    ConfSetting *setting = settingWithId(given.command.id);
     if (!setting)
         return;
+    // A value outside the setting's range is no value the device can hold:
+    // the answer is taken as garbled.
+    ReplyMatcher::Verdict verdict = given;
+    const Conf::Row &row = Conf::table[setting->index];
+    if (verdict.reply.kind == Message::Reply::Value &&
+        (verdict.reply.value < row.minimum || verdict.reply.value > row.maximum))
+        verdict.reply.kind = Message::Reply::Invalid;
     if (setting != pendingGet) {
         // A repeated request of a setting already read, or a re-read after a
         // refused change: the value is the device's, unless the user changed
         // the setting since.
         if (verdict.reply.kind == Message::Reply::Value && !verdict.superseded)
             applyDeviceValue(*setting, verdict.reply.value);
+        else if (verdict.reply.kind == Message::Reply::Invalid)
+            reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
         return;
     }
     switch (verdict.reply.kind) {

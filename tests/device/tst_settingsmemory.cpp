@@ -188,7 +188,8 @@ private slots:
     }
 
     // A refused restore is reported as any refused change is, and the page
-    // and the file show what the device kept.
+    // shows what the device kept; the file keeps the tuning, to be offered
+    // again, rather than the device's values.
     void refusedRestoreShowsTheDevicesValue()
     {
         QVERIFY(writeFile(keptFile({{27, 80}})));
@@ -200,7 +201,8 @@ private slots:
                                   3000);
         QCOMPARE(deviceSetting(27), 50);
         QTRY_COMPARE_WITH_TIMEOUT(rig.device().confSpeedH(), 50, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factory, 3000);
+        QTest::qWait(1000);
+        QCOMPARE(valuesIn(filePath()), factoryWith({{27, 80}}));
     }
 
     void dismissKeepsTheDevicesValues()
