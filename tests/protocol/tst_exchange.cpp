@@ -124,8 +124,18 @@ private slots:
                                 << "Received invalid message from device" << 1 << 2;
         QTest::newRow("empty") << ""
                                << "Received invalid message from device" << 1 << 2;
+        // Garbled: a status or value that is not a number, or a value the
+        // setting cannot hold, is nothing the page may show.
         QTest::newRow("letter-value") << "0 x"
-                                      << "" << 0 << 1;
+                                      << "Received invalid message from device" << 1 << 2;
+        QTest::newRow("word-value") << "0 abc"
+                                    << "Received invalid message from device" << 1 << 2;
+        QTest::newRow("out-of-range") << "0 9999"
+                                      << "Received invalid message from device" << 1 << 2;
+        QTest::newRow("letter-status") << "x 55"
+                                       << "Received invalid message from device" << 1 << 2;
+        QTest::newRow("question") << "ok?"
+                                  << "Received invalid message from device" << 1 << 2;
         QTest::newRow("extra-tokens") << "0 1 7"
                                       << "" << 1 << 1;
     }
@@ -189,6 +199,11 @@ private slots:
                                  << "Received error code from vuno 5" << 55;
         QTest::newRow("empty-reply") << "confSpeedH" << 60 << QJsonObject{{"reply", ""}}
                                      << "Received invalid message from device" << 55;
+        // Only a numeric status 0 accepts a change.
+        QTest::newRow("garbled") << "confSpeedH" << 60 << QJsonObject{{"reply", "ok?"}}
+                                 << "Received invalid message from device" << 55;
+        QTest::newRow("letter-status") << "confSpeedH" << 60 << QJsonObject{{"reply", "x 55"}}
+                                       << "Received invalid message from device" << 55;
         QTest::newRow("no-reply") << "confSpeedH" << 60 << QJsonObject{{"noReply", true}}
                                   << "Update error, is Vuno connected?" << 60;
         QTest::newRow("optional-refused")
