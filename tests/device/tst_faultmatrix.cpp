@@ -142,11 +142,11 @@ Scenario cellScenario(const Step &step, Fault fault)
     return s;
 }
 
-// A "set" the device swallowed, or answered with text without digits (read
-// as status 0), is not read back: the page keeps the user's value.
+// A "set" the device swallowed is not read back: the page keeps the user's
+// value. A garbled answer is no confirmation: the setting is read again.
 bool keepsUnconfirmedValue(Phase phase, Fault f)
 {
-    return phase == Phase::Set && (f == Fault::NoAnswer || f == Fault::Garbage);
+    return phase == Phase::Set && f == Fault::NoAnswer;
 }
 
 bool showSpinnerByRule(const WindowRig::Flags &f)

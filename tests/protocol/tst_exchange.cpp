@@ -228,6 +228,23 @@ private slots:
         QCOMPARE(rig.device().property(qPrintable(property)).toInt(), shown);
     }
 
+    // A notification that would retitle and clear a terminal reaches the
+    // log escaped, byte for byte.
+    void deviceBytesAreEscapedInTheLog()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno()));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QVERIFY(rig.stack()
+                    .notify(WindowRig::vunoAddress, "\x1b]0;owned\x07\x1b[2J\\\xff")
+                    .has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.log().lines().filter("rxRead: \\x1b]0;").isEmpty(), 3000);
+        QCOMPARE(rig.log().lines().filter("rxRead: \\x1b").first().section("rxRead: ", 1),
+                 QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\x5c\\xff"));
+        for (const QString &line : rig.log().lines())
+            QVERIFY2(!line.contains(QChar(0x1b)) && !line.contains(QChar(0x07)), qPrintable(line));
+    }
+
     void changeWhileDisconnectedReportsAfterOneSecond()
     {
         WindowRig rig;

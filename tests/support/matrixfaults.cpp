@@ -25,6 +25,9 @@ const QList<std::pair<Fault, QString>> &all()
         {Fault::WriteFails, "write-fails"},
         {Fault::NoAnswer, "no-answer"},
         {Fault::Garbage, "garbage-answer"},
+        {Fault::OutOfRange, "out-of-range-answer"},
+        {Fault::WordValue, "word-value-answer"},
+        {Fault::LetterStatus, "letter-status-answer"},
         {Fault::Late, "late-answer"},
         {Fault::AnswerBeforeAck, "answer-before-ack"},
         {Fault::LateCopy, "late-copy"},
@@ -36,6 +39,7 @@ const QList<std::pair<Fault, QString>> &all()
 bool isCommandFault(Fault f)
 {
     return f == Fault::WriteFails || f == Fault::NoAnswer || f == Fault::Garbage ||
+           f == Fault::OutOfRange || f == Fault::WordValue || f == Fault::LetterStatus ||
            f == Fault::Late || f == Fault::AnswerBeforeAck || f == Fault::LateCopy;
 }
 
@@ -120,6 +124,15 @@ void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs)
         break;
     case Fault::Garbage:
         s.commandFault(command, {{"reply", "ok?"}});
+        break;
+    case Fault::OutOfRange:
+        s.commandFault(command, {{"reply", "0 9999"}});
+        break;
+    case Fault::WordValue:
+        s.commandFault(command, {{"reply", "0 abc"}});
+        break;
+    case Fault::LetterStatus:
+        s.commandFault(command, {{"reply", "x 55"}});
         break;
     case Fault::Late:
         s.commandFault(command, {{"ackDelayMs", lateMs}});

@@ -1,0 +1,79 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// The program started by the emulator's launcher, as its child.
+qint64 childOf(qint64 parent)
+{
+    QDirIterator proc(QStringLiteral("/proc"), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (proc.hasNext()) {
+        QFile stat(proc.next() + QStringLiteral("/stat"));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        // pid (comm) state ppid ...; comm may hold blanks, so read after ')'.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toLongLong() == parent && line.contains("(vuno-conf)"))
+            return line.left(line.indexOf(' ')).toLongLong();
+    }
+    return 0;
+}
+
+} // namespace
+
+// The real program, loaded against the emulated device, ends on SIGTERM or
+// SIGINT as it does on a close: with exit code 0, after writing what the
+// device confirmed, and (in the sanitizer build) with no report.
+class QuitEndToEndTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endsCleanly_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void endsCleanly()
+    {
+        QFETCH(int, signal);
+        QTemporaryDir config;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess session;
+        session.setProcessEnvironment(environment);
+        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        session.start(QStringLiteral(VUNO_SESSION_PATH),
+                      {QStringLiteral("--scenario"), QStringLiteral(VUNO_DEMO_SCENARIO),
+                       QStringLiteral("--"), QStringLiteral(VUNO_CONF_PATH)});
+        QVERIFY(session.waitForStarted());
+
+        // Loaded once the device's settings are remembered.
+        const QString devices = config.filePath(QStringLiteral("Drav/" VUNO_APP_ID "/devices"));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QDir(devices).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty(), 30000);
+        const qint64 program = childOf(session.processId());
+        QVERIFY(program > 0);
+        QCOMPARE(::kill(pid_t(program), signal), 0);
+
+        QVERIFY(session.waitForFinished(15000));
+        QCOMPARE(session.exitStatus(), QProcess::NormalExit);
+        // The launcher returns the program's exit code (128 + N for a signal).
+        QCOMPARE(session.exitCode(), 0);
+        QCOMPARE(QDir(devices).entryList({QStringLiteral("*.partial-*")}, QDir::Files),
+                 QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(QuitEndToEndTest)
+#include "tst_quit_e2e.moc"
