@@ -89,8 +89,9 @@ Reply parseGetReply(const QByteArray &reply)
 Reply parseSetReply(const QByteArray &reply)
 {
     Reply result;
+    // Every token must be a number: "0 abc" is no confirmation.
     const QList<QByteArray> tokens = words(reply);
-    if (tokens.isEmpty() || !isNumber(tokens[0]))
+    if (tokens.isEmpty() || !std::all_of(tokens.cbegin(), tokens.cend(), isNumber))
         return result;
     result.status = leadingNumber(tokens[0]);
     result.kind = result.status == 0 ? Reply::Accepted : Reply::Refused;

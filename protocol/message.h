@@ -29,7 +29,8 @@ struct Reply
 // sign and digits only: "ok?", "x", "abc") makes the reply invalid, never 0.
 // Reply to "get": status, blank(s), value, optional further tokens.
 Reply parseGetReply(const QByteArray &reply);
-// Reply to "set": status, optionally followed by blank-separated anything.
+// Reply to "set": status, optionally followed by more numbers (the id, say);
+// any token that is not a number makes it invalid.
 Reply parseSetReply(const QByteArray &reply);
 
 // The form of a reply, whatever it says: one number alone (a "set" answer,

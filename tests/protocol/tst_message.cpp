@@ -124,6 +124,7 @@ private slots:
         QTest::newRow("question") << QByteArray("ok?") << Reply::Invalid << 0;
         QTest::newRow("letter then value") << QByteArray("x 55") << Reply::Invalid << 0;
         QTest::newRow("digit then letters") << QByteArray("0k") << Reply::Invalid << 0;
+        QTest::newRow("status then a word") << QByteArray("0 abc") << Reply::Invalid << 0;
         QTest::newRow("refused") << QByteArray("2") << Reply::Refused << 2;
         QTest::newRow("refused with leading zero") << QByteArray("05") << Reply::Refused << 5;
         QTest::newRow("negative status") << QByteArray("-1") << Reply::Refused << -1;

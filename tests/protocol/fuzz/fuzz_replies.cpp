@@ -123,8 +123,9 @@ bool isNumber(const std::string &token)
 void checkSetReply(const QByteArray &bytes, const Message::Reply &r)
 {
     const std::deque<std::string> tokens = tokensOf(bytes);
-    if (tokens.empty() || !isNumber(tokens[0])) {
-        check(r.kind == Message::Reply::Invalid, "a set reply without a numeric status is invalid");
+    if (tokens.empty() || !std::all_of(tokens.begin(), tokens.end(), isNumber)) {
+        check(r.kind == Message::Reply::Invalid,
+              "a set reply with a token not a number is invalid");
         return;
     }
     const int status = referenceNumber(tokens[0]);
