@@ -187,18 +187,23 @@ void SettingsExchange::takeSetAnswer(const ReplyMatcher::Verdict &verdict)
     reread(verdict.command.id);
 }
 
-void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &given)
+void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
 {
-    ConfSetting *setting = settingWithId(given.command.id);
+    ConfSetting *setting = settingWithId(verdict.command.id);
     if (!setting)
         return;
-    // A value outside the setting's range is no value the device can hold:
-    // the answer is taken as garbled.
-    ReplyMatcher::Verdict verdict = given;
+    // A value outside the setting's range is no value the device holds for
+    // it: never shown or kept, it is taken as another's answer, and the
+    // settings read since are read again (the fetch asks this one again when
+    // its timer runs out). A device that keeps sending one is reported once
+    // the re-reads give up.
     const Conf::Row &row = Conf::table[setting->index];
     if (verdict.reply.kind == Message::Reply::Value &&
-        (verdict.reply.value < row.minimum || verdict.reply.value > row.maximum))
-        verdict.reply.kind = Message::Reply::Invalid;
+        (verdict.reply.value < row.minimum || verdict.reply.value > row.maximum)) {
+        qInfo("value %d is outside the range of setting %d", verdict.reply.value, row.id);
+        replies.markOutOfStep();
+        return;
+    }
     if (setting != pendingGet) {
         // A repeated request of a setting already read, or a re-read after a
         // refused change: the value is the device's, unless the user changed

@@ -12,7 +12,7 @@ packages=(
     qml6-module-qttest qml6-module-qtqml
     dbus xvfb xauth fonts-dejavu-core
     at-spi2-core python3-pyatspi
-    desktop-file-utils appstream mandoc gettext x11-utils
+    desktop-file-utils appstream mandoc gettext x11-utils libxcb1-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -28,9 +29,11 @@ qint64 childOf(qint64 parent)
 
 } // namespace
 
-// The real program, loaded against the emulated device, ends on SIGTERM or
-// SIGINT as it does on a close: with exit code 0, after writing what the
-// device confirmed, and (in the sanitizer build) with no report.
+// The real program, loaded against the emulated device, ends on a close of
+// its window (on an X server of its own, as a window manager closes it), on
+// SIGTERM and on SIGINT alike: with exit code 0, leaving no temporary file,
+// and (in the sanitizer build, whose leak check fails the exit code) with no
+// report.
 class QuitEndToEndTest : public QObject
 {
     Q_OBJECT
@@ -38,7 +41,8 @@ class QuitEndToEndTest : public QObject
 private slots:
     void endsCleanly_data()
     {
-        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>("signal"); // 0: the window is closed
+        QTest::newRow("close") << 0;
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
     }
@@ -50,6 +54,24 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // An X server that picks a free display and names it once it
+        // accepts clients.
+        QProcess xserver;
+        const auto stopX = qScopeGuard([&] {
+            xserver.terminate();
+            xserver.waitForFinished(5000);
+        });
+        if (signal == 0) {
+            xserver.start(QStringLiteral("Xvfb"),
+                          {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                           QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                           QStringLiteral("-screen"), QStringLiteral("0"),
+                           QStringLiteral("640x480x24")});
+            QVERIFY(xserver.waitForReadyRead(20000));
+            const QString display = ":" + QString::fromLatin1(xserver.readLine().trimmed());
+            environment.insert(QStringLiteral("DISPLAY"), display);
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        }
         QProcess session;
         session.setProcessEnvironment(environment);
         session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -62,9 +84,17 @@ private slots:
         const QString devices = config.filePath(QStringLiteral("Drav/" VUNO_APP_ID "/devices"));
         QTRY_VERIFY_WITH_TIMEOUT(
             !QDir(devices).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty(), 30000);
-        const qint64 program = childOf(session.processId());
-        QVERIFY(program > 0);
-        QCOMPARE(::kill(pid_t(program), signal), 0);
+        if (signal == 0) {
+            QProcess close;
+            close.setProcessEnvironment(environment);
+            close.start(QStringLiteral(VUNO_CLOSE_WINDOW_PATH), {QStringLiteral("Drav Vuno X")});
+            QVERIFY(close.waitForFinished(10000));
+            QCOMPARE(close.exitCode(), 0);
+        } else {
+            const qint64 program = childOf(session.processId());
+            QVERIFY(program > 0);
+            QCOMPARE(::kill(pid_t(program), signal), 0);
+        }
 
         QVERIFY(session.waitForFinished(15000));
         QCOMPARE(session.exitStatus(), QProcess::NormalExit);

@@ -130,8 +130,10 @@ private slots:
                                       << "Received invalid message from device" << 1 << 2;
         QTest::newRow("word-value") << "0 abc"
                                     << "Received invalid message from device" << 1 << 2;
+        // A number the setting cannot hold is taken as another's answer: read
+        // again once the link is quiet, with nothing to report.
         QTest::newRow("out-of-range") << "0 9999"
-                                      << "Received invalid message from device" << 1 << 2;
+                                      << "" << 1 << 2;
         QTest::newRow("letter-status") << "x 55"
                                        << "Received invalid message from device" << 1 << 2;
         QTest::newRow("question") << "ok?"
