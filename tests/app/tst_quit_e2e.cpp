@@ -54,6 +54,9 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // As every test draws: Qt's threaded GL loop with llvmpipe stalled
+        // the first frame in the sanitizer build.
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
         // An X server that picks a free display and names it once it
         // accepts clients.
         QProcess xserver;
@@ -79,6 +82,14 @@ private slots:
                       {QStringLiteral("--scenario"), QStringLiteral(VUNO_DEMO_SCENARIO),
                        QStringLiteral("--"), QStringLiteral(VUNO_CONF_PATH)});
         QVERIFY(session.waitForStarted());
+        // A failed case ends the launcher, which ends the program, before
+        // the X server goes.
+        const auto stopSession = qScopeGuard([&] {
+            if (session.state() != QProcess::NotRunning) {
+                session.terminate();
+                session.waitForFinished(10000);
+            }
+        });
 
         // Loaded once the device's settings are remembered.
         const QString devices = config.filePath(QStringLiteral("Drav/" VUNO_APP_ID "/devices"));
