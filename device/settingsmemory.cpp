@@ -141,19 +141,18 @@ void SettingsMemory::takeFile()
 {
     filePath = RememberedFile::path(folder, device.deviceAddress());
     const RememberedFile::Loaded loaded = RememberedFile::read(filePath);
-    if (!loaded.problem.isEmpty() && !reported.contains(filePath)) {
+    if (loaded.kind == RememberedFile::Loaded::Bad) {
+        // Kept aside, so that what was in it is not lost when it is replaced;
+        // said each time, since each time it is another file.
+        const QString aside = RememberedFile::keepAside(filePath);
+        const QString where = aside.isEmpty() ? QStringLiteral("it could not be moved aside")
+                                              : QStringLiteral("moved to ") + aside;
+        qWarning("remembered settings ignored: %s: %s; %s", qPrintable(filePath),
+                 qPrintable(loaded.problem), qPrintable(where));
+    } else if (!loaded.problem.isEmpty() && !reported.contains(filePath)) {
         reported.insert(filePath);
-        if (loaded.kind == RememberedFile::Loaded::Bad) {
-            // Kept aside, so that what was in it is not lost when it is replaced.
-            const QString aside = RememberedFile::keepAside(filePath);
-            const QString where = aside.isEmpty() ? QStringLiteral("it could not be moved aside")
-                                                  : QStringLiteral("moved to ") + aside;
-            qWarning("remembered settings ignored: %s: %s; %s", qPrintable(filePath),
-                     qPrintable(loaded.problem), qPrintable(where));
-        } else {
-            qWarning("remembered settings ignored in part: %s: %s", qPrintable(filePath),
-                     qPrintable(loaded.problem));
-        }
+        qWarning("remembered settings ignored in part: %s: %s", qPrintable(filePath),
+                 qPrintable(loaded.problem));
     }
     if (loaded.kind == RememberedFile::Loaded::Found) {
         for (int i = 0; i < Conf::Count; ++i) {
