@@ -13,6 +13,21 @@ QJsonObject bluezFailed()
     return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
 }
 
+// What the device answers instead of the real answer.
+QString garbledAnswer(Fault f)
+{
+    switch (f) {
+    case Fault::OutOfRange:
+        return QStringLiteral("0 9999");
+    case Fault::WordValue:
+        return QStringLiteral("0 abc");
+    case Fault::LetterStatus:
+        return QStringLiteral("x 55");
+    default:
+        return QStringLiteral("ok?");
+    }
+}
+
 } // namespace
 
 const QList<std::pair<Fault, QString>> &all()
@@ -123,16 +138,10 @@ void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs)
         s.commandFault(command, {{"noReply", true}});
         break;
     case Fault::Garbage:
-        s.commandFault(command, {{"reply", "ok?"}});
-        break;
     case Fault::OutOfRange:
-        s.commandFault(command, {{"reply", "0 9999"}});
-        break;
     case Fault::WordValue:
-        s.commandFault(command, {{"reply", "0 abc"}});
-        break;
     case Fault::LetterStatus:
-        s.commandFault(command, {{"reply", "x 55"}});
+        s.commandFault(command, {{"reply", garbledAnswer(f)}});
         break;
     case Fault::Late:
         s.commandFault(command, {{"ackDelayMs", lateMs}});
