@@ -1,6 +1,7 @@
 #include "app/bundledicon.h"
 #include "app/displayguard.h"
 #include "app/sessioninstance.h"
+#include "app/signalrelay.h"
 #include "app/translation.h"
 #include "app/windowexit.h"
 #include "console/infooptions.h"
@@ -114,7 +115,13 @@ int runWindow(int argc, char **argv)
          {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
     engine.load(mainUrl);
     instance.showOnActivation(engine);
-    return app.exec();
+    // SIGTERM and SIGINT end the window as a close does.
+    const SignalRelay quitSignals;
+    QObject::connect(&quitSignals, &SignalRelay::received, &app, &QCoreApplication::quit);
+    const int code = app.exec();
+    // A close or SIGTERM right after a change: its answer may be on its way.
+    memory.saveBeforeExit(2000);
+    return code;
 }
 
 } // namespace

@@ -98,6 +98,8 @@ public:
     // Writes a value kept from an earlier session, then reads it back so
     // that the page shows what the device took.
     void restoreSetting(Conf::Index index, int value);
+    // Commands written to the device still wait for its answers.
+    bool awaitsAnswers() const { return exchange.awaitsAnswers(); }
 
 signals:
     void devicesUpdated();

@@ -1,9 +1,12 @@
 #include "device/settingsmemory.h"
 #include "device/device.h"
 
+#include "storage/configfolder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMetaProperty>
-#include <QStandardPaths>
 
 namespace {
 
@@ -50,7 +53,21 @@ SettingsMemory::~SettingsMemory()
 
 QString SettingsMemory::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return ConfigFolder::forApplication();
+}
+
+void SettingsMemory::saveBeforeExit(int boundMs)
+{
+    // The answers still come while the event loop runs; a short timer wakes
+    // it to look at the clock.
+    QTimer tick;
+    tick.start(20);
+    QElapsedTimer waited;
+    waited.start();
+    while (device.awaitsAnswers() && waited.elapsed() < boundMs)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (saveTimer.isActive())
+        save();
 }
 
 QString SettingsMemory::offerDate() const
@@ -76,7 +93,23 @@ void SettingsMemory::held(int index, int value)
 {
     current.values[index] = inRange(index, value);
     current.savedAt = QDateTime::currentDateTimeUtc();
+    if (restoring) {
+        if (!restoreConfirmed())
+            return;
+        restoring.reset();
+        save();
+        return;
+    }
     scheduleSave();
+}
+
+bool SettingsMemory::restoreConfirmed() const
+{
+    for (int i = 0; i < Conf::Count; ++i) {
+        if (restoring->values[i] && restoring->values[i] != current.values[i])
+            return false;
+    }
+    return true;
 }
 
 void SettingsMemory::scheduleSave()
@@ -89,18 +122,36 @@ void SettingsMemory::scheduleSave()
 void SettingsMemory::loadChanged()
 {
     if (!device.isLoadDone()) {
-        if (saveTimer.isActive())
+        // A restore cut off leaves the file as it was: it is offered again.
+        if (saveTimer.isActive() && !restoring)
             save();
+        saveTimer.stop();
+        restoring.reset();
         filePath.clear();
         current = {};
         endOffer();
         return;
     }
+    takeFile();
+}
+
+// Compares the device's file with what it holds: differing values are
+// offered, anything else is saved at once.
+void SettingsMemory::takeFile()
+{
     filePath = RememberedFile::path(folder, device.deviceAddress());
     const RememberedFile::Loaded loaded = RememberedFile::read(filePath);
-    if (loaded.kind == RememberedFile::Loaded::Bad && !reported.contains(filePath)) {
+    if (loaded.kind == RememberedFile::Loaded::Bad) {
+        // Kept aside, so that what was in it is not lost when it is replaced;
+        // said each time, since each time it is another file.
+        const QString aside = RememberedFile::keepAside(filePath);
+        const QString where = aside.isEmpty() ? QStringLiteral("it could not be moved aside")
+                                              : QStringLiteral("moved to ") + aside;
+        qWarning("remembered settings ignored: %s: %s; %s", qPrintable(filePath),
+                 qPrintable(loaded.problem), qPrintable(where));
+    } else if (!loaded.problem.isEmpty() && !reported.contains(filePath)) {
         reported.insert(filePath);
-        qWarning("remembered settings ignored: %s: %s", qPrintable(filePath),
+        qWarning("remembered settings ignored in part: %s: %s", qPrintable(filePath),
                  qPrintable(loaded.problem));
     }
     if (loaded.kind == RememberedFile::Loaded::Found) {
@@ -135,11 +186,17 @@ void SettingsMemory::restore()
         return;
     const RememberedSettings wanted = *offer;
     endOffer();
+    saveTimer.stop();
+    restoring = RememberedSettings{};
     for (int i = 0; i < Conf::Count; ++i) {
         const std::optional<int> kept = wanted.values[i];
         // A setting the device does not offer now is left alone.
         if (kept && current.values[i] && kept != current.values[i])
-            device.restoreSetting(Conf::Index(i), *kept);
+            restoring->values[i] = kept;
+    }
+    for (int i = 0; i < Conf::Count; ++i) {
+        if (restoring->values[i])
+            device.restoreSetting(Conf::Index(i), *restoring->values[i]);
     }
 }
 

@@ -35,10 +35,16 @@ public:
     const RememberedSettings &deviceValues() const { return current; }
 
     // Writes each remembered value the device does not hold, through the
-    // same path as a change on the page.
+    // same path as a change on the page. The file keeps the remembered
+    // values until the device has confirmed every one of them, so a restore
+    // cut off by a lost link or a close is offered again as it was.
     Q_INVOKABLE void restore();
     // Keeps the device's values; they become the remembered ones.
     Q_INVOKABLE void dismiss();
+
+    // Before the process ends: waits, at most `boundMs`, for the answers to
+    // commands already written, then saves what the device confirmed.
+    void saveBeforeExit(int boundMs);
 
 signals:
     void offerChanged();
@@ -54,6 +60,8 @@ private:
     void scheduleSave();
     void save();
     void endOffer();
+    void takeFile();
+    bool restoreConfirmed() const;
 
     Device &device;
     const QString folder;
@@ -64,6 +72,8 @@ private:
     // Remembered values that differ from the device's, until restored or
     // dismissed; nothing is written to the file meanwhile.
     std::optional<RememberedSettings> offer;
+    // The values a restore writes, until the device holds them all.
+    std::optional<RememberedSettings> restoring;
     // Several changes in a row (a slider dragged) are written once.
     QTimer saveTimer;
     QSet<QString> reported;

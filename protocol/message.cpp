@@ -72,14 +72,14 @@ Reply parseGetReply(const QByteArray &reply)
 {
     Reply result;
     const QList<QByteArray> tokens = words(reply);
-    if (tokens.isEmpty())
+    if (tokens.isEmpty() || !isNumber(tokens[0]))
         return result;
     result.status = leadingNumber(tokens[0]);
     if (result.status != 0) {
         result.kind = Reply::Refused;
         return result;
     }
-    if (tokens.size() < 2)
+    if (tokens.size() < 2 || !isNumber(tokens[1]))
         return result;
     result.kind = Reply::Value;
     result.value = leadingNumber(tokens[1]);
@@ -89,9 +89,11 @@ Reply parseGetReply(const QByteArray &reply)
 Reply parseSetReply(const QByteArray &reply)
 {
     Reply result;
-    if (reply.isEmpty())
+    // Every token must be a number: "0 abc" is no confirmation.
+    const QList<QByteArray> tokens = words(reply);
+    if (tokens.isEmpty() || !std::all_of(tokens.cbegin(), tokens.cend(), isNumber))
         return result;
-    result.status = leadingNumber(reply);
+    result.status = leadingNumber(tokens[0]);
     result.kind = result.status == 0 ? Reply::Accepted : Reply::Refused;
     return result;
 }

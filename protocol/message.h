@@ -25,10 +25,12 @@ struct Reply
 
 // The status comes first and decides: any non-zero status is a refusal,
 // whatever the reply's length ("3", "42", "-1", "05"); only a status-0 reply
-// must go on to a value.
+// must go on to a value. A status or value that is not a number (an optional
+// sign and digits only: "ok?", "x", "abc") makes the reply invalid, never 0.
 // Reply to "get": status, blank(s), value, optional further tokens.
 Reply parseGetReply(const QByteArray &reply);
-// Reply to "set": status, optionally followed by anything; no bytes at all is invalid.
+// Reply to "set": status, optionally followed by more numbers (the id, say);
+// any token that is not a number makes it invalid.
 Reply parseSetReply(const QByteArray &reply);
 
 // The form of a reply, whatever it says: one number alone (a "set" answer,

@@ -1,13 +1,13 @@
 #include "protocol/rememberedsettings.h"
 
+#include "storage/durablefile.h"
+
 #include <QBluetoothAddress>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
+#include <QStringList>
 
 #include <cmath>
 
@@ -80,45 +80,46 @@ Loaded parse(const QByteArray &text)
     if (!settings.isObject())
         return bad(QStringLiteral("no settings"));
     const QJsonObject values = settings.toObject();
+    QStringList leftOut;
     for (const Conf::Row &row : Conf::table) {
         const QJsonValue value = values.value(QLatin1String(row.property));
         // A setting the device does not offer is kept as null; only an
         // optional one may be null or left out.
         if ((value.isNull() || value.isUndefined()) && !row.required)
             continue;
-        const std::optional<int> taken = valueIn(value, row);
-        if (!taken)
-            return bad(QStringLiteral("%1 missing or out of range").arg(row.property));
-        loaded.settings.values[row.index] = taken;
+        loaded.settings.values[row.index] = valueIn(value, row);
+        if (!loaded.settings.values[row.index])
+            leftOut << QLatin1String(row.property);
     }
+    if (!leftOut.isEmpty())
+        loaded.problem = QStringLiteral("missing or out of range, left out: %1")
+                             .arg(leftOut.join(QStringLiteral(", ")));
     loaded.kind = Loaded::Found;
     return loaded;
 }
 
 Loaded read(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.exists())
+    const DurableFile::Content content = DurableFile(filePath, maxFileSize).read();
+    switch (content.kind) {
+    case DurableFile::Content::Missing:
         return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return bad(file.errorString());
-    if (file.size() > maxFileSize)
-        return bad(QStringLiteral("too large"));
-    return parse(file.read(maxFileSize));
+    case DurableFile::Content::Unreadable:
+        return bad(content.problem);
+    case DurableFile::Content::Read:
+        break;
+    }
+    return parse(content.bytes);
 }
 
 QString write(const QString &filePath, const RememberedSettings &settings)
 {
-    const QString folder = QFileInfo(filePath).absolutePath();
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("cannot create %1").arg(folder);
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    const QByteArray text = serialise(settings);
-    if (file.write(text) != text.size() || !file.commit())
-        return file.errorString();
-    return {};
+    return DurableFile(filePath, maxFileSize).write(serialise(settings));
+}
+
+QString keepAside(const QString &filePath)
+{
+    return DurableFile(filePath, maxFileSize).keepAside();
 }
 
 } // namespace RememberedFile

@@ -30,10 +30,13 @@ namespace RememberedFile {
 // What reading a device's file found.
 struct Loaded
 {
+    // Bad: not a file of ours at all (not whole, not JSON, no time, not a
+    // regular file); Found: a file of ours, whose good values are taken.
     enum Kind { Missing, Bad, Found };
     Kind kind = Missing;
     RememberedSettings settings;
-    // Why a Bad file was not taken, for the log.
+    // Why a Bad file was not taken, or which values of a Found one were
+    // left out, for the log.
     QString problem;
 };
 
@@ -41,12 +44,16 @@ struct Loaded
 QString path(const QString &folder, const QString &address);
 
 QByteArray serialise(const RememberedSettings &settings);
-// Takes only a file that is whole and whose every value is in its row's range.
+// Takes a whole file with its time; each value on its own: one missing, of
+// the wrong type or outside its row's range is left out, the others kept.
 Loaded parse(const QByteArray &text);
 
+// Only a regular file in the devices' folder is read, at most a few KiB.
 Loaded read(const QString &filePath);
-// Replaces the file at once or not at all: readers see the old content or
-// the new one, never a mix. Returns an empty text or why it failed.
+// Replaces the file at once or not at all (see DurableFile): a failure at any
+// step keeps the last good file. Returns an empty text or why it failed.
 QString write(const QString &filePath, const RememberedSettings &settings);
+// Moves a Bad file aside before it is replaced; returns where it went.
+QString keepAside(const QString &filePath);
 
 } // namespace RememberedFile

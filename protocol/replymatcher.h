@@ -91,6 +91,9 @@ public:
 
     // An answer showed the exchange out of step, and it has not been quiet since.
     bool outOfStep() const { return m_outOfStep; }
+    // An answer taken that cannot be its command's (a value the setting
+    // cannot hold: a neighbour's, say) shows the exchange out of step too.
+    void markOutOfStep() { m_outOfStep = true; }
     // Once the exchange was out of step and the link is quiet: the settings
     // whose answers were taken since it was last in step, each once, in the
     // order taken. From then on it counts as in step.

@@ -1,5 +1,6 @@
 #include "protocol/settingsexchange.h"
 #include "protocol/message.h"
+#include "protocol/printable.h"
 #include "protocol/settingwords.h"
 
 #include <QCoreApplication>
@@ -173,7 +174,7 @@ bool SettingsExchange::writeFailed()
 // answers the oldest command still waiting for one.
 void SettingsExchange::notified(const QByteArray &reply)
 {
-    qInfo("rxRead: %s", reply.constData());
+    qInfo("rxRead: %s", Printable::escaped(reply).constData());
 
     const bool wasInStep = !replies.outOfStep();
     const ReplyMatcher::Verdict verdict = replies.take(reply, clock.elapsed());
@@ -227,12 +228,26 @@ void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
     ConfSetting *setting = settingWithId(verdict.command.id);
     if (!setting)
         return;
+    // A value outside the setting's range is no value the device holds for
+    // it: never shown or kept, it is taken as another's answer, and the
+    // settings read since are read again (the fetch asks this one again when
+    // its timer runs out). A device that keeps sending one is reported once
+    // the re-reads give up.
+    const Conf::Row &row = Conf::table[setting->index];
+    if (verdict.reply.kind == Message::Reply::Value &&
+        (verdict.reply.value < row.minimum || verdict.reply.value > row.maximum)) {
+        qInfo("value %d is outside the range of setting %d", verdict.reply.value, row.id);
+        replies.markOutOfStep();
+        return;
+    }
     if (setting != pendingGet) {
         // A repeated request of a setting already read, or a re-read after a
         // refused change: the value is the device's, unless the user changed
         // the setting since.
         if (verdict.reply.kind == Message::Reply::Value && !verdict.superseded)
             applyDeviceValue(*setting, verdict.reply.value);
+        else if (verdict.reply.kind == Message::Reply::Invalid)
+            reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
         return;
     }
     switch (verdict.reply.kind) {

@@ -35,6 +35,7 @@ public:
     int value(Conf::Index index) const { return settings[index].value; }
     const ConfSetting &setting(Conf::Index index) const { return settings[index]; }
     bool isLoaded() const { return loadDone; }
+    bool awaitsAnswers() const { return !replies.idle(); }
 
     // The service commands are written to, from when it is created until it
     // is let go of (null).

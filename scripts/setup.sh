@@ -13,7 +13,7 @@ packages=(
     dbus xvfb xauth fonts-dejavu-core
     sway qt6-wayland
     at-spi2-core python3-pyatspi orca speech-dispatcher matchbox-window-manager
-    desktop-file-utils appstream mandoc gettext x11-utils
+    desktop-file-utils appstream mandoc gettext x11-utils libxcb1-dev
 )
 
 missing=()

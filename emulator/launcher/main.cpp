@@ -3,9 +3,9 @@
 // Runs COMMAND against vuno-emulator on a private bus and returns its exit
 // code; the bus and the emulator are stopped however the run ends.
 
+#include "app/signalrelay.h"
 #include "childprocess.h"
 #include "emulatorsession.h"
-#include "signalrelay.h"
 
 #include <QCoreApplication>
 #include <QProcess>

@@ -142,14 +142,6 @@ Scenario cellScenario(const Step &step, Fault fault)
     return s;
 }
 
-// A "set" answered with text without digits (read as status 0) counts as
-// taken: the page keeps the user's value. One the device swallowed goes back
-// to the value it last confirmed, which is what it holds.
-bool keepsUnconfirmedValue(Phase phase, Fault f)
-{
-    return phase == Phase::Set && f == Fault::Garbage;
-}
-
 bool showSpinnerByRule(const WindowRig::Flags &f)
 {
     const bool rule = f.connecting || f.scanning || (f.connected && !f.loadDone);
@@ -347,9 +339,8 @@ void FaultMatrixTest::cell()
         differ.clear();
         for (const Setting &s : settings) {
             const std::optional<int> device = stack.setting(vuno, s.id);
-            const int expected = s.id == setId && keepsUnconfirmedValue(st.phase, f)
-                                     ? setValue
-                                     : device.value_or(-1);
+            // Whatever the fault, the page ends showing what the device holds.
+            const int expected = device.value_or(-1);
             const int shown = d.property(s.property).toInt();
             if (shown != expected)
                 differ << QStringLiteral("%1 shows %2, device %3")
@@ -366,8 +357,6 @@ void FaultMatrixTest::cell()
         sets.removeAll(commandOf(st));
     QVERIFY2(sets.isEmpty(), qPrintable("sets the user did not make: " + sets.join(", ")));
     outcome = reaction + retry + " → loaded";
-    if (keepsUnconfirmedValue(st.phase, f))
-        outcome += QStringLiteral(" (%1 keeps the unconfirmed %2)").arg(setId).arg(setValue);
     if (!agreed)
         outcome += " (page≠device)";
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join("; ")));

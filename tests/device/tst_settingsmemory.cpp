@@ -1,11 +1,18 @@
+#include "app/signalrelay.h"
 #include "device/settingsmemory.h"
+#include "smalldisk.h"
 #include "windowrig.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +62,9 @@ enum class Folder { Plain, FileInItsPlace };
 
 Q_DECLARE_METATYPE(Folder)
 
+enum class CutOff { LinkDrop, Close };
+Q_DECLARE_METATYPE(CutOff)
+
 // The memory of a device's settings with the real Device against the
 // emulated device. Each case runs in its own process (see CMakeLists.txt).
 class SettingsMemoryTest : public QObject
@@ -75,11 +85,13 @@ class SettingsMemoryTest : public QObject
     }
 
     // Starts the world and waits until the device is loaded.
-    bool load(const Scenario &scenario = Scenario().vuno(WindowRig::vunoAddress))
+    bool load(const Scenario &scenario = Scenario().vuno(WindowRig::vunoAddress),
+              const QString &folder = QString())
     {
         if (!rig.start(scenario))
             return false;
-        memory = std::make_unique<SettingsMemory>(rig.device(), config.path());
+        memory = std::make_unique<SettingsMemory>(rig.device(),
+                                                  folder.isEmpty() ? config.path() : folder);
         return QTest::qWaitFor([this] { return rig.device().isLoadDone(); }, loadMs);
     }
 
@@ -188,7 +200,8 @@ private slots:
     }
 
     // A refused restore is reported as any refused change is, and the page
-    // and the file show what the device kept.
+    // shows what the device kept; the file keeps the tuning, to be offered
+    // again, rather than the device's values.
     void refusedRestoreShowsTheDevicesValue()
     {
         QVERIFY(writeFile(keptFile({{27, 80}})));
@@ -203,7 +216,8 @@ private slots:
             3000);
         QCOMPARE(deviceSetting(27), 50);
         QTRY_COMPARE_WITH_TIMEOUT(rig.device().confSpeedH(), 50, 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factory, 3000);
+        QTest::qWait(1000);
+        QCOMPARE(valuesIn(filePath()), factoryWith({{27, 80}}));
     }
 
     void dismissKeepsTheDevicesValues()
@@ -233,6 +247,146 @@ private slots:
         rig.clickBanner();
         QTRY_VERIFY_WITH_TIMEOUT(rig.device().isLoadDone(), loadMs);
         QVERIFY(memory->isOffered());
+    }
+
+    // A file that is not ours at all is moved aside (one copy) before the
+    // device's values replace it, and the log says where.
+    void unreadableFileIsKeptAside()
+    {
+        const QByteArray damaged = keptFile({{27, 80}}).left(40);
+        QVERIFY(writeFile(damaged));
+        QVERIFY(load());
+        QVERIFY(!memory->isOffered());
+        const QString aside = filePath() + QStringLiteral(".unreadable");
+        QFile copy(aside);
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), damaged);
+        QVERIFY2(warnings().size() == 1 && warnings().first().contains("moved to " + aside),
+                 qPrintable(warnings().join('\n')));
+        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factory, 3000);
+    }
+
+    // One bad value costs only that value: the others are offered and
+    // restored.
+    void oneBadValueKeepsTheOthers()
+    {
+        QVERIFY(writeFile(keptFile({{27, 9999}, {29, 3}})));
+        QVERIFY(load());
+        QVERIFY(memory->isOffered());
+        QVERIFY2(warnings().size() == 1 && warnings().first().contains("confSpeedH"),
+                 qPrintable(warnings().join('\n')));
+        memory->restore();
+        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factoryWith({{29, 3}}), 3000);
+        QCOMPARE(sets(), QStringList{"set 29 3"});
+        QCOMPARE(rig.device().confSpeedH(), 50);
+    }
+
+    // A full disk (a small tmpfs as the configuration folder) fails the
+    // save: the good file stays and the failure is logged.
+    void fullDiskKeepsTheGoodFile()
+    {
+        SmallDisk disk(64);
+        if (!disk.mounted())
+            QSKIP("no tmpfs could be mounted (the test needs root)");
+        QVERIFY(load(Scenario().vuno(WindowRig::vunoAddress), disk.path()));
+        const QString path = RememberedFile::path(disk.path(), WindowRig::vunoAddress);
+        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(path), factory, 3000);
+        QVERIFY(disk.fill());
+        rig.device().setConfSpeedV(70);
+        QTRY_COMPARE_WITH_TIMEOUT(warnings().size(), 1, 3000);
+        QVERIFY2(warnings().first().contains("No space left on device"),
+                 qPrintable(warnings().first()));
+        QCOMPARE(deviceSetting(28), 70);
+        QCOMPARE(valuesIn(path), factory);
+    }
+
+    void restoreCutOff_data()
+    {
+        QTest::addColumn<CutOff>("cutOff");
+        QTest::newRow("link drop") << CutOff::LinkDrop;
+        QTest::newRow("close") << CutOff::Close;
+    }
+
+    // A restore cut off after some of its values were confirmed leaves the
+    // file as it was, so the same values are offered again, and nothing
+    // writes the device's factory values back.
+    void restoreCutOff()
+    {
+        QFETCH(CutOff, cutOff);
+        const QMap<int, int> tuned = {{27, 80}, {29, 3}, {30, 20}};
+        QVERIFY(writeFile(keptFile(tuned)));
+        // The second value's write is cut off: by the link going, or it is
+        // never answered before the window closes.
+        const QJsonObject cut =
+            cutOff == CutOff::LinkDrop
+                ? QJsonObject{{"ackDelayMs", -1}, {"dropLinkAfterMs", 300}, {"times", 1}}
+                : QJsonObject{{"noReply", true}, {"times", 1}};
+        QVERIFY(load(Scenario().vuno(WindowRig::vunoAddress).commandFault("set 29 .*", cut)));
+        QVERIFY(memory->isOffered());
+        memory->restore();
+        QTRY_COMPARE_WITH_TIMEOUT(deviceSetting(27), 80, 3000);
+        if (cutOff == CutOff::Close) {
+            QTest::qWait(200);
+            memory->saveBeforeExit(2000);
+            memory.reset();
+            memory = std::make_unique<SettingsMemory>(rig.device(), config.path());
+            QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.device().isLoadDone(), 5000);
+        QCOMPARE(valuesIn(filePath()), factoryWith(tuned));
+
+        rig.clickBanner();
+        QTRY_VERIFY_WITH_TIMEOUT(rig.device().isLoadDone(), loadMs);
+        QVERIFY(memory->isOffered());
+        memory->restore();
+        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factoryWith(tuned), 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(deviceSetting(29), 3, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(deviceSetting(30), 20, 3000);
+        for (const QString &set : sets())
+            QVERIFY2(!set.endsWith(" 50") && set != "set 29 0", qPrintable(sets().join(", ")));
+    }
+
+    void exitDuringTheSaveDelay_data()
+    {
+        QTest::addColumn<QJsonObject>("fault"); // on the change's "set"
+        QTest::addColumn<bool>("kept");
+        // Its answer comes after the exit began: waited for.
+        QTest::newRow("answer on its way") << QJsonObject{{"ackDelayMs", 300}} << true;
+        QTest::newRow("never answered") << QJsonObject{{"noReply", true}} << false;
+    }
+
+    // A close right after a change saves it once the device confirmed it,
+    // within a bound, and never saves one it did not confirm.
+    void exitDuringTheSaveDelay()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(bool, kept);
+        QVERIFY(load(Scenario().vuno(WindowRig::vunoAddress).commandFault("set 28 .*", fault)));
+        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factory, 3000);
+        rig.device().setConfSpeedV(70);
+        QElapsedTimer waited;
+        waited.start();
+        memory->saveBeforeExit(2000);
+        QVERIFY(waited.elapsed() < 2500);
+        memory.reset();
+        QCOMPARE(valuesIn(filePath()), kept ? factoryWith({{28, 70}}) : factory);
+    }
+
+    // SIGTERM in the 500 ms before a confirmed change is written quits the
+    // event loop as a close does, and the change is saved.
+    void sigtermDuringTheSaveDelay()
+    {
+        QVERIFY(load());
+        QTRY_COMPARE_WITH_TIMEOUT(valuesIn(filePath()), factory, 3000);
+        QSignalSpy confirmed(&rig.device(), &Device::settingConfirmed);
+        rig.device().setConfSpeedV(70);
+        QVERIFY(confirmed.wait(2000));
+        const SignalRelay relay;
+        QObject::connect(&relay, &SignalRelay::received, qApp, &QCoreApplication::quit);
+        QCOMPARE(::kill(::getpid(), SIGTERM), 0);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        memory->saveBeforeExit(2000);
+        QCOMPARE(valuesIn(filePath()), factoryWith({{28, 70}}));
     }
 
     // A change the device never answers is not kept: only values read from

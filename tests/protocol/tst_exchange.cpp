@@ -124,8 +124,20 @@ private slots:
                                 << "Received invalid message from device" << 1 << 2;
         QTest::newRow("empty") << ""
                                << "Received invalid message from device" << 1 << 2;
+        // Garbled: a status or value that is not a number, or a value the
+        // setting cannot hold, is nothing the page may show.
         QTest::newRow("letter-value") << "0 x"
-                                      << "" << 0 << 1;
+                                      << "Received invalid message from device" << 1 << 2;
+        QTest::newRow("word-value") << "0 abc"
+                                    << "Received invalid message from device" << 1 << 2;
+        // A number the setting cannot hold is taken as another's answer: read
+        // again once the link is quiet, with nothing to report.
+        QTest::newRow("out-of-range") << "0 9999"
+                                      << "" << 1 << 2;
+        QTest::newRow("letter-status") << "x 55"
+                                       << "Received invalid message from device" << 1 << 2;
+        QTest::newRow("question") << "ok?"
+                                  << "Received invalid message from device" << 1 << 2;
         QTest::newRow("extra-tokens") << "0 1 7"
                                       << "" << 1 << 1;
     }
@@ -202,6 +214,12 @@ private slots:
             << "confSpeedH" << 60
             << QJsonObject{{"writeError", QJsonObject{{"name", "org.bluez.Error.Failed"}}}}
             << "The new horizontal speed setting did not reach the Vuno X; it stays at 55." << 55;
+        // Only a numeric status 0 accepts a change: a garbled answer is no
+        // confirmation either.
+        QTest::newRow("garbled") << "confSpeedH" << 60 << QJsonObject{{"reply", "ok?"}} << notTaken
+                                 << 55;
+        QTest::newRow("letter-status")
+            << "confSpeedH" << 60 << QJsonObject{{"reply", "x 55"}} << notTaken << 55;
         QTest::newRow("optional-refused")
             << "confVerticalDirection" << 0 << QJsonObject{{"status", 5}}
             << "The Vuno X did not take the new usage side setting; it stays at right." << 1;
@@ -260,6 +278,23 @@ private slots:
         QCOMPARE(rig.errorMsg(), QString());
         QTest::qWait(300);
         QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).filter("set"), QStringList());
+    }
+
+    // A notification that would retitle and clear a terminal reaches the
+    // log escaped, byte for byte.
+    void deviceBytesAreEscapedInTheLog()
+    {
+        WindowRig rig;
+        QVERIFY(rig.start(oneVuno()));
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QVERIFY(rig.stack()
+                    .notify(WindowRig::vunoAddress, "\x1b]0;owned\x07\x1b[2J\\\xff")
+                    .has_value());
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.log().lines().filter("rxRead: \\x1b]0;").isEmpty(), 3000);
+        QCOMPARE(rig.log().lines().filter("rxRead: \\x1b").first().section("rxRead: ", 1),
+                 QStringLiteral("\\x1b]0;owned\\x07\\x1b[2J\\x5c\\xff"));
+        for (const QString &line : rig.log().lines())
+            QVERIFY2(!line.contains(QChar(0x1b)) && !line.contains(QChar(0x07)), qPrintable(line));
     }
 
     void changeWhileDisconnectedReportsAfterOneSecond()

@@ -65,8 +65,14 @@ private slots:
         QTest::newRow("extra tokens ignored") << QByteArray("0 42 7") << Reply::Value << 0 << 42;
         QTest::newRow("leading blanks") << QByteArray("  0 9") << Reply::Value << 0 << 9;
         QTest::newRow("negative value") << QByteArray("0 -1") << Reply::Value << 0 << -1;
-        QTest::newRow("letter value reads 0") << QByteArray("0 x") << Reply::Value << 0 << 0;
-        QTest::newRow("letter status reads 0") << QByteArray("ok 5") << Reply::Value << 0 << 5;
+        // Outside the setting's range, but a number: the exchange judges it.
+        QTest::newRow("value out of range") << QByteArray("0 9999") << Reply::Value << 0 << 9999;
+        QTest::newRow("letter value") << QByteArray("0 x") << Reply::Invalid << 0 << 0;
+        QTest::newRow("word value") << QByteArray("0 abc") << Reply::Invalid << 0 << 0;
+        QTest::newRow("digits then letters") << QByteArray("0 5x") << Reply::Invalid << 0 << 0;
+        QTest::newRow("letter status") << QByteArray("x 55") << Reply::Invalid << 0 << 0;
+        QTest::newRow("word status") << QByteArray("ok 5") << Reply::Invalid << 0 << 0;
+        QTest::newRow("question") << QByteArray("ok?") << Reply::Invalid << 0 << 0;
         QTest::newRow("status only") << QByteArray("142") << Reply::Refused << 142 << 0;
         // The status decides first, whatever the length of the reply.
         QTest::newRow("bare status") << QByteArray("3") << Reply::Refused << 3 << 0;
@@ -112,13 +118,20 @@ private slots:
         QTest::newRow("accepted") << QByteArray("0") << Reply::Accepted << 0;
         QTest::newRow("only the leading number counts")
             << QByteArray("0 55") << Reply::Accepted << 0;
-        QTest::newRow("letters read as 0") << QByteArray("ok") << Reply::Accepted << 0;
+        QTest::newRow("leading blanks") << QByteArray("  0") << Reply::Accepted << 0;
+        // Only a number is a status; nothing else reads as 0.
+        QTest::newRow("letters") << QByteArray("ok") << Reply::Invalid << 0;
+        QTest::newRow("question") << QByteArray("ok?") << Reply::Invalid << 0;
+        QTest::newRow("letter then value") << QByteArray("x 55") << Reply::Invalid << 0;
+        QTest::newRow("digit then letters") << QByteArray("0k") << Reply::Invalid << 0;
+        QTest::newRow("status then a word") << QByteArray("0 abc") << Reply::Invalid << 0;
         QTest::newRow("refused") << QByteArray("2") << Reply::Refused << 2;
         QTest::newRow("refused with leading zero") << QByteArray("05") << Reply::Refused << 5;
         QTest::newRow("negative status") << QByteArray("-1") << Reply::Refused << -1;
         QTest::newRow("status and id") << QByteArray("3 35") << Reply::Refused << 3;
         QTest::newRow("empty") << QByteArray() << Reply::Invalid << 0;
-        QTest::newRow("NUL only") << QByteArray("\0", 1) << Reply::Accepted << 0;
+        QTest::newRow("NUL only") << QByteArray("\0", 1) << Reply::Invalid << 0;
+        QTest::newRow("blanks only") << QByteArray("  ") << Reply::Invalid << 0;
     }
 
     void setReply()

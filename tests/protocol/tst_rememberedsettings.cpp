@@ -70,48 +70,82 @@ private slots:
 
     void parse_data()
     {
+        using Loaded = RememberedFile::Loaded;
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("taken");
+        QTest::addColumn<Loaded::Kind>("kind");
+        // The one setting left out of a Found file; empty: none.
+        QTest::addColumn<QString>("leftOut");
 
-        QTest::newRow("whole") << fileWith(allNine) << true;
-        QTest::newRow("top of range") << fileWith(allNineWith("confSpeedH", 100)) << true;
-        QTest::newRow("bottom of range") << fileWith(allNineWith("confPowerSave", 1)) << true;
+        QTest::newRow("whole") << fileWith(allNine) << Loaded::Found << QString();
+        QTest::newRow("top of range")
+            << fileWith(allNineWith("confSpeedH", 100)) << Loaded::Found << QString();
+        QTest::newRow("bottom of range")
+            << fileWith(allNineWith("confPowerSave", 1)) << Loaded::Found << QString();
         QTest::newRow("optional side null")
-            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Null)) << true;
+            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Null)) << Loaded::Found
+            << QString();
         QTest::newRow("optional side left out")
-            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Undefined)) << true;
-        QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("cut short") << fileWith(allNine).left(60) << false;
-        QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << false;
+            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Undefined))
+            << Loaded::Found << QString();
+        // Not a file of ours at all.
+        QTest::newRow("empty") << QByteArray() << Loaded::Bad << QString();
+        QTest::newRow("cut short") << fileWith(allNine).left(60) << Loaded::Bad << QString();
+        QTest::newRow("not an object") << QByteArray("[1, 2, 3]") << Loaded::Bad << QString();
         QTest::newRow("no time") << QJsonDocument(QJsonObject{{"settings", allNine}}).toJson()
-                                 << false;
+                                 << Loaded::Bad << QString();
         QTest::newRow("bad time") << fileWith(allNine).replace("2026-12-14T17:05:00Z", "yesterday")
-                                  << false;
-        QTest::newRow("settings not an object") << fileWith(QJsonArray{40, 60}) << false;
+                                  << Loaded::Bad << QString();
+        QTest::newRow("settings not an object")
+            << fileWith(QJsonArray{40, 60}) << Loaded::Bad << QString();
+        // One bad value costs that value only.
         QTest::newRow("required left out")
-            << fileWith(allNineWith("confTremor", QJsonValue::Undefined)) << false;
-        QTest::newRow("required null")
-            << fileWith(allNineWith("confTremor", QJsonValue::Null)) << false;
-        QTest::newRow("above range") << fileWith(allNineWith("confSpeedV", 101)) << false;
-        QTest::newRow("below range") << fileWith(allNineWith("confPowerSave", 0)) << false;
-        QTest::newRow("negative") << fileWith(allNineWith("confDoubleClick", -1)) << false;
-        QTest::newRow("fraction") << fileWith(allNineWith("confSpeedH", 40.5)) << false;
-        QTest::newRow("text value") << fileWith(allNineWith("confSpeedH", "40")) << false;
-        QTest::newRow("huge") << fileWith(allNineWith("confSpeedH", 1e300)) << false;
-        QTest::newRow("side out of range")
-            << fileWith(allNineWith("confVerticalDirection", -1)) << false;
+            << fileWith(allNineWith("confTremor", QJsonValue::Undefined)) << Loaded::Found
+            << "confTremor";
+        QTest::newRow("required null") << fileWith(allNineWith("confTremor", QJsonValue::Null))
+                                       << Loaded::Found << "confTremor";
+        QTest::newRow("above range")
+            << fileWith(allNineWith("confSpeedV", 101)) << Loaded::Found << "confSpeedV";
+        QTest::newRow("below range")
+            << fileWith(allNineWith("confPowerSave", 0)) << Loaded::Found << "confPowerSave";
+        QTest::newRow("negative") << fileWith(allNineWith("confDoubleClick", -1)) << Loaded::Found
+                                  << "confDoubleClick";
+        QTest::newRow("fraction") << fileWith(allNineWith("confSpeedH", 40.5)) << Loaded::Found
+                                  << "confSpeedH";
+        QTest::newRow("text value")
+            << fileWith(allNineWith("confSpeedH", "40")) << Loaded::Found << "confSpeedH";
+        QTest::newRow("huge") << fileWith(allNineWith("confSpeedH", 1e300)) << Loaded::Found
+                              << "confSpeedH";
+        QTest::newRow("9999") << fileWith(allNineWith("confSpeedH", 9999)) << Loaded::Found
+                              << "confSpeedH";
+        QTest::newRow("side out of range") << fileWith(allNineWith("confVerticalDirection", -1))
+                                           << Loaded::Found << "confVerticalDirection";
     }
 
     void parse()
     {
         QFETCH(QByteArray, text);
-        QFETCH(bool, taken);
+        QFETCH(RememberedFile::Loaded::Kind, kind);
+        QFETCH(QString, leftOut);
         const RememberedFile::Loaded loaded = RememberedFile::parse(text);
-        QCOMPARE(loaded.kind, taken ? RememberedFile::Loaded::Found : RememberedFile::Loaded::Bad);
-        QCOMPARE(loaded.problem.isEmpty(), taken);
-        if (taken)
-            QCOMPARE(loaded.settings.savedAt,
-                     QDateTime(QDate(2026, 12, 14), QTime(17, 5), Qt::UTC));
+        QCOMPARE(loaded.kind, kind);
+        if (kind == RememberedFile::Loaded::Bad) {
+            QVERIFY(!loaded.problem.isEmpty());
+            return;
+        }
+        QCOMPARE(loaded.settings.savedAt, QDateTime(QDate(2026, 12, 14), QTime(17, 5), Qt::UTC));
+        QCOMPARE(loaded.problem.contains(leftOut), true);
+        QCOMPARE(loaded.problem.isEmpty(), leftOut.isEmpty());
+        // Every other value is taken as it was written.
+        const QJsonObject written =
+            QJsonDocument::fromJson(text).object().value("settings").toObject();
+        for (const Conf::Row &row : Conf::table) {
+            const QJsonValue value = written.value(QLatin1String(row.property));
+            const std::optional<int> expected =
+                QLatin1String(row.property) == leftOut || !value.isDouble()
+                    ? std::nullopt
+                    : std::optional<int>(value.toInt());
+            QCOMPARE(loaded.settings.values[row.index], expected);
+        }
     }
 
     void valuesLandInTheirRows()

@@ -211,9 +211,13 @@ private slots:
         QFETCH(QString, cue);
         QFETCH(int, times);
         WindowRig rig;
-        // Slow answers leave the change time to land while a "get" waits.
+        // Slow answers leave the change time to land while a "get" waits. The
+        // copy of the fetch's last answer finds nothing waiting, so all nine
+        // are read again. (A copy landing in the middle of the fetch would be
+        // seen at once where its value is outside the next setting's range,
+        // and fewer read again.)
         QVERIFY(rig.start(distinctValues().replyLatency(200).commandFault(
-            "get 28", {{"copyAfterMs", 20}, {"times", 1}})));
+            "get 35", {{"copyAfterMs", 20}, {"times", 1}})));
         QTRY_VERIFY_WITH_TIMEOUT(rig.log().count(cue) == times, 15000);
         QVERIFY(rig.device().setProperty("confSpeedH", 60));
         QList<int> shown;

@@ -13,6 +13,21 @@ QJsonObject bluezFailed()
     return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
 }
 
+// What the device answers instead of the real answer.
+QString garbledAnswer(Fault f)
+{
+    switch (f) {
+    case Fault::OutOfRange:
+        return QStringLiteral("0 9999");
+    case Fault::WordValue:
+        return QStringLiteral("0 abc");
+    case Fault::LetterStatus:
+        return QStringLiteral("x 55");
+    default:
+        return QStringLiteral("ok?");
+    }
+}
+
 } // namespace
 
 const QList<std::pair<Fault, QString>> &all()
@@ -25,6 +40,9 @@ const QList<std::pair<Fault, QString>> &all()
         {Fault::WriteFails, "write-fails"},
         {Fault::NoAnswer, "no-answer"},
         {Fault::Garbage, "garbage-answer"},
+        {Fault::OutOfRange, "out-of-range-answer"},
+        {Fault::WordValue, "word-value-answer"},
+        {Fault::LetterStatus, "letter-status-answer"},
         {Fault::Late, "late-answer"},
         {Fault::AnswerBeforeAck, "answer-before-ack"},
         {Fault::LateCopy, "late-copy"},
@@ -36,6 +54,7 @@ const QList<std::pair<Fault, QString>> &all()
 bool isCommandFault(Fault f)
 {
     return f == Fault::WriteFails || f == Fault::NoAnswer || f == Fault::Garbage ||
+           f == Fault::OutOfRange || f == Fault::WordValue || f == Fault::LetterStatus ||
            f == Fault::Late || f == Fault::AnswerBeforeAck || f == Fault::LateCopy;
 }
 
@@ -119,7 +138,10 @@ void addDeviceFault(Scenario &s, Fault f, const QString &command, int lateMs)
         s.commandFault(command, {{"noReply", true}});
         break;
     case Fault::Garbage:
-        s.commandFault(command, {{"reply", "ok?"}});
+    case Fault::OutOfRange:
+    case Fault::WordValue:
+    case Fault::LetterStatus:
+        s.commandFault(command, {{"reply", garbledAnswer(f)}});
         break;
     case Fault::Late:
         s.commandFault(command, {{"ackDelayMs", lateMs}});

@@ -19,6 +19,11 @@ enum class Fault {
     WriteFails,
     NoAnswer,
     Garbage,
+    // Garbled answers: a value the setting cannot hold, a value and a
+    // status that are not numbers.
+    OutOfRange,
+    WordValue,
+    LetterStatus,
     Late,
     AnswerBeforeAck,
     LateCopy,

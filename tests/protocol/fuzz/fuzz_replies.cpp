@@ -100,18 +100,6 @@ bool sameReply(const Message::Reply &a, const Message::Reply &b)
     return a.kind == b.kind && a.status == b.status && a.value == b.value;
 }
 
-void checkSetReply(const QByteArray &bytes, const Message::Reply &r)
-{
-    if (bytes.isEmpty()) {
-        check(r.kind == Message::Reply::Invalid, "an empty set reply is invalid");
-        return;
-    }
-    const int status = referenceNumber(beforeNul(bytes));
-    check(r.status == status, "set reply status is the leading number");
-    check(r.kind == (status == 0 ? Message::Reply::Accepted : Message::Reply::Refused),
-          "set reply accepted exactly on status 0");
-}
-
 std::deque<std::string> tokensOf(const QByteArray &bytes)
 {
     std::deque<std::string> tokens;
@@ -125,29 +113,43 @@ std::deque<std::string> tokensOf(const QByteArray &bytes)
     return tokens;
 }
 
+bool isNumber(const std::string &token)
+{
+    const size_t start = !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
+    return token.size() > start &&
+           token.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+void checkSetReply(const QByteArray &bytes, const Message::Reply &r)
+{
+    const std::deque<std::string> tokens = tokensOf(bytes);
+    if (tokens.empty() || !std::all_of(tokens.begin(), tokens.end(), isNumber)) {
+        check(r.kind == Message::Reply::Invalid,
+              "a set reply with a token not a number is invalid");
+        return;
+    }
+    const int status = referenceNumber(tokens[0]);
+    check(r.status == status, "set reply status is the first token");
+    check(r.kind == (status == 0 ? Message::Reply::Accepted : Message::Reply::Refused),
+          "set reply accepted exactly on status 0");
+}
+
 void checkGetReply(const QByteArray &bytes, const Message::Reply &r)
 {
     const std::deque<std::string> tokens = tokensOf(bytes);
-    if (tokens.empty()) {
-        check(r.kind == Message::Reply::Invalid, "get reply without tokens is invalid");
+    if (tokens.empty() || !isNumber(tokens[0])) {
+        check(r.kind == Message::Reply::Invalid, "get reply without a numeric status is invalid");
         return;
     }
     const int status = referenceNumber(tokens[0]);
     check(r.status == status, "get reply status is the first token");
     if (status != 0)
         check(r.kind == Message::Reply::Refused, "non-zero get status is a refusal");
-    else if (tokens.size() < 2)
-        check(r.kind == Message::Reply::Invalid, "status 0 without a value is invalid");
+    else if (tokens.size() < 2 || !isNumber(tokens[1]))
+        check(r.kind == Message::Reply::Invalid, "status 0 without a numeric value is invalid");
     else
         check(r.kind == Message::Reply::Value && r.value == referenceNumber(tokens[1]),
               "status 0 with a value yields the second token");
-}
-
-bool isNumber(const std::string &token)
-{
-    const size_t start = !token.empty() && (token[0] == '+' || token[0] == '-') ? 1 : 0;
-    return token.size() > start &&
-           token.find_first_not_of("0123456789", start) == std::string::npos;
 }
 
 Message::Shape referenceShape(const QByteArray &bytes)

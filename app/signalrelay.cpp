@@ -17,7 +17,7 @@ void forward(int signal)
 
 SignalRelay::SignalRelay(QObject *parent) : QObject(parent)
 {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, relaySockets) != 0)
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, relaySockets) != 0)
         return;
     m_notifier = new QSocketNotifier(relaySockets[1], QSocketNotifier::Read, this);
     connect(m_notifier, &QSocketNotifier::activated, this, [this] {
@@ -28,7 +28,7 @@ SignalRelay::SignalRelay(QObject *parent) : QObject(parent)
     struct sigaction action = {};
     action.sa_handler = forward;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
 }
