@@ -1,15 +1,12 @@
 #include "protocol/tuninghistory.h"
 
 #include "protocol/settingwords.h"
+#include "storage/durablefile.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -69,22 +66,17 @@ QString TuningHistory::path(const QString &folder, const QString &address)
     return kept + QStringLiteral(".history.json");
 }
 
+// Read and written like a device's kept-settings file: replaced whole or not
+// at all, and never read through a link or from a FIFO.
 TuningHistory TuningHistory::read(const QString &filePath)
 {
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > maxHistorySize)
-        return {};
-    return parse(file.read(maxHistorySize));
+    const DurableFile::Content content = DurableFile(filePath, maxHistorySize).read();
+    return content.kind == DurableFile::Content::Read ? parse(content.bytes) : TuningHistory();
 }
 
 QString TuningHistory::write(const QString &filePath) const
 {
-    if (!QDir().mkpath(QFileInfo(filePath).absolutePath()))
-        return QStringLiteral("cannot create the folder of %1").arg(filePath);
-    QSaveFile file(filePath);
-    const QByteArray text = serialise();
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-    return written && file.commit() ? QString() : file.errorString();
+    return DurableFile(filePath, maxHistorySize).write(serialise());
 }
 
 QString differenceSummary(const RememberedSettings &earlier, const RememberedSettings &now)

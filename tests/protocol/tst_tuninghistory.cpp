@@ -62,8 +62,9 @@ private slots:
         QCOMPARE(history.tunings().front().savedAt.date(), QDate(2026, 12, 5));
     }
 
-    // Back from its file as it was; entries that are not whole tunings are
-    // left out, and a file that is not a history is an empty one.
+    // Back from its file as it was; an entry keeps its good values when one
+    // is out of range, as a kept-settings file does, and a file that is not
+    // a history is an empty one.
     void fileRoundTrip()
     {
         QTemporaryDir folder;
@@ -77,7 +78,10 @@ private slots:
 
         QByteArray text = history.serialise();
         text.replace("\"confTremor\": 1", "\"confTremor\": 9"); // out of range
-        QCOMPARE(speeds(TuningHistory::parse(text)), (QList<int>{60}));
+        const TuningHistory parsed = TuningHistory::parse(text);
+        QCOMPARE(speeds(parsed), (QList<int>{70, 60}));
+        QVERIFY(!parsed.tunings().front().values[Conf::Tremor].has_value());
+        QCOMPARE(parsed.tunings().back().values[Conf::Tremor], std::optional<int>(3));
         QCOMPARE(speeds(TuningHistory::parse("{\"saved\": 1}")), QList<int>());
         QCOMPARE(speeds(TuningHistory::parse("not json")), QList<int>());
     }
