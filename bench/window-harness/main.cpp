@@ -254,8 +254,9 @@ int drag(double linkMs)
     const auto onOurClock = [&](const QJsonObject &line) {
         return logStart + line.value("t").toDouble();
     };
-    const auto firstCommandAfter = [&](const QString &text, double after) {
-        for (const QJsonObject &line : stack.events("command", {{"text", text}})) {
+    // The device has a value once it acknowledged the write that carried it.
+    const auto acknowledgedAfter = [&](const QString &text, double after) {
+        for (const QJsonObject &line : stack.events("write-acknowledged", {{"text", text}})) {
             if (onOurClock(line) >= after - 1)
                 return onOurClock(line);
         }
@@ -275,13 +276,12 @@ int drag(double linkMs)
     }
     QTest::mouseRelease(harness.window, Qt::LeftButton, {}, pointFor(moves));
     const QString finalSet = QStringLiteral("set 27 %1").arg(moves);
-    if (!runUntil([&] { return firstCommandAfter(finalSet, lastMove) >= 0; }, 30000)) {
-        std::fprintf(stderr, "drag: the device never took %s\n", qPrintable(finalSet));
+    if (!runUntil([&] { return acknowledgedAfter(finalSet, lastMove) >= 0; }, 30000)) {
+        std::fprintf(stderr, "drag: the device never acknowledged %s\n", qPrintable(finalSet));
         return 1;
     }
-    const double held = firstCommandAfter(finalSet, lastMove);
+    const double held = acknowledgedAfter(finalSet, lastMove);
     runFor(1500); // the answers still due
-
     const QList<double> handed = commandTimesMs.mid(commandsBefore);
     QList<double> acknowledged;
     for (const QJsonObject &line : stack.events("write-acknowledged")) {
@@ -307,16 +307,8 @@ int drag(double linkMs)
         const double pressed = clock_.nsecsElapsed() / 1e6;
         QTest::keyClick(harness.window, Qt::Key_Right);
         const QString text = QStringLiteral("set 27 %1").arg(moves + step);
-        runUntil(
-            [&] {
-                for (const QJsonObject &line : stack.events("write-acknowledged", {{"text", text}}))
-                    if (onOurClock(line) >= pressed - 1)
-                        return true;
-                return false;
-            },
-            5000);
-        for (const QJsonObject &line : stack.events("write-acknowledged", {{"text", text}}))
-            roundTrips.append(onOurClock(line) - pressed);
+        if (runUntil([&] { return acknowledgedAfter(text, pressed) >= 0; }, 5000))
+            roundTrips.append(acknowledgedAfter(text, pressed) - pressed);
     }
     runFor(500);
 
