@@ -234,6 +234,15 @@ void Device::commandAcknowledged()
     exchange.acknowledged();
 }
 
+void Device::setDragging(bool on)
+{
+    if (dragging == on)
+        return;
+    dragging = on;
+    exchange.setDragging(on);
+    emit draggingChanged();
+}
+
 void Device::restoreSetting(Conf::Index index, int value)
 {
     exchange.restore(index, value);

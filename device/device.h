@@ -50,6 +50,8 @@ class Device : public QObject
     // Seconds until the window searches again by itself; -1 while no such
     // search is counted down.
     Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
+    // True while the user drags a slider: its moves then follow the hand, not the link.
+    Q_PROPERTY(bool dragging READ isDragging WRITE setDragging NOTIFY draggingChanged)
 
 public:
     Device();
@@ -64,6 +66,8 @@ public:
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
     int searchAgainIn() const { return secondsToSearch; }
+    bool isDragging() const { return dragging; }
+    void setDragging(bool on);
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
@@ -120,6 +124,7 @@ signals:
     void searchAgainInChanged();
     // The device accepted `value` for the setting at `index` in the settings table.
     void settingConfirmed(int index, int value);
+    void draggingChanged();
 
 public slots:
     void startDeviceDiscovery();
@@ -211,6 +216,7 @@ private:
     // Wakes the countdown the banner shows when its number is to change.
     QTimer *countdownTimer = nullptr;
     int secondsToSearch = -1;
+    bool dragging = false;
     // The adapter is off: its coming on starts the search, not the clock.
     bool waitingForPower = false;
     HostWatch *hostWatch = nullptr;

@@ -5,6 +5,7 @@
 #include <QLowEnergyService>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -47,6 +48,8 @@ void SettingsExchange::clear()
 {
     initSettings();
     replies.clear();
+    unreportedWrites.clear();
+    heldBack.fill(std::nullopt);
     rereads.clear();
     pendingGet = nullptr;
     fetchRetries = 0;
@@ -100,7 +103,32 @@ void SettingsExchange::write(Conf::Index index, int value)
         return;
     // No change signal: the control the user moved already shows the value.
     setting.value = value;
+    if (dragging && writeOnItsWay(index)) {
+        heldBack[index] = value;
+        return;
+    }
+    heldBack[index].reset();
     send({ReplyMatcher::Kind::Set, setting.id, value});
+}
+
+bool SettingsExchange::writeOnItsWay(Conf::Index index) const
+{
+    return std::find(unreportedWrites.begin(), unreportedWrites.end(), index) !=
+           unreportedWrites.end();
+}
+
+// The stack reported the oldest write's outcome: a value of that setting
+// held back behind it goes now, the last one the hand chose.
+void SettingsExchange::writeReported()
+{
+    if (unreportedWrites.empty())
+        return;
+    const std::optional<Conf::Index> index = unreportedWrites.front();
+    unreportedWrites.pop_front();
+    if (!index || !heldBack[*index] || writeOnItsWay(*index))
+        return;
+    const int value = *std::exchange(heldBack[*index], std::nullopt);
+    send({ReplyMatcher::Kind::Set, settings[*index].id, value});
 }
 
 void SettingsExchange::restore(Conf::Index index, int value)
@@ -123,6 +151,12 @@ void SettingsExchange::transmit(const std::string &line)
 void SettingsExchange::send(const ReplyMatcher::Command &command)
 {
     replies.written(command, clock.elapsed(), service != nullptr);
+    if (service) {
+        const ConfSetting *setting = settingWithId(command.id);
+        unreportedWrites.push_back(command.kind == ReplyMatcher::Kind::Set && setting
+                                       ? std::optional(setting->index)
+                                       : std::nullopt);
+    }
     transmit(command.kind == ReplyMatcher::Kind::Get
                  ? Message::getCommand(command.id)
                  : Message::setCommand(command.id, command.value));
@@ -132,12 +166,14 @@ void SettingsExchange::send(const ReplyMatcher::Command &command)
 void SettingsExchange::acknowledged()
 {
     replies.acknowledged();
+    writeReported();
 }
 
 void SettingsExchange::writeFailed()
 {
     replies.writeFailed(clock.elapsed());
     armUpdateTimer();
+    writeReported();
 }
 
 // Replies carry no tag; the device answers in order, so each notification
