@@ -157,21 +157,26 @@ double timeToReady(const Options &options)
     return fetchBase.isEmpty() || latency < 0 ? 0 : fetchBase.median() / 9 - latency;
 }
 
+// Against the minimal window, which has nothing to wait for and draws nothing
+// after its first frame: what a Qt Quick window costs doing nothing.
 void waitingWithoutDevice(const Options &options)
 {
-    Sample waiting;
+    Sample waiting, waitingBase;
     for (int run = 1; run <= options.waitingRuns; ++run) {
         progress("waiting with no device", run, options.waitingRuns);
-        waiting.add(measureWaiting(VUNO_NO_DEVICE_SCENARIO, VUNO_CONF, options.waitingMs));
+        waiting.add(
+            measureWaiting(VUNO_NO_DEVICE_SCENARIO, VUNO_CONF, "scan done", options.waitingMs));
+        waitingBase.add(measureWaiting(VUNO_NO_DEVICE_SCENARIO, BENCH_MINIMAL_WINDOW,
+                                       "Frame rendered", options.waitingMs));
     }
-    require(!waiting.isEmpty(), "CPU while waiting");
+    require(!waiting.isEmpty() && !waitingBase.isEmpty(), "CPU while waiting");
     const double median = waiting.median();
-    table.append(
-        {QStringLiteral("CPU waiting with no device, %1 s, % core").arg(options.waitingMs / 1000.0),
-         waiting.describe(3), "", "", "< 0.1 %",
-         median < 0     ? ""
-         : median < 0.1 ? "yes"
-                        : "no"});
+    table.append({QStringLiteral("CPU waiting with no device, %1 s, % core (minimal window)")
+                      .arg(options.waitingMs / 1000.0),
+                  waiting.describe(3), waitingBase.describe(3), "", "< 0.1 %",
+                  waiting.isEmpty() ? ""
+                  : median < 0.1    ? "yes"
+                                    : "no"});
 }
 
 void sliderFidelity(const Options &options, double stackFloorMs)
