@@ -128,6 +128,15 @@ public:
     QQuickWindow *window = nullptr;
 };
 
+// Where the pointer holds a 0-100 slider at `value`: a third into the step,
+// so that pixel rounding cannot land on a neighbour.
+QPoint pointOnSlider(QQuickItem *slider, qreal value)
+{
+    const qreal handleWidth = slider->property("handle").value<QQuickItem *>()->width();
+    const qreal x = handleWidth / 2 + (value + 0.3) / 100 * (slider->width() - handleWidth);
+    return slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint();
+}
+
 // One press on the horizontal speed slider at 0, then one move per step up
 // to 100, `intervalMs` apart, as a hand on a mouse would drag it.
 int slider(int intervalMs)
@@ -137,12 +146,7 @@ int slider(int intervalMs)
         !harness.waitVisible("settingsColumn"))
         return 1;
     QQuickItem *control = harness.item("speedHSlider");
-    const qreal handleWidth = control->property("handle").value<QQuickItem *>()->width();
-    // Aim a third into each step, so pixel rounding cannot land on a neighbour.
-    const auto pointFor = [&](qreal value) {
-        const qreal x = handleWidth / 2 + (value + 0.3) / 100 * (control->width() - handleWidth);
-        return control->mapToScene(QPointF(x, control->height() / 2)).toPoint();
-    };
+    const auto pointFor = [control](qreal value) { return pointOnSlider(control, value); };
 
     const int answersBefore = answerTimesMs.size();
     QTest::mousePress(harness.window, Qt::LeftButton, {}, pointFor(0));
@@ -245,11 +249,7 @@ int drag(double linkMs)
         return 1;
     EmulatedStack &stack = harness.stack;
     QQuickItem *control = harness.item("speedHSlider");
-    const qreal handleWidth = control->property("handle").value<QQuickItem *>()->width();
-    const auto pointFor = [&](qreal value) {
-        const qreal x = handleWidth / 2 + (value + 0.3) / 100 * (control->width() - handleWidth);
-        return control->mapToScene(QPointF(x, control->height() / 2)).toPoint();
-    };
+    const auto pointFor = [control](qreal value) { return pointOnSlider(control, value); };
     const double logStart = logStartOnOurClock(stack);
     const auto onOurClock = [&](const QJsonObject &line) {
         return logStart + line.value("t").toDouble();
