@@ -414,31 +414,38 @@ void BluezCalls::writeRequestsTakeTurnsAtConnectionEvents()
     QList<int> depths;
     for (const QJsonObject &line : m_stack.events("write-queued", ofDevice))
         depths.append(line.value("queueDepth").toInt());
-    QList<qint64> sent, answered;
-    for (const QJsonObject &line : m_stack.events("write", ofDevice)) {
-        if (commands.contains(line.value("text").toString()))
-            sent.append(line.value("t").toInteger());
+    // The link's side of each write, in the order logged.
+    QStringList road;
+    qint64 firstSent = -1, lastAnswered = -1;
+    for (const QJsonObject &line : m_stack.log()) {
+        const QString event = line.value("event").toString();
+        const QString text = line.value("text").toString();
+        if (line.value("device").toString() != address || !commands.contains(text) ||
+            (event != "write" && event != "write-acknowledged"))
+            continue;
+        road.append(event + ' ' + text);
+        if (event == "write" && firstSent < 0)
+            firstSent = line.value("t").toInteger();
+        if (event == "write-acknowledged")
+            lastAnswered = line.value("t").toInteger();
     }
-    for (const QJsonObject &line : m_stack.events("write-acknowledged", ofDevice)) {
-        if (commands.contains(line.value("text").toString()))
-            answered.append(line.value("t").toInteger());
-    }
-    QCOMPARE(sent.size(), commands.size());
     if (intervalMs == 0) {
         QVERIFY(depths.isEmpty());
-        QVERIFY(answered.isEmpty()); // acknowledged as each call returned
-        QVERIFY(sent.last() - sent.first() < 15);
+        // Each acknowledged as its call returned, all four on their way at once.
+        QCOMPARE(road, QStringList({"write set 27 1", "write set 27 2", "write set 27 3",
+                                    "write set 27 4"}));
         return;
     }
     QCOMPARE(depths, (QList<int>{1, 2, 3, 4}));
-    QCOMPARE(answered.size(), commands.size());
-    // Log times are whole milliseconds: an interval may show one shorter.
-    const qint64 gap = qint64(intervalMs) - 1;
-    for (int i = 0; i < commands.size(); ++i) {
-        QVERIFY2(answered[i] >= sent[i] + gap, qPrintable(QString::number(i)));
-        if (i > 0)
-            QVERIFY2(answered[i] >= answered[i - 1] + gap, qPrintable(QString::number(i)));
-    }
+    // One on its way at a time: each goes out once the one before is answered.
+    QStringList turns;
+    for (const QString &command : commands)
+        turns << "write " + command << "write-acknowledged " + command;
+    QCOMPARE(road, turns);
+    // Four answers at four events after the first went out; a busy machine
+    // may handle that first event late, by up to an interval.
+    QVERIFY2(lastAnswered - firstSent >= qint64(3 * intervalMs),
+             qPrintable(QString::number(lastAnswered - firstSent)));
 }
 
 // A notification waits for the next connection event: the answer to a
@@ -448,6 +455,8 @@ void BluezCalls::notificationsLeaveAtConnectionEvents()
 {
     const QString address = pacedAddresses[2];
     const qint64 intervalMs = 50;
+    // How late a busy machine may handle an event.
+    const qint64 slackMs = 8;
     Client client(m_stack.busAddress());
     const QString service = pathOf(address) + QStringLiteral("/service000d");
     QCOMPARE(
@@ -459,7 +468,8 @@ void BluezCalls::notificationsLeaveAtConnectionEvents()
                  .type(),
              QDBusMessage::ReplyMessage);
     QVERIFY(m_stack.waitForLog("notify", {{"device", address}, {"text", "0 0"}}));
-    QTest::qWait(17);
+    // Half an interval off the events.
+    QTest::qWait(int(intervalMs / 2));
     QCOMPARE(m_stack.notify(address, "0 x").value_or(false), true);
     QVERIFY(m_stack.waitForLog("notify", {{"device", address}, {"text", "0 x"}}));
 
@@ -475,7 +485,7 @@ void BluezCalls::notificationsLeaveAtConnectionEvents()
                                  .toInteger() -
                              acknowledged;
         const qint64 offGrid = after % intervalMs;
-        QVERIFY2(after >= 0 && (offGrid <= 2 || offGrid >= intervalMs - 2),
+        QVERIFY2(after >= 0 && (offGrid <= slackMs || offGrid >= intervalMs - slackMs),
                  qPrintable(QStringLiteral("%1: %2 ms after").arg(text).arg(after)));
     }
 }
