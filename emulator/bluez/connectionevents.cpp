@@ -20,6 +20,7 @@ void ConnectionEvents::stop()
     m_timer.stop();
     m_due.clear();
     m_handling = -1;
+    m_clock.invalidate();
     ++m_generation;
 }
 
@@ -30,10 +31,8 @@ qint64 ConnectionEvents::firstEventFrom(qint64 nowUs) const
 
 void ConnectionEvents::at(int delayMs, std::function<void()> action)
 {
-    if (!paced() || !m_clock.isValid()) {
-        QTimer::singleShot(delayMs, Qt::PreciseTimer, this, std::move(action));
-        return;
-    }
+    if (!paced() || !m_clock.isValid())
+        return; // no events: the link is down, or its events were never asked for
     const qint64 fromUs = m_clock.nsecsElapsed() / 1000 + qint64(delayMs) * 1000;
     const qint64 event = std::max(firstEventFrom(fromUs), m_handling + 1);
     m_due[event].push_back(std::move(action));

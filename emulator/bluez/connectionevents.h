@@ -27,7 +27,7 @@ public:
     void stop();
     // Runs `action` at the first event at least `delayMs` from now and later
     // than the event being handled, if any; actions of one event run in the
-    // order they were scheduled.
+    // order they were scheduled. Nothing runs on a link that is down.
     void at(int delayMs, std::function<void()> action);
 
 private:
