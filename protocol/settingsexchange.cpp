@@ -227,17 +227,19 @@ void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
     ConfSetting *setting = settingWithId(verdict.command.id);
     if (!setting)
         return;
+    // A dragged value still waiting to go is newer than anything the device says.
+    const bool superseded = verdict.superseded || heldBack[setting->index];
     if (setting != pendingGet) {
         // A repeated request of a setting already read, or a re-read after a
         // refused change: the value is the device's, unless the user changed
         // the setting since.
-        if (verdict.reply.kind == Message::Reply::Value && !verdict.superseded)
+        if (verdict.reply.kind == Message::Reply::Value && !superseded)
             applyDeviceValue(*setting, verdict.reply.value);
         return;
     }
     switch (verdict.reply.kind) {
     case Message::Reply::Value:
-        if (!verdict.superseded)
+        if (!superseded)
             applyDeviceValue(*pendingGet, verdict.reply.value);
         settleGet();
         return;
