@@ -265,6 +265,15 @@ void Device::tryAgain()
         writeSetting(change->first, change->second);
 }
 
+void Device::setDragging(bool on)
+{
+    if (dragging == on)
+        return;
+    dragging = on;
+    exchange.setDragging(on);
+    emit draggingChanged();
+}
+
 void Device::restoreSetting(Conf::Index index, int value)
 {
     exchange.restore(index, value);

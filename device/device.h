@@ -52,6 +52,8 @@ class Device : public QObject
     // Seconds until the window searches again by itself; -1 while no such
     // search is counted down.
     Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
+    // True while the user drags a slider: its moves then follow the hand, not the link.
+    Q_PROPERTY(bool dragging READ isDragging WRITE setDragging NOTIFY draggingChanged)
 
 public:
     Device();
@@ -66,6 +68,8 @@ public:
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
     int searchAgainIn() const { return secondsToSearch; }
+    bool isDragging() const { return dragging; }
+    void setDragging(bool on);
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
@@ -128,6 +132,7 @@ signals:
     void changeWritten(int index, int before, int after);
     // The device did not take `wanted` for the setting at `index`, or never got it.
     void changeNotTaken(int index, int wanted);
+    void draggingChanged();
 
 public slots:
     void startDeviceDiscovery();
@@ -225,6 +230,7 @@ private:
     // Wakes the countdown the banner shows when its number is to change.
     QTimer *countdownTimer = nullptr;
     int secondsToSearch = -1;
+    bool dragging = false;
     // The adapter is off: its coming on starts the search, not the clock.
     bool waitingForPower = false;
     HostWatch *hostWatch = nullptr;

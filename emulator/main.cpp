@@ -82,6 +82,7 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("cannot own org.bluez: %1").arg(bus.lastError().message()));
     log.record(QStringLiteral("started"),
                {{QStringLiteral("pid"), QCoreApplication::applicationPid()},
-                {QStringLiteral("devices"), int(scenario->devices.size())}});
+                {QStringLiteral("devices"), int(scenario->devices.size())},
+                {QStringLiteral("clockMs"), log.clockAtStartMs()}});
     return app.exec();
 }

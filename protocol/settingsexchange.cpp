@@ -7,6 +7,7 @@
 #include <QLowEnergyService>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -49,6 +50,8 @@ void SettingsExchange::clear()
 {
     initSettings();
     replies.clear();
+    unreportedWrites.clear();
+    heldBack.fill(std::nullopt);
     rereads.clear();
     pendingGet = nullptr;
     fetchRetries = 0;
@@ -125,7 +128,32 @@ void SettingsExchange::write(Conf::Index index, int value)
         return;
     // No change signal: the control the user moved already shows the value.
     setting.value = value;
+    if (dragging && writeOnItsWay(index)) {
+        heldBack[index] = value;
+        return;
+    }
+    heldBack[index].reset();
     send({ReplyMatcher::Kind::Set, setting.id, value});
+}
+
+bool SettingsExchange::writeOnItsWay(Conf::Index index) const
+{
+    return std::find(unreportedWrites.begin(), unreportedWrites.end(), index) !=
+           unreportedWrites.end();
+}
+
+// The stack reported the oldest write's outcome: a value of that setting
+// held back behind it goes now, the last one the hand chose.
+void SettingsExchange::writeReported()
+{
+    if (unreportedWrites.empty())
+        return;
+    const std::optional<Conf::Index> index = unreportedWrites.front();
+    unreportedWrites.pop_front();
+    if (!index || !heldBack[*index] || writeOnItsWay(*index))
+        return;
+    const int value = *std::exchange(heldBack[*index], std::nullopt);
+    send({ReplyMatcher::Kind::Set, settings[*index].id, value});
 }
 
 void SettingsExchange::restore(Conf::Index index, int value)
@@ -148,6 +176,12 @@ void SettingsExchange::transmit(const std::string &line)
 void SettingsExchange::send(const ReplyMatcher::Command &command)
 {
     replies.written(command, clock.elapsed(), service != nullptr);
+    if (service) {
+        const ConfSetting *setting = settingWithId(command.id);
+        unreportedWrites.push_back(command.kind == ReplyMatcher::Kind::Set && setting
+                                       ? std::optional(setting->index)
+                                       : std::nullopt);
+    }
     transmit(command.kind == ReplyMatcher::Kind::Get
                  ? Message::getCommand(command.id)
                  : Message::setCommand(command.id, command.value));
@@ -157,12 +191,14 @@ void SettingsExchange::send(const ReplyMatcher::Command &command)
 void SettingsExchange::acknowledged()
 {
     replies.acknowledged();
+    writeReported();
 }
 
 bool SettingsExchange::writeFailed()
 {
     const std::optional<ReplyMatcher::Command> failed = replies.writeFailed(clock.elapsed());
     armUpdateTimer();
+    writeReported();
     if (!failed || failed->kind != ReplyMatcher::Kind::Set)
         return false;
     reportFailedChange(*failed, QT_TRANSLATE_NOOP("main", "The new %1 setting did not reach the "
@@ -240,11 +276,13 @@ void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
         replies.markOutOfStep();
         return;
     }
+    // A dragged value still waiting to go is newer than anything the device says.
+    const bool superseded = verdict.superseded || heldBack[setting->index];
     if (setting != pendingGet) {
         // A repeated request of a setting already read, or a re-read after a
         // refused change: the value is the device's, unless the user changed
         // the setting since.
-        if (verdict.reply.kind == Message::Reply::Value && !verdict.superseded)
+        if (verdict.reply.kind == Message::Reply::Value && !superseded)
             applyDeviceValue(*setting, verdict.reply.value);
         else if (verdict.reply.kind == Message::Reply::Invalid)
             reportError(QT_TRANSLATE_NOOP("main", "Received invalid message from device"));
@@ -252,7 +290,7 @@ void SettingsExchange::takeGetAnswer(const ReplyMatcher::Verdict &verdict)
     }
     switch (verdict.reply.kind) {
     case Message::Reply::Value:
-        if (!verdict.superseded)
+        if (!superseded)
             applyDeviceValue(*pendingGet, verdict.reply.value);
         settleGet();
         return;

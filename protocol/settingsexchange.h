@@ -11,7 +11,9 @@
 #include <QString>
 
 #include <array>
+#include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +48,12 @@ public:
     void clear();
 
     // A change by the user, written unless the setting holds it already.
+    // During a drag, a change of a setting whose write is still on its way
+    // replaces the value waiting to go after it: the drag follows the hand,
+    // not the link. Every other change (a key, a screen reader's step) is
+    // written as it comes.
     void write(Conf::Index index, int value);
+    void setDragging(bool on) { dragging = on; }
     // A value kept from an earlier session, written like a change and then
     // read back, so that the page shows what the device took.
     void restore(Conf::Index index, int value);
@@ -101,6 +108,8 @@ private:
     void rereadSuspects(const std::vector<int> &ids);
     void sendWhenIdle();
     void armUpdateTimer();
+    bool writeOnItsWay(Conf::Index index) const;
+    void writeReported();
 
     std::function<bool()> linkUp;
     QLowEnergyService *service = nullptr;
@@ -117,6 +126,12 @@ private:
     // Quiet moments in a row that find the answers out of step, before the
     // device is reported rather than read again.
     static constexpr int maxRereadRounds = 3;
+    // Writes handed to the stack whose outcome it has not reported yet,
+    // oldest first: the setting of each "set", nothing for a "get".
+    std::deque<std::optional<Conf::Index>> unreportedWrites;
+    // A dragged value waiting for the write of its setting before it.
+    std::array<std::optional<int>, Conf::Count> heldBack;
+    bool dragging = false;
     QElapsedTimer clock;
     QTimer *fetchTimer = nullptr;
     QTimer *updateTimer = nullptr;

@@ -102,6 +102,15 @@ ColumnLayout {
         return explanation + " " + qsTranslate("PageConfig", "From %1 to %2.").arg(low).arg(high)
     }
 
+    // While the pointer holds a slider the backend writes the hand's latest
+    // value, not every step the link has no room for.
+    Binding {
+        target: column.device
+        property: "dragging"
+        value: speedHSlider.pressed || speedVSlider.pressed || tremorSlider.pressed
+               || doubleClickSlider.pressed || powerSlider.pressed
+    }
+
     ComponentSettingLabel {
         id: speedHLabel
         objectName: "speedHLabel"

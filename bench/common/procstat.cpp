@@ -1,7 +1,8 @@
 #include "procstat.h"
 
-#include <QDir>
 #include <QFile>
+
+#include <ctime>
 
 namespace {
 
@@ -28,17 +29,11 @@ namespace ProcStat {
 
 qint64 cpuNs(qint64 pid)
 {
-    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
-    const QStringList threads = QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    if (threads.isEmpty())
+    clockid_t clock;
+    timespec now{};
+    if (clock_getcpuclockid(pid_t(pid), &clock) != 0 || clock_gettime(clock, &now) != 0)
         return -1;
-    qint64 total = 0;
-    for (const QString &thread : threads) {
-        const QByteArray schedstat =
-            readProcFile(tasks + '/' + thread + QStringLiteral("/schedstat"));
-        total += schedstat.split(' ').value(0).toLongLong();
-    }
-    return total;
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 qint64 residentKiB(qint64 pid)

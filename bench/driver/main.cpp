@@ -20,6 +20,7 @@ struct Options
     int readyRuns = 5;
     int idleMs = 10000;
     int sliderRuns = 5;
+    int dragRuns = 3;
     int soakCycles = 200;
     int waitingMs = 60000;
     int waitingRuns = 3;
@@ -156,21 +157,26 @@ double timeToReady(const Options &options)
     return fetchBase.isEmpty() || latency < 0 ? 0 : fetchBase.median() / 9 - latency;
 }
 
+// Against the minimal window, which has nothing to wait for and draws nothing
+// after its first frame: what a Qt Quick window costs doing nothing.
 void waitingWithoutDevice(const Options &options)
 {
-    Sample waiting;
+    Sample waiting, waitingBase;
     for (int run = 1; run <= options.waitingRuns; ++run) {
         progress("waiting with no device", run, options.waitingRuns);
-        waiting.add(measureWaiting(VUNO_NO_DEVICE_SCENARIO, VUNO_CONF, options.waitingMs));
+        waiting.add(
+            measureWaiting(VUNO_NO_DEVICE_SCENARIO, VUNO_CONF, "scan done", options.waitingMs));
+        waitingBase.add(measureWaiting(VUNO_NO_DEVICE_SCENARIO, BENCH_MINIMAL_WINDOW,
+                                       "Frame rendered", options.waitingMs));
     }
-    require(!waiting.isEmpty(), "CPU while waiting");
+    require(!waiting.isEmpty() && !waitingBase.isEmpty(), "CPU while waiting");
     const double median = waiting.median();
-    table.append(
-        {QStringLiteral("CPU waiting with no device, %1 s, % core").arg(options.waitingMs / 1000.0),
-         waiting.describe(3), "", "", "< 0.1 %",
-         median < 0     ? ""
-         : median < 0.1 ? "yes"
-                        : "no"});
+    table.append({QStringLiteral("CPU waiting with no device, %1 s, % core (minimal window)")
+                      .arg(options.waitingMs / 1000.0),
+                  waiting.describe(3), waitingBase.describe(3), "", "< 0.1 %",
+                  waiting.isEmpty() ? ""
+                  : median < 0.1    ? "yes"
+                                    : "no"});
 }
 
 void sliderFidelity(const Options &options, double stackFloorMs)
@@ -207,6 +213,40 @@ void sliderFidelity(const Options &options, double stackFloorMs)
                   toCommand.describe(1), "", "", "", ""});
     table.append({"Slider: of that, the last command's write to its answer in the emulator, ms",
                   inDevice.describe(1), "", "", "", ""});
+}
+
+// A drag at 60 moves a second over one second on links of three connection
+// intervals, against one write's round trip on the same link.
+void dragOnRadioLinks(const Options &options)
+{
+    for (const char *link : {"7.5", "30", "50"}) {
+        Sample toDevice, roundTrip, writes, deepest, final;
+        for (int run = 1; run <= options.dragRuns; ++run) {
+            progress(qPrintable(QStringLiteral("drag, %1 ms link").arg(link)), run,
+                     options.dragRuns);
+            const QList<QJsonObject> lines =
+                runHarness(BENCH_WINDOW_HARNESS, {"drag", link}, 120000);
+            if (lines.isEmpty())
+                continue;
+            const QJsonObject &result = lines.first();
+            toDevice.add(result["lastMoveToDeviceMs"].toDouble());
+            roundTrip.add(result["writeRoundTripMs"].toDouble());
+            writes.add(result["writes"].toDouble());
+            deepest.add(result["deepestQueue"].toDouble());
+            final.add(result["final"].toDouble() == result["page"].toDouble() ? 1 : 0);
+        }
+        compare(QStringLiteral("Drag, %1 ms link: last move to the device holding the final "
+                               "value, ms (one write's round trip)")
+                    .arg(link),
+                toDevice, roundTrip, 1, 1.50);
+        require(!writes.isEmpty(), QStringLiteral("drag on a %1 ms link").arg(link));
+        table.append(
+            {QStringLiteral("Drag, %1 ms link: writes for 60 moves / deepest backlog").arg(link),
+             QStringLiteral("%1 / %2").arg(writes.describe(0), deepest.describe(0)), "", "", "",
+             final.isEmpty()       ? ""
+             : final.median() == 1 ? "device and page agree"
+                                   : "device and page differ"});
+    }
 }
 
 void soak(const Options &options)
@@ -256,22 +296,27 @@ int main(int argc, char *argv[])
     const QCommandLineOption readyRuns("ready-runs", "Runs of time to ready and idle.", "n", "5");
     const QCommandLineOption idle("idle-seconds", "Idle CPU window.", "s", "10");
     const QCommandLineOption sliderRuns("slider-runs", "Runs of the slider drag.", "n", "5");
+    const QCommandLineOption dragRuns("drag-runs", "Runs of the drag on each radio link.", "n",
+                                      "3");
     const QCommandLineOption soakCycles("soak-cycles", "Cycles of the soak (0: none).", "n", "200");
     const QCommandLineOption waiting(
         "waiting-seconds", "CPU window while waiting with no device (0: none).", "s", "60");
     const QCommandLineOption waitingRuns("waiting-runs", "Runs of the waiting CPU window.", "n",
                                          "3");
-    parser.addOptions(
-        {quick, startRuns, readyRuns, idle, sliderRuns, soakCycles, waiting, waitingRuns});
+    parser.addOptions({quick, startRuns, readyRuns, idle, sliderRuns, dragRuns, soakCycles, waiting,
+                       waitingRuns});
     parser.process(app);
 
-    Options options{
-        parser.value(startRuns).toInt(),           parser.value(readyRuns).toInt(),
-        int(parser.value(idle).toDouble() * 1000), parser.value(sliderRuns).toInt(),
-        parser.value(soakCycles).toInt(),          int(parser.value(waiting).toDouble() * 1000),
-        parser.value(waitingRuns).toInt()};
+    Options options{parser.value(startRuns).toInt(),
+                    parser.value(readyRuns).toInt(),
+                    int(parser.value(idle).toDouble() * 1000),
+                    parser.value(sliderRuns).toInt(),
+                    parser.value(dragRuns).toInt(),
+                    parser.value(soakCycles).toInt(),
+                    int(parser.value(waiting).toDouble() * 1000),
+                    parser.value(waitingRuns).toInt()};
     if (parser.isSet(quick))
-        options = {1, 1, 500, 1, 2, 500, 1};
+        options = {1, 1, 500, 1, 1, 2, 500, 1};
 
     if (options.startRuns > 0)
         windowStart(options);
@@ -280,6 +325,8 @@ int main(int argc, char *argv[])
         stackFloorMs = timeToReady(options);
     if (options.sliderRuns > 0)
         sliderFidelity(options, stackFloorMs);
+    if (options.dragRuns > 0)
+        dragOnRadioLinks(options);
     if (options.soakCycles > 0)
         soak(options);
     if (options.waitingMs > 0 && options.waitingRuns > 0)

@@ -104,18 +104,19 @@ ReadyRun measureReady(const QString &scenario, const QString &program, int idleM
     return run;
 }
 
-double measureWaiting(const QString &scenario, const QString &program, int ms)
+double measureWaiting(const QString &scenario, const QString &program,
+                      const QByteArray &startedLine, int ms)
 {
     ChildRun child;
     if (!child.start(scenario, program)) {
         warn(child.errorString());
         return -1;
     }
-    if (child.waitForLogLine("scan done", 20000) < 0) {
-        warn(program + ": no search ended");
+    if (child.waitForLogLine(startedLine, 20000) < 0) {
+        warn(program + ": no \"" + QString::fromLatin1(startedLine) + "\"");
         return -1;
     }
-    // The first outcome's message is built and shown first: that is the
+    // The program's first outcome is built and shown first: that is the
     // outcome, not the wait.
     child.idle(1000);
     const CpuWatch cpu(child.pid());

@@ -29,10 +29,12 @@ struct ReadyRun
 ReadyRun measureReady(const QString &scenario, const QString &program, int idleMs,
                       const QStringList &arguments = {});
 
-// The program's CPU over `ms` while it waits with no device in range, from
-// the end of its first search on: the countdowns and the searches it makes
-// by itself. In % of a core, or negative if it never finished a search.
-double measureWaiting(const QString &scenario, const QString &program, int ms);
+// A program's CPU over `ms` while it waits with no device in range, from
+// one second after it logged `startedLine` on (the program: the end of its
+// first search; then come the countdowns and the searches it makes by
+// itself). In % of a core, or negative if the line never came.
+double measureWaiting(const QString &scenario, const QString &program,
+                      const QByteArray &startedLine, int ms);
 
 // Runs the in-process window harness; its JSON lines, or none on failure.
 QList<QJsonObject> runHarness(const QString &program, const QStringList &arguments, int timeoutMs);

@@ -16,6 +16,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@
 // The program's window and backend in one process against the emulated
 // device, driven through real mouse events on the window:
 //   vuno-bench-window slider [MOVE_INTERVAL_MS]   one drag of a slider across 100 steps
+//   vuno-bench-window drag LINK_INTERVAL_MS        a drag at 60 moves a second over 1 s on
+//                                                  a link with connection events
 //   vuno-bench-window soak CYCLES                  connect, load, lose the link, reconnect
 // Prints its results as JSON lines on standard output.
 
@@ -125,6 +128,15 @@ public:
     QQuickWindow *window = nullptr;
 };
 
+// Where the pointer holds a 0-100 slider at `value`: a third into the step,
+// so that pixel rounding cannot land on a neighbour.
+QPoint pointOnSlider(QQuickItem *slider, qreal value)
+{
+    const qreal handleWidth = slider->property("handle").value<QQuickItem *>()->width();
+    const qreal x = handleWidth / 2 + (value + 0.3) / 100 * (slider->width() - handleWidth);
+    return slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint();
+}
+
 // One press on the horizontal speed slider at 0, then one move per step up
 // to 100, `intervalMs` apart, as a hand on a mouse would drag it.
 int slider(int intervalMs)
@@ -134,12 +146,7 @@ int slider(int intervalMs)
         !harness.waitVisible("settingsColumn"))
         return 1;
     QQuickItem *control = harness.item("speedHSlider");
-    const qreal handleWidth = control->property("handle").value<QQuickItem *>()->width();
-    // Aim a third into each step, so pixel rounding cannot land on a neighbour.
-    const auto pointFor = [&](qreal value) {
-        const qreal x = handleWidth / 2 + (value + 0.3) / 100 * (control->width() - handleWidth);
-        return control->mapToScene(QPointF(x, control->height() / 2)).toPoint();
-    };
+    const auto pointFor = [control](qreal value) { return pointOnSlider(control, value); };
 
     const int answersBefore = answerTimesMs.size();
     QTest::mousePress(harness.window, Qt::LeftButton, {}, pointFor(0));
@@ -211,6 +218,112 @@ int slider(int intervalMs)
     return 0;
 }
 
+// The emulator's times on this process's clock.
+double logStartOnOurClock(EmulatedStack &stack)
+{
+    const QList<QJsonObject> started = stack.events("started");
+    if (started.isEmpty())
+        return 0;
+    return started.first().value("clockMs").toDouble() - double(clock_.msecsSinceReference());
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? -1 : values[values.size() / 2];
+}
+
+// A hand dragging the horizontal speed slider from 0 to 60 over one second,
+// one step a move, on a link with connection events `linkMs` apart; then
+// single arrow-key steps, each alone on the link: the floor of one write.
+int drag(double linkMs)
+{
+    const int moves = 60;
+    Harness harness;
+    if (!harness.start(Scenario()
+                           .vuno(vunoAddress)
+                           .setting(27, 0)
+                           .replyLatency(deviceDelayMs)
+                           .linkInterval(linkMs)) ||
+        !harness.waitVisible("settingsColumn"))
+        return 1;
+    EmulatedStack &stack = harness.stack;
+    QQuickItem *control = harness.item("speedHSlider");
+    const auto pointFor = [control](qreal value) { return pointOnSlider(control, value); };
+    const double logStart = logStartOnOurClock(stack);
+    const auto onOurClock = [&](const QJsonObject &line) {
+        return logStart + line.value("t").toDouble();
+    };
+    // The device has a value once it acknowledged the write that carried it.
+    const auto acknowledgedAfter = [&](const QString &text, double after) {
+        for (const QJsonObject &line : stack.events("write-acknowledged", {{"text", text}})) {
+            if (onOurClock(line) >= after - 1)
+                return onOurClock(line);
+        }
+        return -1.0;
+    };
+
+    const int commandsBefore = commandTimesMs.size();
+    QTest::mousePress(harness.window, Qt::LeftButton, {}, pointFor(0));
+    QTest::mouseMove(harness.window, pointFor(0) - QPoint(20, 0));
+    const double dragStart = clock_.nsecsElapsed() / 1e6;
+    double lastMove = 0;
+    for (int value = 1; value <= moves; ++value) {
+        const double due = dragStart + value * 1000.0 / moves;
+        runFor(qMax(0, int(due - clock_.nsecsElapsed() / 1e6)));
+        lastMove = clock_.nsecsElapsed() / 1e6;
+        QTest::mouseMove(harness.window, pointFor(value));
+    }
+    QTest::mouseRelease(harness.window, Qt::LeftButton, {}, pointFor(moves));
+    const QString finalSet = QStringLiteral("set 27 %1").arg(moves);
+    if (!runUntil([&] { return acknowledgedAfter(finalSet, lastMove) >= 0; }, 30000)) {
+        std::fprintf(stderr, "drag: the device never acknowledged %s\n", qPrintable(finalSet));
+        return 1;
+    }
+    const double held = acknowledgedAfter(finalSet, lastMove);
+    runFor(1500); // the answers still due
+    const QList<double> handed = commandTimesMs.mid(commandsBefore);
+    QList<double> acknowledged;
+    for (const QJsonObject &line : stack.events("write-acknowledged")) {
+        if (!handed.isEmpty() && onOurClock(line) >= handed.first())
+            acknowledged.append(onOurClock(line));
+    }
+    // The deepest backlog: commands handed to Qt Bluetooth and not yet
+    // acknowledged by the device, counted as each is handed over.
+    int deepest = 0;
+    for (int i = 0; i < handed.size(); ++i) {
+        const auto acked = std::count_if(acknowledged.begin(), acknowledged.end(),
+                                         [&](double t) { return t < handed[i]; });
+        deepest = qMax(deepest, i + 1 - int(acked));
+    }
+    const int writes = int(handed.size());
+
+    // The floor: single steps, each on an idle link, from the key press to
+    // the device's acknowledgement of its write.
+    QList<double> roundTrips;
+    control->forceActiveFocus();
+    for (int step = 1; step <= 7; ++step) {
+        runFor(300);
+        const double pressed = clock_.nsecsElapsed() / 1e6;
+        QTest::keyClick(harness.window, Qt::Key_Right);
+        const QString text = QStringLiteral("set 27 %1").arg(moves + step);
+        if (runUntil([&] { return acknowledgedAfter(text, pressed) >= 0; }, 5000))
+            roundTrips.append(acknowledgedAfter(text, pressed) - pressed);
+    }
+    runFor(500);
+
+    print({{"linkMs", linkMs},
+           {"moves", moves},
+           {"writes", writes},
+           {"deepestQueue", deepest},
+           {"lastMoveToDeviceMs", held - lastMove},
+           {"writeRoundTripMs", median(roundTrips)},
+           {"final", stack.setting(vunoAddress, 27).value_or(-1)},
+           {"page", harness.device->property("confSpeedH").toInt()},
+           {"keySteps", int(roundTrips.size())}});
+    return 0;
+}
+
 QJsonObject memoryAt(int cycle)
 {
     const struct mallinfo2 heap = mallinfo2();
@@ -260,8 +373,12 @@ int main(int argc, char *argv[])
     const QString mode = arguments.value(1);
     if (mode == QLatin1String("slider"))
         return slider(arguments.value(2, "20").toInt());
+    if (mode == QLatin1String("drag"))
+        return drag(arguments.value(2, "30").toDouble());
     if (mode == QLatin1String("soak"))
         return soak(arguments.value(2, "200").toInt());
-    std::fprintf(stderr, "usage: vuno-bench-window slider [MOVE_INTERVAL_MS] | soak CYCLES\n");
+    std::fprintf(
+        stderr, "usage: vuno-bench-window slider [MOVE_INTERVAL_MS] | drag LINK_INTERVAL_MS | soak "
+                "CYCLES\n");
     return 2;
 }

@@ -7,6 +7,8 @@
 #include "bus/objectmanager.h"
 #include "model/eventlog.h"
 
+#include <QPointer>
+
 namespace {
 QString handlePath(const QString &parent, const char *kind, int handle)
 {
@@ -106,7 +108,7 @@ void DeviceObject::finishConnecting()
         failPendingConnect(*connection.error);
         return;
     }
-    m_state = State::Connected;
+    startLink();
     record(QStringLiteral("connected"));
     setValue(QStringLiteral("Connected"), true);
     // bluetoothd hears of the link before its ATT channel is up, which is
@@ -119,9 +121,15 @@ void DeviceObject::finishConnecting()
         m_resolveTimer.start(connection.resolveMs);
 }
 
-void DeviceObject::bringUpHeldLink()
+void DeviceObject::startLink()
 {
     m_state = State::Connected;
+    m_events.start();
+}
+
+void DeviceObject::bringUpHeldLink()
+{
+    startLink();
     setValue(QStringLiteral("Connected"), true);
     record(QStringLiteral("connected"), {{QStringLiteral("heldBy"), QStringLiteral("system")}});
     resolveServices();
@@ -202,6 +210,8 @@ void DeviceObject::endLink(const QString &reason)
     m_resolveTimer.stop();
     m_disconnectTimer.stop();
     m_state = State::Disconnected;
+    m_events.stop();
+    m_writeRequests.clear();
     setValue(QStringLiteral("ServicesResolved"), false);
     setValue(QStringLiteral("Connected"), false);
     record(QStringLiteral("link-dropped"), {{QStringLiteral("reason"), reason}});
@@ -239,6 +249,7 @@ void DeviceObject::applyReplacement()
         return;
     auto [setup, peripheral] = std::move(*std::exchange(m_replacement, std::nullopt));
     m_setup = setup;
+    m_events.setIntervalUs(setup.connection.intervalUs);
     m_failedConnects = 0;
     m_peripheral = std::move(peripheral);
     if (m_peripheral)
@@ -258,13 +269,28 @@ bool DeviceObject::notify(const QString &characteristicUuid, const QByteArray &v
             target = characteristic;
     }
     const bool delivered = target && target->canNotify();
-    record(QStringLiteral("notify"), EventLog::bytesFields(value),
-           {{QStringLiteral("characteristic"), characteristicUuid},
-            {QStringLiteral("source"), source},
-            {QStringLiteral("delivered"), delivered}});
+    const QJsonObject fields = EventLog::merged(
+        EventLog::bytesFields(value), {{QStringLiteral("characteristic"), characteristicUuid},
+                                       {QStringLiteral("source"), source}});
+    if (!delivered || !m_events.paced()) {
+        sendNotification(target, value, fields, delivered);
+        return delivered;
+    }
+    // It goes out at the next connection event, unless the link goes first.
+    const QPointer<GattCharacteristicObject> self(target);
+    m_events.at(0, [this, self, value, fields] {
+        if (self)
+            sendNotification(self, value, fields, self->canNotify());
+    });
+    return delivered;
+}
+
+void DeviceObject::sendNotification(GattCharacteristicObject *target, const QByteArray &value,
+                                    const QJsonObject &fields, bool delivered)
+{
+    record(QStringLiteral("notify"), fields, {{QStringLiteral("delivered"), delivered}});
     if (delivered)
         target->notify(value);
-    return delivered;
 }
 
 void DeviceObject::failPendingConnect(const BluezError &error)

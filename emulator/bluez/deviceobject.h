@@ -1,7 +1,9 @@
 #pragma once
 
+#include "bluez/connectionevents.h"
 #include "bluez/heldreplies.h"
 #include "bluez/peripheral.h"
+#include "bluez/writerequestqueue.h"
 #include "bus/busobject.h"
 #include "model/scenario.h"
 
@@ -49,10 +51,15 @@ public:
     // Logged before it is sent, so that whatever a client received is in the log.
     bool notify(const QString &characteristicUuid, const QByteArray &value, const QString &source);
     // A GATT call the remote answers late; it fails if the link goes first.
-    void holdGattReply(const HeldCall &call, int delayMs, const HeldReplies::Reply &reply)
+    // `delayMs` -1: until answered by its number, returned here.
+    int holdGattReply(const HeldCall &call, int delayMs, const HeldReplies::Reply &reply)
     {
-        m_heldReplies.hold(call, delayMs, reply);
+        return m_heldReplies.hold(call, delayMs, reply);
     }
+    void answerGattReply(int id) { m_heldReplies.release(id); }
+    void refuseGattReply(int id, const BluezError &error) { m_heldReplies.fail(id, error); }
+    ConnectionEvents &connectionEvents() { return m_events; }
+    WriteRequestQueue &writeRequests() { return m_writeRequests; }
     void record(const QString &event, const QJsonObject &fields = {},
                 const QJsonObject &more = {}) const;
 
@@ -71,6 +78,9 @@ private:
     void removeGatt();
     void failPendingConnect(const BluezError &error);
     void applyReplacement();
+    void startLink();
+    void sendNotification(GattCharacteristicObject *target, const QByteArray &value,
+                          const QJsonObject &fields, bool delivered);
 
     DeviceSetup m_setup;
     AdapterObject *m_adapter;
@@ -84,6 +94,8 @@ private:
     QTimer m_resolveTimer;
     QTimer m_disconnectTimer;
     HeldReplies m_heldReplies{this};
+    ConnectionEvents m_events{m_setup.connection.intervalUs};
+    WriteRequestQueue m_writeRequests{&m_events};
     QList<BusObject *> m_gattObjects;
     std::optional<std::pair<DeviceSetup, std::unique_ptr<Peripheral>>> m_replacement;
 };

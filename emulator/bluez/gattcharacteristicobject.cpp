@@ -2,6 +2,8 @@
 
 #include "bluez/deviceobject.h"
 
+#include "model/eventlog.h"
+
 #include <QPointer>
 
 GattCharacteristicObject::GattCharacteristicObject(const QString &path, const QString &servicePath,
@@ -76,6 +78,9 @@ void GattCharacteristicObject::writeValue(const QByteArray &value, const QVarian
     } else if (type == QLatin1String("command") &&
                !m_flags.contains(QLatin1String("write-without-response"))) {
         fields.insert(QStringLiteral("ignored"), true);
+    } else if (m_device->connectionEvents().paced()) {
+        sendAtConnectionEvents(value, fields, type == QLatin1String("request"));
+        return;
     } else {
         result = m_device->peripheral()->write(m_attribute, value);
         if (type == QLatin1String("command"))
@@ -83,6 +88,75 @@ void GattCharacteristicObject::writeValue(const QByteArray &value, const QVarian
     }
 
     answerWrite(QStringLiteral("write"), value, fields, result);
+}
+
+// On a link with connection events a command goes out at the next one; a
+// request waits for its turn on the link, goes out at an event and is
+// answered at a later one, when the remote has acknowledged it.
+void GattCharacteristicObject::sendAtConnectionEvents(const QByteArray &value,
+                                                      const QJsonObject &fields, bool request)
+{
+    const QJsonObject written = EventLog::merged(fields, EventLog::bytesFields(value));
+    const QPointer<GattCharacteristicObject> self(this);
+    if (!request) {
+        m_device->connectionEvents().at(0, [self, value, written] {
+            if (self)
+                self->transmitCommand(value, written);
+        });
+        return;
+    }
+    const int held = m_device->holdGattReply(
+        holdReply(), -1, {QStringLiteral("write-acknowledged"), written, {}, {}});
+    const int depth = m_device->writeRequests().add([self, value, written, held] {
+        if (self)
+            self->transmitRequest(value, written, held);
+    });
+    m_device->record(QStringLiteral("write-queued"), written,
+                     {{QStringLiteral("queueDepth"), depth}});
+}
+
+// The remote gets a command now; there is nothing to answer.
+void GattCharacteristicObject::transmitCommand(const QByteArray &value, const QJsonObject &written)
+{
+    const WriteResult result = m_device->peripheral()->write(m_attribute, value);
+    m_device->record(QStringLiteral("write"), written);
+    if (!result.error && result.acknowledged)
+        result.acknowledged();
+}
+
+// The remote gets a request now; its waiting call `held` is answered at the
+// event after the remote's acknowledgement or refusal.
+void GattCharacteristicObject::transmitRequest(const QByteArray &value, const QJsonObject &written,
+                                               int held)
+{
+    const WriteResult result = m_device->peripheral()->write(m_attribute, value);
+    QJsonObject outcome;
+    if (result.error)
+        outcome.insert(QStringLiteral("error"), result.error->name);
+    else if (result.ackDelayMs != 0)
+        outcome.insert(QStringLiteral("ackDelayMs"), result.ackDelayMs);
+    m_device->record(QStringLiteral("write"), written, outcome);
+    DeviceObject *device = m_device;
+    if (result.error) {
+        const BluezError error = *result.error;
+        device->connectionEvents().at(0, [device, held, error] {
+            device->refuseGattReply(held, error);
+            device->writeRequests().answered();
+        });
+        return;
+    }
+    if (result.ackDelayMs < 0)
+        return; // never acknowledged: the link's requests wait behind it until it goes
+    // Firmware that acknowledges at once takes the command up as it arrives.
+    if (result.ackDelayMs == 0 && result.acknowledged)
+        result.acknowledged();
+    const std::function<void()> lateAck = result.ackDelayMs > 0 ? result.acknowledged : nullptr;
+    device->connectionEvents().at(result.ackDelayMs, [device, held, lateAck] {
+        device->answerGattReply(held);
+        if (lateAck)
+            lateAck();
+        device->writeRequests().answered();
+    });
 }
 
 void GattCharacteristicObject::startNotify()

@@ -5,6 +5,7 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusObjectPath>
+#include <QJsonObject>
 
 // A characteristic: forwards reads and writes to the remote device and turns
 // its notifications into changes of the Value property. Notification sessions
@@ -32,6 +33,9 @@ private:
     void addSession(const QString &client, const QDBusConnection &bus);
     void sessionsChanged();
     QString writeType(const QVariantMap &options) const;
+    void sendAtConnectionEvents(const QByteArray &value, const QJsonObject &fields, bool request);
+    void transmitCommand(const QByteArray &value, const QJsonObject &written);
+    void transmitRequest(const QByteArray &value, const QJsonObject &written, int held);
 
     QStringList m_flags;
     ClientSet m_sessions;

@@ -30,13 +30,16 @@ public:
 
     explicit HeldReplies(DeviceObject *device);
 
-    // `delayMs` -1: for as long as the link lasts.
-    void hold(const HeldCall &call, int delayMs, const Reply &reply);
+    // `delayMs` -1: until release or fail, or for as long as the link lasts.
+    // Returns the reply's number for those two.
+    int hold(const HeldCall &call, int delayMs, const Reply &reply);
+    void release(int id);
+    void fail(int id, const BluezError &error);
     bool isEmpty() const { return m_held.empty(); }
     void failAll();
 
 private:
-    void release(int id);
+    void failCall(const HeldCall &call, const Reply &reply, const BluezError &error);
 
     DeviceObject *m_device;
     std::map<int, std::pair<HeldCall, Reply>> m_held;

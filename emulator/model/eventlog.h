@@ -13,6 +13,9 @@ public:
 
     bool open(const QString &path, QString *error);
     void record(const QString &event, const QJsonObject &fields = {});
+    // The monotonic clock's reading at t 0, in ms: other processes' clocks
+    // (QElapsedTimer::msecsSinceReference) relate to the log's times by it.
+    qint64 clockAtStartMs() const { return m_clock.msecsSinceReference(); }
 
     // The written bytes in the two forms the log carries them in.
     static QJsonObject bytesFields(const QByteArray &bytes);

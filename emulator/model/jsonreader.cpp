@@ -42,6 +42,14 @@ QJsonValue JsonReader::value(const char *key, bool (QJsonValue::*isType)() const
     return value;
 }
 
+std::optional<double> JsonReader::number(const char *key)
+{
+    const QJsonValue number = value(key, &QJsonValue::isDouble, "a number");
+    if (number.isUndefined())
+        return std::nullopt;
+    return number.toDouble();
+}
+
 int JsonReader::integer(const char *key, int fallback, int minimum, int maximum)
 {
     const QJsonValue number = value(key, &QJsonValue::isDouble, "an integer");

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <initializer_list>
+#include <optional>
 
 // Typed, range-checked access to one JSON object; remembers the first problem.
 class JsonReader
@@ -14,6 +15,8 @@ public:
     bool has(const char *key) const { return m_object.contains(QLatin1String(key)); }
     bool isNull(const char *key) const { return m_object.value(QLatin1String(key)).isNull(); }
     int integer(const char *key, int fallback, int minimum, int maximum);
+    // Any number; nothing if the key is absent or not a number.
+    std::optional<double> number(const char *key);
     bool boolean(const char *key, bool fallback);
     QString string(const char *key, const QString &fallback);
     QString oneOf(const char *key, const QStringList &choices);

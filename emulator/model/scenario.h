@@ -27,6 +27,9 @@ struct ConnectionSetup
     // The system keeps the link up from the start, as it does for an input
     // device it uses (a head mouse moving the pointer).
     bool heldBySystem = false;
+    // The link's connection interval; 0: no connection events, everything
+    // crosses the link at once.
+    int intervalUs = 30000;
 };
 
 struct VunoSetup

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QJsonDocument>
+#include <cmath>
 
 namespace {
 
@@ -41,11 +42,27 @@ AdapterSetup parseAdapter(const QJsonObject &json, QString *error)
     return adapter;
 }
 
+// A connection interval is a multiple of 1.25 ms from 7.5 ms to 4 s; 0 is the
+// emulator's own link without connection events.
+int parseInterval(JsonReader &reader, int fallbackUs)
+{
+    const std::optional<double> ms = reader.number("intervalMs");
+    if (!ms)
+        return fallbackUs;
+    const double units = *ms / 1.25;
+    if (*ms != 0 && !(units >= 6 && units <= 3200 && units == std::trunc(units))) {
+        reader.fail(QStringLiteral("%1: expected 0, or a multiple of 1.25 from 7.5 to 4000")
+                        .arg(reader.where("intervalMs")));
+        return fallbackUs;
+    }
+    return int(units) * 1250;
+}
+
 ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, QString *error)
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"latencyMs", "resolveServices", "resolveMs", "error", "failures",
-                      "disconnectLatencyMs", "heldBySystem"});
+                      "disconnectLatencyMs", "heldBySystem", "intervalMs"});
     ConnectionSetup connection;
     connection.latencyMs = reader.integer("latencyMs", connection.latencyMs, 0, maxMs);
     connection.resolveServices = reader.boolean("resolveServices", connection.resolveServices);
@@ -56,6 +73,7 @@ ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, Q
     connection.disconnectLatencyMs =
         reader.integer("disconnectLatencyMs", connection.disconnectLatencyMs, 0, maxMs);
     connection.heldBySystem = reader.boolean("heldBySystem", connection.heldBySystem);
+    connection.intervalUs = parseInterval(reader, connection.intervalUs);
     return connection;
 }
 

@@ -40,7 +40,8 @@ private slots:
                                  .setting(31, 1)
                                  .setting(35, 1)
                                  .batteryLevel(64)
-                                 .firmwareRevision(QStringLiteral("2.0.1"))),
+                                 .firmwareRevision(QStringLiteral("2.0.1"))
+                                 .linkInterval(30)),
                  qPrintable(stack.errorString()));
         QAccessible::setActive(true);
         QVERIFY(stack.useInThisProcess());
@@ -102,6 +103,33 @@ private slots:
         QVERIFY2(sent > 60 && sent < 100, qPrintable(lastSet()));
         QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 27).value_or(-1), sent, 3000);
         QCOMPARE(device->property("confSpeedH").toInt(), sent);
+    }
+
+    // A drag at 60 moves a second: the link has room for a third of them,
+    // and the device ends at the value where the hand stopped.
+    void draggingTheSliderFollowsTheHand()
+    {
+        QQuickItem *slider = item("speedHSlider");
+        const qreal handleWidth = slider->property("handle").value<QQuickItem *>()->width();
+        const auto pointFor = [&](qreal value) {
+            const qreal x = handleWidth / 2 + (value + 0.3) / 100 * (slider->width() - handleWidth);
+            return slider->mapToScene(QPointF(x, slider->height() / 2)).toPoint();
+        };
+        const int from = slider->property("value").toInt();
+        const qsizetype setsBefore = stack.writes(vunoAddress).filter("set 27").size();
+        QTest::mousePress(window, Qt::LeftButton, {}, pointFor(from));
+        const int moves = 40;
+        for (int step = 1; step <= moves; ++step)
+            QTest::mouseMove(window, pointFor(from - step), 16);
+        QTest::mouseRelease(window, Qt::LeftButton, {}, pointFor(from - moves));
+        const int to = from - moves;
+        QCOMPARE(slider->property("value").toInt(), to);
+        QTRY_COMPARE_WITH_TIMEOUT(stack.setting(vunoAddress, 27).value_or(-1), to, 3000);
+        QCOMPARE(lastSet(), QStringLiteral("set 27 %1").arg(to));
+        const qsizetype sets = stack.writes(vunoAddress).filter("set 27").size() - setsBefore;
+        QVERIFY2(sets <= moves / 2, qPrintable(QString::number(sets)));
+        QCOMPARE(device->property("confSpeedH").toInt(), to);
+        QVERIFY(!device->property("dragging").toBool());
     }
 
     void togglingTheBuzzerWritesTheDevice()

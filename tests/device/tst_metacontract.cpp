@@ -39,6 +39,7 @@ private slots:
             {"confPowerSave", "int", true, "confPowerSaveChanged"},
             {"confVerticalDirection", "int", true, "confVerticalDirectionChanged"},
             {"searchAgainIn", "int", false, "searchAgainInChanged"},
+            {"dragging", "bool", true, "draggingChanged"},
         };
         const QMetaObject &mo = Device::staticMetaObject;
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), expected.size());
@@ -79,6 +80,7 @@ private slots:
             "signal public settingConfirmed(int,int)",
             "signal public changeWritten(int,int,int)",
             "signal public changeNotTaken(int,int)",
+            "signal public draggingChanged()",
             // slots
             "slot public startDeviceDiscovery()",
             "slot public scanServices(QString)",

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QUuid>
 
+#include <memory>
+
 namespace {
 const QString device = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_01");
 const QString plainWrite = device + QStringLiteral("/service000d/char000e");
@@ -20,6 +22,16 @@ const QString strictWrite = strictDevice + QStringLiteral("/service000d/char000e
 const QString slowDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_03");
 const QString heldAddress = QStringLiteral("F4:12:FA:6C:41:04");
 const QString heldDevice = QStringLiteral("/org/bluez/hci0/dev_F4_12_FA_6C_41_04");
+// Links with connection events, held up by the system: 7.5, 30 and 50 ms apart.
+const QStringList pacedAddresses = {QStringLiteral("F4:12:FA:6C:41:05"),
+                                    QStringLiteral("F4:12:FA:6C:41:06"),
+                                    QStringLiteral("F4:12:FA:6C:41:07")};
+const QList<double> pacedIntervals = {7.5, 30, 50};
+
+QString pathOf(const QString &address)
+{
+    return QStringLiteral("/org/bluez/hci0/dev_") + QString(address).replace(':', '_');
+}
 
 // A bus client of its own; it leaves the bus when the object goes.
 class Client
@@ -91,6 +103,9 @@ private slots:
     void slowDisconnectFailsTheHeldWriteLast();
     void systemHeldLinkEndsForEveryoneOnDisconnect();
     void updatedFirmwareTakesOverOnceTheLinkIsDown();
+    void writeRequestsTakeTurnsAtConnectionEvents_data();
+    void writeRequestsTakeTurnsAtConnectionEvents();
+    void notificationsLeaveAtConnectionEvents();
 
 private:
     // From now on m_changes holds the property changes of `path`.
@@ -123,7 +138,12 @@ void BluezCalls::initTestCase()
                                   .commandFault("get 27", {{"ackDelayMs", -1}})
                                   .vuno(heldAddress)
                                   .connection({{"heldBySystem", true}});
-    QVERIFY2(m_stack.start(scenario), qPrintable(m_stack.errorString()));
+    Scenario paced = scenario;
+    for (int i = 0; i < pacedAddresses.size(); ++i)
+        paced.vuno(pacedAddresses[i])
+            .connection({{"heldBySystem", true}})
+            .linkInterval(pacedIntervals[i]);
+    QVERIFY2(m_stack.start(paced), qPrintable(m_stack.errorString()));
     Client client(m_stack.busAddress());
     for (const QString &path : {device, strictDevice, slowDevice}) {
         QCOMPARE(client.call(path, "org.bluez.Device1", "Connect").type(),
@@ -355,6 +375,119 @@ void BluezCalls::updatedFirmwareTakesOverOnceTheLinkIsDown()
     QTRY_COMPARE_WITH_TIMEOUT(resolved(), resolvedBefore + 1, 3000);
     QCOMPARE(client.call(write, "org.bluez.GattCharacteristic1", "WriteValue", request).errorName(),
              QStringLiteral("org.bluez.Error.NotPermitted"));
+}
+
+void BluezCalls::writeRequestsTakeTurnsAtConnectionEvents_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<double>("intervalMs");
+    QTest::newRow("no events") << QStringLiteral("F4:12:FA:6C:41:01") << 0.0;
+    for (int i = 0; i < pacedAddresses.size(); ++i)
+        QTest::addRow("%g ms", pacedIntervals[i]) << pacedAddresses[i] << pacedIntervals[i];
+}
+
+// Four requests at once: ATT has room for one at a time, so the link answers
+// at most one per connection event and the rest wait, their depth logged.
+// Without events they are all answered at once, as before.
+void BluezCalls::writeRequestsTakeTurnsAtConnectionEvents()
+{
+    QFETCH(QString, address);
+    QFETCH(double, intervalMs);
+    Client client(m_stack.busAddress());
+    const QString write = pathOf(address) + QStringLiteral("/service000d/char000e");
+    const QStringList commands = {"set 27 1", "set 27 2", "set 27 3", "set 27 4"};
+    QList<std::shared_ptr<QDBusPendingCallWatcher>> calls;
+    QStringList finished;
+    for (const QString &command : commands) {
+        calls.append(std::make_shared<QDBusPendingCallWatcher>(
+            client.asyncCall(write, "org.bluez.GattCharacteristic1", "WriteValue",
+                             {command.toLatin1(), options("request")})));
+        QObject::connect(calls.last().get(), &QDBusPendingCallWatcher::finished,
+                         [&finished, command] { finished.append(command); });
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(finished.size(), commands.size(), 3000);
+    QCOMPARE(finished, commands);
+    for (const auto &call : calls)
+        QVERIFY2(!call->isError(), qPrintable(call->error().message()));
+
+    const QJsonObject ofDevice{{"device", address}};
+    QList<int> depths;
+    for (const QJsonObject &line : m_stack.events("write-queued", ofDevice))
+        depths.append(line.value("queueDepth").toInt());
+    // The link's side of each write, in the order logged.
+    QStringList road;
+    qint64 firstSent = -1, lastAnswered = -1;
+    for (const QJsonObject &line : m_stack.log()) {
+        const QString event = line.value("event").toString();
+        const QString text = line.value("text").toString();
+        if (line.value("device").toString() != address || !commands.contains(text) ||
+            (event != "write" && event != "write-acknowledged"))
+            continue;
+        road.append(event + ' ' + text);
+        if (event == "write" && firstSent < 0)
+            firstSent = line.value("t").toInteger();
+        if (event == "write-acknowledged")
+            lastAnswered = line.value("t").toInteger();
+    }
+    if (intervalMs == 0) {
+        QVERIFY(depths.isEmpty());
+        // Each acknowledged as its call returned, all four on their way at once.
+        QCOMPARE(road, QStringList({"write set 27 1", "write set 27 2", "write set 27 3",
+                                    "write set 27 4"}));
+        return;
+    }
+    QCOMPARE(depths, (QList<int>{1, 2, 3, 4}));
+    // One on its way at a time: each goes out once the one before is answered.
+    QStringList turns;
+    for (const QString &command : commands)
+        turns << "write " + command << "write-acknowledged " + command;
+    QCOMPARE(road, turns);
+    // Four answers at four events after the first went out; a busy machine
+    // may handle that first event late, by up to an interval.
+    QVERIFY2(lastAnswered - firstSent >= qint64(3 * intervalMs),
+             qPrintable(QString::number(lastAnswered - firstSent)));
+}
+
+// A notification waits for the next connection event: the answer to a
+// "get" and one sent through the control channel at some other moment both
+// leave a whole number of intervals after the event that acknowledged the write.
+void BluezCalls::notificationsLeaveAtConnectionEvents()
+{
+    const QString address = pacedAddresses[2];
+    const qint64 intervalMs = 50;
+    // How late a busy machine may handle an event.
+    const qint64 slackMs = 8;
+    Client client(m_stack.busAddress());
+    const QString service = pathOf(address) + QStringLiteral("/service000d");
+    QCOMPARE(
+        client.call(service + "/char0010", "org.bluez.GattCharacteristic1", "StartNotify").type(),
+        QDBusMessage::ReplyMessage);
+    QCOMPARE(client
+                 .call(service + "/char000e", "org.bluez.GattCharacteristic1", "WriteValue",
+                       {QByteArray("get 29"), options("request")})
+                 .type(),
+             QDBusMessage::ReplyMessage);
+    QVERIFY(m_stack.waitForLog("notify", {{"device", address}, {"text", "0 0"}}));
+    // Half an interval off the events.
+    QTest::qWait(int(intervalMs / 2));
+    QCOMPARE(m_stack.notify(address, "0 x").value_or(false), true);
+    QVERIFY(m_stack.waitForLog("notify", {{"device", address}, {"text", "0 x"}}));
+
+    const qint64 acknowledged =
+        m_stack.events("write-acknowledged", {{"device", address}, {"text", "get 29"}})
+            .last()
+            .value("t")
+            .toInteger();
+    for (const char *text : {"0 0", "0 x"}) {
+        const qint64 after = m_stack.events("notify", {{"device", address}, {"text", text}})
+                                 .last()
+                                 .value("t")
+                                 .toInteger() -
+                             acknowledged;
+        const qint64 offGrid = after % intervalMs;
+        QVERIFY2(after >= 0 && (offGrid <= slackMs || offGrid >= intervalMs - slackMs),
+                 qPrintable(QStringLiteral("%1: %2 ms after").arg(text).arg(after)));
+    }
 }
 
 QTEST_GUILESS_MAIN(BluezCalls)

@@ -18,6 +18,7 @@ Scenario &Scenario::device(const QString &address, const QJsonObject &fields)
 {
     QJsonObject device = fields;
     device.insert(QStringLiteral("address"), address);
+    device.insert(QStringLiteral("connection"), QJsonObject{{QStringLiteral("intervalMs"), 0}});
     QJsonArray devices = m_root.value(QStringLiteral("devices")).toArray();
     devices.append(device);
     m_root.insert(QStringLiteral("devices"), devices);

@@ -7,6 +7,10 @@
 // methods act on the device added last:
 //
 //   Scenario().vuno("F4:12:FA:6C:3B:01").setting(27, 10).withoutWriteFlag()
+//
+// Its devices' links have no connection events (interval 0) unless
+// linkInterval says otherwise: most tests bound their waits by the program's
+// own timers and need the link to take no time of its own.
 class Scenario
 {
 public:
@@ -19,6 +23,8 @@ public:
     Scenario &unnamed() { return set(nullptr, "name", QJsonValue::Null); }
     Scenario &known() { return set(nullptr, "known", true); }
     Scenario &appearAfter(int ms) { return set(nullptr, "appearAfterMs", ms); }
+    // A link with connection events this far apart, as a radio link has.
+    Scenario &linkInterval(double ms) { return set("connection", "intervalMs", ms); }
     // Fields of "connection", e.g. {{"resolveMs", 400}, {"disconnectLatencyMs", 600}}.
     Scenario &connection(const QJsonObject &fields);
 

@@ -34,6 +34,7 @@ class FakeDevice : public QObject
     Q_PROPERTY(int confVerticalDirection READ confVerticalDirection WRITE setConfVerticalDirection
                    NOTIFY confVerticalDirectionChanged)
     Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
+    Q_PROPERTY(bool dragging READ dragging WRITE setDragging NOTIFY draggingChanged)
 
     // What the documents did, for the tests to read.
     Q_PROPERTY(QStringList writes READ writes)
@@ -72,6 +73,7 @@ public:
     int confPowerSave() const { return number("confPowerSave"); }
     int confVerticalDirection() const { return number("confVerticalDirection"); }
     int searchAgainIn() const { return number("searchAgainIn"); }
+    bool dragging() const { return flag("dragging"); }
 
     // The error text announces itself, as the backend's does; the settings
     // are stored silently, as the backend stores a value it sends.
@@ -85,6 +87,12 @@ public:
     void setConfDoubleClickEnabled(bool v) { record("confDoubleClickEnabled", v); }
     void setConfPowerSave(int v) { record("confPowerSave", v); }
     void setConfVerticalDirection(int v) { record("confVerticalDirection", v); }
+    // Not a write to the device: kept, not recorded.
+    void setDragging(bool v)
+    {
+        state.insert("dragging", v);
+        emit draggingChanged();
+    }
 
 public slots:
     void startDeviceDiscovery();
@@ -107,6 +115,7 @@ signals:
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
     void searchAgainInChanged();
+    void draggingChanged();
 
 private:
     bool flag(const char *name) const { return state.value(name).toBool(); }
