@@ -5,6 +5,7 @@ their own, and the real window against the emulated device."""
 import os
 import signal
 import subprocess
+import tempfile
 import time
 
 DEVICE = "F4:12:FA:6C:3B:01"
@@ -125,3 +126,20 @@ def write_world(workdir, name, text):
     with open(path, "w") as scenario:
         scenario.write(text)
     return path
+
+
+def run_cases(cases, args, observer):
+    """Runs each case against a window of its own; a case is called as
+    case(args, observer, window_processes, workdir)."""
+    for case in cases:
+        with tempfile.TemporaryDirectory() as workdir:
+            # The program keeps each device's settings in the user's
+            # configuration folder: a fresh one per case, so that no case is
+            # offered what another left.
+            os.environ["XDG_CONFIG_HOME"] = workdir
+            window = Processes()
+            try:
+                case(args, observer, window, workdir)
+            finally:
+                window.end_all()
+        print("PASS: %s" % case.__name__, flush=True)

@@ -22,13 +22,11 @@ names it. Checks, each within a bound:
 """
 
 import argparse
-import os
 import sys
-import tempfile
 import time
 
-from desktop import (DEVICE, STEP_TIMEOUT, WORLD, Processes, drop_link, run_window, start_desktop,
-                     wait_for_accessibility_bus, write_world)
+from desktop import (DEVICE, STEP_TIMEOUT, WORLD, Processes, drop_link, run_cases, run_window,
+                     start_desktop, wait_for_accessibility_bus, write_world)
 
 
 class Listener:
@@ -199,18 +197,7 @@ def main():
         wait_for_accessibility_bus()
         import pyatspi  # connects to the accessibility bus started above
         listener = Listener(pyatspi)
-        for case in (link_drop_and_reconnection, refused_change, no_device):
-            with tempfile.TemporaryDirectory() as workdir:
-                # The program keeps each device's settings in the user's
-                # configuration folder: a fresh one per case, so that no case
-                # is offered what another left.
-                os.environ["XDG_CONFIG_HOME"] = workdir
-                window = Processes()
-                try:
-                    case(args, listener, window, workdir)
-                finally:
-                    window.end_all()
-            print("PASS: %s" % case.__name__, flush=True)
+        run_cases((link_drop_and_reconnection, refused_change, no_device), args, listener)
     finally:
         processes.end_all()
     return 0

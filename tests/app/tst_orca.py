@@ -23,8 +23,8 @@ import tempfile
 import threading
 import time
 
-from desktop import (STEP_TIMEOUT, WORLD, Processes, drop_link, run_window, start_desktop,
-                     wait_for_accessibility_bus, write_world)
+from desktop import (STEP_TIMEOUT, WORLD, Processes, drop_link, run_cases, run_window,
+                     start_desktop, wait_for_accessibility_bus, write_world)
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
 
@@ -142,16 +142,7 @@ def main():
             wait_for_accessibility_bus()
             speech = start_orca(processes, home)
             speech.wait_for("Orca started", lambda line: line == "Screen reader on.")
-            for case in (link_drop, no_device):
-                with tempfile.TemporaryDirectory() as workdir:
-                    # A fresh folder for the program's kept settings per case.
-                    os.environ["XDG_CONFIG_HOME"] = workdir
-                    window = Processes()
-                    try:
-                        case(args, speech, window, workdir)
-                    finally:
-                        window.end_all()
-                print("PASS: %s" % case.__name__, flush=True)
+            run_cases((link_drop, no_device), args, speech)
         finally:
             processes.end_all()
     return 0
