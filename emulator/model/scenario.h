@@ -14,6 +14,9 @@ struct AdapterSetup
     bool powered = true;
     QString address = QStringLiteral("00:1A:7D:DA:71:13");
     QString name = QStringLiteral("vuno-emulator");
+    // bluetoothd forgets a device it no longer sees after its TemporaryTimeout
+    // (30 s unless configured), unless it is paired.
+    int temporaryTimeoutMs = 30000;
 };
 
 struct ConnectionSetup
@@ -27,6 +30,9 @@ struct ConnectionSetup
     // The system keeps the link up from the start, as it does for an input
     // device it uses (a head mouse moving the pointer).
     bool heldBySystem = false;
+    // With heldBySystem: a link that dropped (the unit went out of reach, or
+    // rebooted) is brought up again by the system this long after; 0: never.
+    int systemReconnectMs = 0;
 };
 
 struct VunoSetup
@@ -65,6 +71,8 @@ struct DeviceSetup
     quint32 deviceClass = 0;
     qint16 rssi = -60;
     int appearAfterMs = 0;
+    // The unit leaves the room this long after the emulator starts; 0: it stays.
+    int leaveAfterMs = 0;
     bool known = false;
     QStringList advertisedUuids;
     ConnectionSetup connection;
@@ -75,4 +83,6 @@ struct Scenario
 {
     AdapterSetup adapter;
     QList<DeviceSetup> devices;
+    // bluetoothd starts this long after the emulator: org.bluez is taken then.
+    int serviceStartAfterMs = 0;
 };

@@ -19,6 +19,16 @@ public:
     Scenario &unnamed() { return set(nullptr, "name", QJsonValue::Null); }
     Scenario &known() { return set(nullptr, "known", true); }
     Scenario &appearAfter(int ms) { return set(nullptr, "appearAfterMs", ms); }
+    Scenario &leaveAfter(int ms) { return set(nullptr, "leaveAfterMs", ms); }
+    Scenario &rssi(int dbm) { return set(nullptr, "rssi", dbm); }
+    // The system holds the unit's link from the start (its pointer).
+    Scenario &heldBySystem() { return connection({{"heldBySystem", true}}); }
+    // bluetoothd starts this long after the emulator.
+    Scenario &serviceStartAfter(int ms)
+    {
+        m_root.insert(QStringLiteral("serviceStartAfterMs"), ms);
+        return *this;
+    }
     // Fields of "connection", e.g. {{"resolveMs", 400}, {"disconnectLatencyMs", 600}}.
     Scenario &connection(const QJsonObject &fields);
 
