@@ -4,6 +4,7 @@
 #include "deviceinfo.h"
 #include "protocol/settingsexchange.h"
 #include "searchschedule.h"
+#include "unitsightings.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothUuid>
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 #include <string>
@@ -50,6 +52,14 @@ class Device : public QObject
     // Seconds until the window searches again by itself; -1 while no such
     // search is counted down.
     Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
+    // The units to choose from, while the page lists them: each a map with
+    // "address", "name", "nearness" (0 unknown, 1 far, 2 near) and "held"
+    // (the system keeps its link: this computer's pointer).
+    Q_PROPERTY(QVariantList units READ units NOTIFY unitsChanged)
+    Q_PROPERTY(bool choosing READ isChoosing NOTIFY unitsChanged)
+    // The unit loaded or being loaded; empty while there is none.
+    Q_PROPERTY(QString unitName READ unitName NOTIFY unitChanged)
+    Q_PROPERTY(QString unitAddress READ unitAddress NOTIFY unitChanged)
 
 public:
     Device();
@@ -64,6 +74,10 @@ public:
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
     int searchAgainIn() const { return secondsToSearch; }
+    QVariantList units() const { return shownUnits; }
+    bool isChoosing() const { return choosing; }
+    QString unitName() const;
+    QString unitAddress() const;
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
@@ -97,6 +111,11 @@ public:
     // that the page shows what the device took.
     void restoreSetting(Conf::Index index, int value);
 
+    // Loads the unit at `address` from the list.
+    Q_INVOKABLE void chooseUnit(const QString &address);
+    // Lets go of the unit loaded and lists the units in range, even one.
+    Q_INVOKABLE void showUnits();
+
 signals:
     void devicesUpdated();
     void updateChanged();
@@ -118,6 +137,8 @@ signals:
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
     void searchAgainInChanged();
+    void unitsChanged();
+    void unitChanged();
     // The device accepted `value` for the setting at `index` in the settings table.
     void settingConfirmed(int index, int value);
 
@@ -134,6 +155,7 @@ public slots:
 private slots:
     void addDevice(const QBluetoothDeviceInfo &info);
     void deviceScanFinished();
+    void unitReported(const QBluetoothDeviceInfo &info);
     void deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error);
     void addLowEnergyService(const QBluetoothUuid &uuid);
     void deviceConnected();
@@ -168,16 +190,23 @@ private:
     void searchNow(const char *reason);
     void stopWaiting();
     void showCountdown();
+    void loadUnit(const QBluetoothDeviceInfo &info);
+    void loadHeldAtOnce();
+    void listUnits();
+    void setShownUnits(const QVariantList &list, bool choose);
+    void clearStaleHostMessage();
 
     void writeSetting(Conf::Index index, int value) { exchange.write(index, value); }
     void commandAcknowledged();
     void announceValue(Conf::Index index);
     void settingsLoaded();
 
-    int foundCount = 0;
-    // Addresses counted in the current search: a device that drops out of
-    // range and comes back is reported again, but it is still one device.
-    QStringList foundAddresses;
+    // The units the current search saw: a unit reported again is still one.
+    UnitSightings sightings;
+    // The user asked for the list ("Other units…"): no unit loads by itself.
+    bool listAsked = false;
+    bool choosing = false;
+    QVariantList shownUnits;
     QString currentAddress;
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
     DeviceInfo currentDevice;

@@ -189,8 +189,8 @@
         <translation>Kunne ikke finde Vuno X</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Parret med for mange Vunoer, kun én er tilladt</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Flere Vuno X er inden for rækkevidde. Vælg én.</translation>
     </message>
     <message>
         <source>Invalid device</source>

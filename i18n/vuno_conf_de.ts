@@ -189,8 +189,8 @@
         <translation>Vuno X wurde nicht gefunden</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Mit zu vielen Vunos gekoppelt, nur eines ist erlaubt</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Mehrere Vuno X sind in Reichweite. Wählen Sie eines.</translation>
     </message>
     <message>
         <source>Invalid device</source>

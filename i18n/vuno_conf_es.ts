@@ -189,8 +189,8 @@
         <translation>No se encontró el Vuno X</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Emparejado con demasiados Vuno, solo se permite uno</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Hay varios Vuno X al alcance. Elija uno.</translation>
     </message>
     <message>
         <source>Invalid device</source>

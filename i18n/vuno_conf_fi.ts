@@ -189,8 +189,8 @@
         <translation>Vuno X:ää ei löytynyt</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Pariliitos liian moneen Vunoon, vain yksi sallitaan</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Useita Vuno X -laitteita on kantaman sisällä. Valitse yksi.</translation>
     </message>
     <message>
         <source>Invalid device</source>

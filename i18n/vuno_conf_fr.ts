@@ -189,8 +189,8 @@
         <translation>Vuno X introuvable</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Appairé à trop de Vuno, un seul est autorisé</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Plusieurs Vuno X sont à portée. Choisissez-en un.</translation>
     </message>
     <message>
         <source>Invalid device</source>

@@ -189,8 +189,8 @@
         <translation>Impossibile trovare il Vuno X</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Associato a troppi Vuno, ne è consentito solo uno</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Diversi Vuno X sono nel raggio d’azione. Scegline uno.</translation>
     </message>
     <message>
         <source>Invalid device</source>

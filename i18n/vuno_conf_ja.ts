@@ -189,8 +189,8 @@
         <translation>Vuno X が見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>ペアリングされている Vuno が多すぎます。使用できるのは 1 台だけです。</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>複数の Vuno X が範囲内にあります。1 台を選んでください。</translation>
     </message>
     <message>
         <source>Invalid device</source>

@@ -189,8 +189,8 @@
         <translation>Kan Vuno X niet vinden</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Gekoppeld met te veel Vuno&apos;s, slechts één is toegestaan</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Er zijn meerdere Vuno X binnen bereik. Kies er één.</translation>
     </message>
     <message>
         <source>Invalid device</source>

@@ -189,8 +189,8 @@
         <translation>Kunde inte hitta Vuno X</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Parkopplad med för många Vuno, endast en är tillåten</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Flera Vuno X är inom räckhåll. Välj en.</translation>
     </message>
     <message>
         <source>Invalid device</source>

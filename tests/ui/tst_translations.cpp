@@ -65,7 +65,7 @@ const Text allTexts[] = {
     {"main", "Error connecting to device."},
     {"main", "Error, try to repair device"},
     {"main", "Could not find Vuno X"},
-    {"main", "Paired to too many Vunos, only one allowed"},
+    {"main", "Several Vuno X are in range. Choose one."},
     {"main", "Invalid device"},
     {"main", "No device found"},
     {"main", "Can't write to device"},
