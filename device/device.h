@@ -111,11 +111,6 @@ public:
     // that the page shows what the device took.
     void restoreSetting(Conf::Index index, int value);
 
-    // Loads the unit at `address` from the list.
-    Q_INVOKABLE void chooseUnit(const QString &address);
-    // Lets go of the unit loaded and lists the units in range, even one.
-    Q_INVOKABLE void showUnits();
-
 signals:
     void devicesUpdated();
     void updateChanged();
@@ -151,6 +146,10 @@ public slots:
     void timeoutTimerSlot();
     void fetchTimerSlot();
     void updateTimerSlot();
+    // Loads the unit at `address` from the list.
+    void chooseUnit(const QString &address);
+    // Lets go of the unit loaded and lists the units in range, even one.
+    void showUnits();
 
 private slots:
     void addDevice(const QBluetoothDeviceInfo &info);

@@ -39,6 +39,10 @@ private slots:
             {"confPowerSave", "int", true, "confPowerSaveChanged"},
             {"confVerticalDirection", "int", true, "confVerticalDirectionChanged"},
             {"searchAgainIn", "int", false, "searchAgainInChanged"},
+            {"units", "QVariantList", false, "unitsChanged"},
+            {"choosing", "bool", false, "unitsChanged"},
+            {"unitName", "QString", false, "unitChanged"},
+            {"unitAddress", "QString", false, "unitChanged"},
         };
         const QMetaObject &mo = Device::staticMetaObject;
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), expected.size());
@@ -76,6 +80,8 @@ private slots:
             "signal public confPowerSaveChanged()",
             "signal public confVerticalDirectionChanged()",
             "signal public searchAgainInChanged()",
+            "signal public unitsChanged()",
+            "signal public unitChanged()",
             "signal public settingConfirmed(int,int)",
             // slots
             "slot public startDeviceDiscovery()",
@@ -86,8 +92,11 @@ private slots:
             "slot public timeoutTimerSlot()",
             "slot public fetchTimerSlot()",
             "slot public updateTimerSlot()",
+            "slot public chooseUnit(QString)",
+            "slot public showUnits()",
             "slot private addDevice(QBluetoothDeviceInfo)",
             "slot private deviceScanFinished()",
+            "slot private unitReported(QBluetoothDeviceInfo)",
             "slot private deviceScanError(QBluetoothDeviceDiscoveryAgent::Error)",
             "slot private addLowEnergyService(QBluetoothUuid)",
             "slot private deviceConnected()",
