@@ -173,6 +173,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>Der Bluetooth-Adapter ist ausgeschaltet.</translation>
     </message>
@@ -235,6 +239,33 @@
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Kein Bluetooth-Adapter gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>nah</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>fern</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>Zeiger dieses Computers</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adresse %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Erneut suchen</translation>
     </message>
 </context>
 </TS>

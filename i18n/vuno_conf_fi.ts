@@ -173,6 +173,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>Bluetooth-sovitin on pois päältä.</translation>
     </message>
@@ -235,6 +239,33 @@
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Bluetooth-sovitinta ei löytynyt.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>lähellä</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>kaukana</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>tämän tietokoneen osoitin</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Osoite %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Etsi uudelleen</translation>
     </message>
 </context>
 </TS>

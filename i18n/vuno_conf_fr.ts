@@ -173,6 +173,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>L&apos;adaptateur Bluetooth est éteint.</translation>
     </message>
@@ -235,6 +239,33 @@
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Aucun adaptateur Bluetooth trouvé.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>proche</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>loin</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>le pointeur de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adresse %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Rechercher à nouveau</translation>
     </message>
 </context>
 </TS>

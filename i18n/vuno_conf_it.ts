@@ -173,6 +173,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>L&apos;adattatore Bluetooth è spento.</translation>
     </message>
@@ -235,6 +239,33 @@
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Nessun adattatore Bluetooth trovato.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>vicino</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>lontano</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>il puntatore di questo computer</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Indirizzo %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Cerca di nuovo</translation>
     </message>
 </context>
 </TS>

@@ -173,6 +173,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>Bluetooth アダプターの電源がオフです。</translation>
     </message>
@@ -235,6 +239,33 @@
     <message>
         <source>No Bluetooth adapter found.</source>
         <translation>Bluetooth アダプターが見つかりません。</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>近い</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>遠い</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>このコンピューターのポインター</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>アドレス %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>もう一度検索</translation>
     </message>
 </context>
 </TS>

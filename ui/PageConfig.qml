@@ -86,6 +86,8 @@ Item {
             offer.firstControl.forceActiveFocus()
         else if (conf_container.visible && settings)
             settings.firstControl.forceActiveFocus()
+        else if (unitList.item)
+            unitList.item.firstControl.forceActiveFocus()
         else if (busyIndicator.running)
             busyIndicator.forceActiveFocus()
         else
@@ -246,10 +248,34 @@ Item {
         value: page.battery ? page.battery.firmware : ""
     }
 
+    // The units to choose from, below the banner that says why; built only
+    // when there is a choice.
+    Loader {
+        id: unitList
+        objectName: "unitList"
+        anchors.top: banner.visible ? banner.bottom : parent.top
+        anchors.topMargin: banner.visible ? 2 * Theme.groupGap : Theme.topBand
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.sideMargin
+        anchors.rightMargin: Theme.sideMargin
+        active: page.device.choosing
+        visible: active
+        source: "UnitList.qml"
+        onLoaded: focusTimer.restart()
+    }
+    Binding {
+        target: unitList.item
+        property: "device"
+        value: page.device
+    }
+
     Rectangle {
         id: banner
         objectName: "errorBanner"
-        anchors.centerIn: parent
+        // Above the list while there is one, so that both fit.
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: page.device.choosing ? Theme.topBand : (parent.height - height) / 2
         width: Math.min(page.width - 20, 480)
         // The message's line, and the countdown below it when there is one.
         height: bannerTexts.height > 40 ? bannerTexts.height + 6 : 40

@@ -12,7 +12,8 @@
 // takes the focus with its message; offer: loaded, with the offer to
 // restore the settings remembered for the device; battery: loaded, with the
 // battery at 64 % and the firmware known; battery-low: at 10 %, with the
-// pointer over it, so that its tooltip shows.
+// pointer over it, so that its tooltip shows; units: three units in range
+// to choose from, one of them this computer's pointer.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
@@ -22,8 +23,8 @@
 #include "fakememory.h"
 #include "textscale.h"
 
-#include <QGuiApplication>
 #include <QDate>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -36,8 +37,7 @@
 
 namespace {
 
-bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
-                BatteryState &battery)
+bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, BatteryState &battery)
 {
     if (state == QLatin1String("battery") || state == QLatin1String("battery-low")) {
         device.update(FakeDevice::loadedSample());
@@ -60,6 +60,18 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory,
     } else if (state == QLatin1String("offer")) {
         device.update(FakeDevice::loadedSample());
         memory.offer(QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
+    } else if (state == QLatin1String("units")) {
+        const auto unit = [](const char *address, int nearness, bool held) {
+            return QVariantMap{
+                {"address", address}, {"name", "Vuno X"}, {"nearness", nearness}, {"held", held}};
+        };
+        device.update({{"units", QVariantList{unit("F4:12:FA:6C:3B:01", 0, true),
+                                              unit("C0:FF:EE:00:00:02", 2, false),
+                                              unit("D4:3A:2C:91:07:5E", 1, false)}},
+                       {"choosing", true},
+                       {"errorMsg", QCoreApplication::translate(
+                                        "main", "Several Vuno X are in range. Choose one.")},
+                       {"searchAgainIn", 5}});
     } else if (state == QLatin1String("noside")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"confVerticalDirection", -1}});

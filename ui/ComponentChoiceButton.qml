@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+
+// A large button for a head pointer: at least 44 px high, its name on one
+// line and what it leads to on a second. Space, Return, Enter and a screen
+// reader's press all click it; the pointer clicks it on release only, so a
+// dwell that ends elsewhere does nothing.
+Button {
+    id: button
+
+    // The second line; none: the name alone.
+    property string detail
+
+    implicitHeight: Math.max(44, contentItem.implicitHeight + topPadding + bottomPadding)
+    padding: 8
+    leftPadding: 12
+    rightPadding: 12
+
+    contentItem: Column {
+        spacing: 2
+        Text {
+            width: parent.width
+            text: button.text
+            font.pixelSize: button.font.pixelSize * 1.25
+            font.bold: true
+            color: button.down ? Theme.paper : Theme.ink
+            wrapMode: Text.WordWrap
+        }
+        Text {
+            width: parent.width
+            visible: text !== ""
+            text: button.detail
+            font: button.font
+            color: button.down ? Theme.paper : Theme.ink
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Accessible.name: text
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
+    Accessible.onPressAction: clicked()
+
+    background: Rectangle {
+        radius: 5
+        color: button.down ? Theme.focusRing : Theme.paper
+        border.color: Theme.accent
+        border.width: 2
+
+        ComponentFocusRing {
+            anchors.fill: parent
+            anchors.margins: -Theme.focusRingWidth - 1
+            radius: parent.radius + Theme.focusRingWidth + 1
+            visible: button.visualFocus
+        }
+    }
+}
