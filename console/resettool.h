@@ -4,6 +4,9 @@
 #include <QBluetoothUuid>
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyService>
+#include <QString>
+
+#include "device/unitsightings.h"
 
 #include <memory>
 
@@ -12,14 +15,18 @@ class QLowEnergyController;
 class QTimer;
 
 // Windowless mode: finds the device, writes "reset" to its UART service and
-// ends the process with a code that tells the caller what happened.
+// ends the process with a code that tells the caller what happened. In a room
+// with several units it resets the one the system holds, or the one whose
+// address is given, and otherwise none: a guess could wipe another wearer's
+// tuning.
 //
 // Exit codes: 0 reset written and confirmed by the device; 1 wrong argument
 // count; 2 device not found, discovery error, UART service missing or no
 // answer in time; 3 link dropped before the write; 4 reset written but not
 // confirmed (no confirmation in time, or the link dropped after the write
 // went out: the device may have reset); 5 no controller; 6 controller error;
-// 7 UART service unusable or its write failed; 8 UART service not writable.
+// 7 UART service unusable or its write failed; 8 UART service not writable;
+// 9 several units in range, none held and no address given: nothing reset.
 class ResetTool
 {
 public:
@@ -33,6 +40,8 @@ private:
     void log(const char *text) const;
     void finish(int code);
     void deviceFound(const QBluetoothDeviceInfo &info);
+    void searchFinished();
+    void takeHeldAtOnce();
     void connectTo(const QBluetoothDeviceInfo &info);
     void serviceFound(const QBluetoothUuid &uuid);
     void serviceStateChanged(QLowEnergyService::ServiceState state);
@@ -47,6 +56,9 @@ private:
     bool writePending = false;
     // The system kept a link to the device before we came: it is not ours to end.
     bool linkHeldBySystem = false;
+    // The unit named on the command line; empty: whichever the rules pick.
+    QString wantedAddress;
+    UnitSightings sightings;
     std::unique_ptr<QTimer> timeoutTimer;
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> agent;
     std::unique_ptr<QLowEnergyController> controller;

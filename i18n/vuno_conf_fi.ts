@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUnitHeader</name>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Osoite %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Laiteohjelmisto %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Akku %1 prosenttia</translation>
+    </message>
+    <message>
+        <source>Other units…</source>
+        <translation>Muut laitteet…</translation>
+    </message>
+</context>
+<context>
     <name>ComponentRestoreOffer</name>
     <message>
         <source>Restore the settings from %1</source>

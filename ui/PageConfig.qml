@@ -184,6 +184,41 @@ Item {
                         page.buildSettings()
                 }
 
+                // Which unit this is, and the way to the others.
+                Loader {
+                    id: unitHeader
+                    objectName: "unitHeader"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    active: conf_container.visible
+                    visible: active
+                    source: "ComponentUnitHeader.qml"
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "name"
+                    value: page.device.unitName
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "address"
+                    value: page.device.unitAddress
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "firmware"
+                    value: page.battery ? page.battery.firmware : ""
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "battery"
+                    value: page.battery ? page.battery.level : -1
+                }
+                Connections {
+                    target: unitHeader.item
+                    function onOtherUnitsRequested() { page.device.showUnits() }
+                }
+
                 // Built only while there is something to offer: the first
                 // frame has no use for its buttons.
                 Loader {

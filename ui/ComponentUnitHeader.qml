@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+
+// Which unit the page shows, where the keyboard and a screen reader reach
+// it, and the way to the other units in range.
+ColumnLayout {
+    id: header
+
+    property string name
+    property string address
+    property string firmware
+    // Battery charge in percent; -1: not known.
+    property int battery: -1
+
+    signal otherUnitsRequested
+
+    spacing: 8
+
+    // A control, not a plain text, so that the keyboard reaches it and the
+    // page scrolls it into view like the settings.
+    Control {
+        id: unitText
+        objectName: "unitText"
+        Layout.fillWidth: true
+        focusPolicy: Qt.TabFocus
+        contentItem: Text {
+            text: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
+            font.pixelSize: 20
+            font.bold: true
+            color: Theme.ink
+            wrapMode: Text.WordWrap
+            Accessible.ignored: true
+        }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
+        Accessible.description: qsTr("Address %1").arg(header.address)
+                                + (header.firmware !== "" ? ". " + qsTr("Firmware %1").arg(header.firmware) : "")
+                                + (header.battery >= 0 ? ". " + qsTr("Battery %1 percent").arg(header.battery) : "")
+        Accessible.focusable: true
+
+        ComponentFocusRing {
+            anchors.fill: parent
+            anchors.margins: -4
+            visible: unitText.visualFocus
+        }
+    }
+
+    // The address and the firmware, each on a line of its own; the
+    // firmware's is kept while it is not yet read, so that nothing below
+    // moves when it comes (the battery has its place in the band above).
+    Text {
+        Layout.fillWidth: true
+        text: qsTr("Address %1").arg(header.address)
+        color: Theme.label
+        wrapMode: Text.Wrap
+        Accessible.ignored: true
+    }
+    Text {
+        Layout.fillWidth: true
+        text: header.firmware !== "" ? qsTr("Firmware %1").arg(header.firmware) : " "
+        color: Theme.label
+        wrapMode: Text.Wrap
+        Accessible.ignored: true
+    }
+
+    ComponentChoiceButton {
+        objectName: "otherUnitsButton"
+        Layout.fillWidth: true
+        text: qsTr("Other units…")
+        onClicked: header.otherUnitsRequested()
+    }
+}
