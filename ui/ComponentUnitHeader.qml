@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 
 // Which unit the page shows, where the keyboard and a screen reader reach
@@ -17,23 +16,24 @@ ColumnLayout {
 
     spacing: 8
 
-    // A control, not a plain text, so that the keyboard reaches it and the
-    // page scrolls it into view like the settings.
-    Control {
+    // Reached by Tab, so that a screen reader reads it; a text, so that it
+    // reaches the accessible tree as one (a Control there is a filler).
+    Text {
         id: unitText
         objectName: "unitText"
+        // What the page asks of a control to scroll it into view: only the
+        // keyboard focuses this text (a click does not), so its focus is
+        // always visual.
+        readonly property bool visualFocus: true
         Layout.fillWidth: true
-        focusPolicy: Qt.TabFocus
-        contentItem: Text {
-            text: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
-            font.pixelSize: 20
-            font.bold: true
-            color: Theme.ink
-            wrapMode: Text.WordWrap
-            Accessible.ignored: true
-        }
+        activeFocusOnTab: true
+        text: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
+        font.pixelSize: 20
+        font.bold: true
+        color: Theme.ink
+        wrapMode: Text.WordWrap
         Accessible.role: Accessible.StaticText
-        Accessible.name: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
+        Accessible.name: text
         Accessible.description: qsTr("Address %1").arg(header.address)
                                 + (header.firmware !== "" ? ". " + qsTr("Firmware %1").arg(header.firmware) : "")
                                 + (header.battery >= 0 ? ". " + qsTr("Battery %1 percent").arg(header.battery) : "")
@@ -42,7 +42,7 @@ ColumnLayout {
         ComponentFocusRing {
             anchors.fill: parent
             anchors.margins: -4
-            visible: unitText.visualFocus
+            visible: unitText.activeFocus
         }
     }
 
