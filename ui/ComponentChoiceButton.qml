@@ -20,6 +20,9 @@ Button {
         spacing: 2
         Text {
             width: parent.width
+            // Alone, the name stands in the middle of the button.
+            height: button.detail === "" ? Math.max(implicitHeight, parent.height) : implicitHeight
+            verticalAlignment: Text.AlignVCenter
             text: button.text
             font.pixelSize: button.font.pixelSize * 1.25
             font.bold: true

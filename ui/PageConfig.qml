@@ -367,7 +367,7 @@ Item {
                     id: messageText
                     objectName: "errorText"
                     width: texts.width
-                    height: 40
+                    height: Math.max(40, implicitHeight)
                     color: Theme.paper
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
