@@ -10,8 +10,25 @@ Button {
 
     // The second line; none: the name alone.
     property string detail
+    // The name's size against the page's text.
+    property real titleScale: 1.25
 
+    // As wide as its name needs; a width given by its user wins.
+    implicitWidth: Math.ceil(nameWidth.advanceWidth) + leftPadding + rightPadding
     implicitHeight: Math.max(44, contentItem.implicitHeight + topPadding + bottomPadding)
+
+    // The name's font: the button's, bold, scaled in whichever unit the
+    // button's size is given.
+    readonly property font titleFont: Qt.font({
+        family: font.family, bold: true,
+        pointSize: font.pointSize > 0 ? font.pointSize * titleScale : -1,
+        pixelSize: font.pixelSize > 0 ? font.pixelSize * titleScale : -1 })
+
+    TextMetrics {
+        id: nameWidth
+        font: button.titleFont
+        text: button.text
+    }
     padding: 8
     leftPadding: 12
     rightPadding: 12
@@ -24,10 +41,9 @@ Button {
             height: button.detail === "" ? Math.max(implicitHeight, parent.height) : implicitHeight
             verticalAlignment: Text.AlignVCenter
             text: button.text
-            font.pixelSize: button.font.pixelSize * 1.25
-            font.bold: true
+            font: button.titleFont
             color: button.down ? Theme.paper : Theme.ink
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
         Text {
             width: parent.width
@@ -35,7 +51,7 @@ Button {
             text: button.detail
             font: button.font
             color: button.down ? Theme.paper : Theme.ink
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
         }
     }
 

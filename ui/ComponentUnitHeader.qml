@@ -11,62 +11,79 @@ ColumnLayout {
     property string firmware
     // Battery charge in percent; -1: not known.
     property int battery: -1
+    // The column's width, given from outside: the button's limit cannot be
+    // taken from this layout's own width, which depends on it.
+    property real availableWidth: 0
 
     signal otherUnitsRequested
 
     spacing: 8
 
-    // Reached by Tab, so that a screen reader reads it; a text, so that it
-    // reaches the accessible tree as one (a Control there is a filler).
-    Text {
-        id: unitText
-        objectName: "unitText"
-        // What the page asks of a control to scroll it into view: only the
-        // keyboard focuses this text (a click does not), so its focus is
-        // always visual.
-        readonly property bool visualFocus: true
+    ColumnLayout {
         Layout.fillWidth: true
-        activeFocusOnTab: true
-        text: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
-        font.pixelSize: 20
-        font.bold: true
-        color: Theme.ink
-        wrapMode: Text.WordWrap
-        Accessible.role: Accessible.StaticText
-        Accessible.name: text
-        Accessible.description: qsTr("Address %1").arg(header.address)
-                                + (header.firmware !== "" ? ". " + qsTr("Firmware %1").arg(header.firmware) : "")
-                                + (header.battery >= 0 ? ". " + qsTr("Battery %1 percent").arg(header.battery) : "")
-        Accessible.focusable: true
+        // Its texts wrap rather than widen the row past the window.
+        Layout.preferredWidth: 0
+        spacing: 2
 
-        ComponentFocusRing {
-            anchors.fill: parent
-            anchors.margins: -4
-            visible: unitText.activeFocus
+        // Reached by Tab, so that a screen reader reads it; a text, so that
+        // it reaches the accessible tree as one (a Control there is a filler).
+        Text {
+            id: unitText
+            objectName: "unitText"
+            // What the page asks of a control to scroll it into view: only
+            // the keyboard focuses this text (a click does not), so its
+            // focus is always visual.
+            readonly property bool visualFocus: true
+            Layout.fillWidth: true
+            activeFocusOnTab: true
+            text: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
+            // Larger than the settings' names, and growing with the desktop's text.
+            font.pointSize: addressText.font.pointSize * 1.5
+            font.bold: true
+            color: Theme.ink
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+            Accessible.description: qsTr("Address %1").arg(header.address)
+                                    + (header.firmware !== "" ? ". " + qsTr("Firmware %1").arg(header.firmware) : "")
+                                    + (header.battery >= 0 ? ". " + qsTr("Battery %1 percent").arg(header.battery) : "")
+            Accessible.focusable: true
+
+            ComponentFocusRing {
+                anchors.fill: parent
+                anchors.margins: -4
+                visible: unitText.activeFocus
+            }
+        }
+
+        // The address, and the firmware on a line of its own that is kept
+        // while the firmware is not yet read, so that nothing below moves
+        // when it comes (the battery has its place in the band above).
+        Text {
+            id: addressText
+            Layout.fillWidth: true
+            text: qsTr("Address %1").arg(header.address)
+            color: Theme.label
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
+        }
+        Text {
+            Layout.fillWidth: true
+            text: header.firmware !== "" ? qsTr("Firmware %1").arg(header.firmware) : " "
+            color: Theme.label
+            wrapMode: Text.Wrap
+            Accessible.ignored: true
         }
     }
 
-    // The address and the firmware, each on a line of its own; the
-    // firmware's is kept while it is not yet read, so that nothing below
-    // moves when it comes (the battery has its place in the band above).
-    Text {
-        Layout.fillWidth: true
-        text: qsTr("Address %1").arg(header.address)
-        color: Theme.label
-        wrapMode: Text.Wrap
-        Accessible.ignored: true
-    }
-    Text {
-        Layout.fillWidth: true
-        text: header.firmware !== "" ? qsTr("Firmware %1").arg(header.firmware) : " "
-        color: Theme.label
-        wrapMode: Text.Wrap
-        Accessible.ignored: true
-    }
-
     ComponentChoiceButton {
+        id: otherUnits
         objectName: "otherUnitsButton"
-        Layout.fillWidth: true
+        // As wide as its name, in the page's own text size; its name wraps
+        // where the column is narrower.
+        Layout.preferredWidth: implicitWidth
+        Layout.maximumWidth: header.availableWidth > 0 ? header.availableWidth : implicitWidth
+        titleScale: 1
         text: qsTr("Other units…")
         onClicked: header.otherUnitsRequested()
     }

@@ -214,6 +214,11 @@ Item {
                     property: "battery"
                     value: page.battery ? page.battery.level : -1
                 }
+                Binding {
+                    target: unitHeader.item
+                    property: "availableWidth"
+                    value: conf_container.width
+                }
                 Connections {
                     target: unitHeader.item
                     function onOtherUnitsRequested() { page.device.showUnits() }

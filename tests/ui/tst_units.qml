@@ -123,7 +123,11 @@ Item {
             compare(unit.Accessible.name, "Vuno X …3B:01")
             verify(unit.Accessible.description.indexOf("Address F4:12:FA:6C:3B:01") === 0)
             verify(unit.activeFocusOnTab)
-            mouseClick(part("otherUnitsButton"))
+            // The header lays out its row once the column has given it a width.
+            waitForItemPolished(part("otherUnitsButton").parent)
+            const button = part("otherUnitsButton")
+            tryVerify(() => button.width >= button.implicitWidth, 2000, "the button laid out")
+            mouseClick(button)
             compare(device.writes, ["showUnits()"])
         }
     }
