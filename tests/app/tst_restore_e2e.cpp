@@ -1,6 +1,7 @@
 #include "device/device.h"
 #include "device/settingsmemory.h"
 #include "emulatedstack.h"
+#include "windowclick.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,30 +16,6 @@
 namespace {
 
 const QString vunoAddress = QStringLiteral("F4:12:FA:6C:3B:01");
-
-// Scrolls the settings so that `item` is in view, as a person scrolls to a
-// control below the fold before clicking it.
-void scrollIntoView(QQuickWindow *window, QQuickItem *item)
-{
-    auto *flick = window->findChild<QQuickItem *>("contentFlickable");
-    auto *content = flick ? flick->property("contentItem").value<QQuickItem *>() : nullptr;
-    if (!content || !content->isAncestorOf(item))
-        return;
-    const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
-    const qreal contentY = flick->property("contentY").toReal();
-    if (top >= contentY && top + item->height() <= contentY + flick->height())
-        return;
-    const qreal lowest =
-        qMax<qreal>(0, flick->property("contentHeight").toReal() - flick->height());
-    flick->setProperty("contentY", qBound<qreal>(0, top - flick->height() / 2, lowest));
-}
-
-void click(QQuickWindow *window, QQuickItem *item, qreal fx = 0.5)
-{
-    scrollIntoView(window, item);
-    const QPointF local(item->width() * fx, item->height() / 2);
-    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
-}
 
 QByteArray contentOf(const QString &path)
 {
