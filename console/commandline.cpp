@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include <cctype>
 #include <cstring>
 
 CommandLineAction commandLineAction(int argc, const char *const *argv)
@@ -18,4 +19,18 @@ CommandLineAction commandLineAction(int argc, const char *const *argv)
     if (argument[0] == '-')
         return CommandLineAction::UsageError;
     return CommandLineAction::Reset;
+}
+
+bool isBluetoothAddress(const char *argument)
+{
+    // Six pairs of hex digits with a colon between each two.
+    if (std::strlen(argument) != 17)
+        return false;
+    for (int i = 0; i < 17; ++i) {
+        const bool colon = i % 3 == 2;
+        const auto c = static_cast<unsigned char>(argument[i]);
+        if (colon ? c != ':' : !std::isxdigit(c))
+            return false;
+    }
+    return true;
 }

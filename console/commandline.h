@@ -14,3 +14,7 @@ enum class CommandLineAction {
 
 // `argc` and `argv` as main() receives them, program name first.
 CommandLineAction commandLineAction(int argc, const char *const *argv);
+
+// Whether a reset's word is a Bluetooth address ("C0:FF:EE:00:00:02", either
+// case): then only the unit at that address is reset.
+bool isBluetoothAddress(const char *argument);

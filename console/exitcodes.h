@@ -19,11 +19,15 @@ enum class ConsoleExit : int {
     // The UART service could not be used, or its write failed.
     ServiceUnusable = 7,
     NotWritable = 8,
+    // Several units in range, none held by the system and no address given:
+    // nothing was reset.
+    SeveralUnits = 9,
 };
 
 // Every value above, for the check against the manual.
-inline constexpr std::array<ConsoleExit, 9> allConsoleExits{
+inline constexpr std::array<ConsoleExit, 10> allConsoleExits{
     ConsoleExit::ResetConfirmed,         ConsoleExit::UsageError,       ConsoleExit::NotFound,
     ConsoleExit::LinkDroppedBeforeWrite, ConsoleExit::ResetUnconfirmed, ConsoleExit::NoController,
     ConsoleExit::ConnectionFailed,       ConsoleExit::ServiceUnusable,  ConsoleExit::NotWritable,
+    ConsoleExit::SeveralUnits,
 };

@@ -12,6 +12,7 @@ constexpr char synopsis[] =
     "Usage: vuno-conf             open the settings window\n"
     "       vuno-conf reset       reset the Vuno X to its factory settings\n"
     "       vuno-conf v           the same reset, printing the steps on standard error\n"
+    "       vuno-conf ADDRESS     reset only the Vuno X at that Bluetooth address\n"
     "       vuno-conf --help | -h | --version\n";
 
 // The warning comes first after the synopsis: the reset wipes the tuning the
@@ -21,8 +22,13 @@ constexpr char details[] =
     "The reset restores the Vuno X's factory settings: the speeds, filters and\n"
     "clicks set for its wearer are lost. Any other single word resets too, as\n"
     "\"reset\" does; an argument that begins with \"-\" and is not an option above\n"
-    "is refused and touches no device. The exit code tells the outcome; the\n"
-    "codes are listed under EXIT STATUS in vuno-conf(1).\n";
+    "is refused and touches no device.\n"
+    "\n"
+    "With several Vuno X in range, the one this computer holds as its pointer is\n"
+    "reset; if it holds none, nothing is reset (exit code 9) until one is named\n"
+    "by its address, such as C0:FF:EE:00:00:02 (\"v\" lists the addresses).\n"
+    "The exit code tells the outcome; the codes are listed under\n"
+    "EXIT STATUS in vuno-conf(1).\n";
 
 int refuse(int argc, char **argv)
 {

@@ -1,5 +1,7 @@
 #include "resettool.h"
 
+#include "commandline.h"
+
 #include "device/systemlink.h"
 #include "protocol/uartprofile.h"
 
@@ -52,6 +54,8 @@ int ResetTool::start(int argc, char **argv)
     if (argc != 2)
         return static_cast<int>(ConsoleExit::UsageError);
     verbose = std::strcmp(argv[1], "v") == 0;
+    if (isBluetoothAddress(argv[1]))
+        wantedAddress = QString::fromLatin1(argv[1]).toUpper();
     if (!verbose)
         qInstallMessageHandler(discardMessage);
 
@@ -70,15 +74,54 @@ int ResetTool::start(int argc, char **argv)
         Qt::DirectConnection);
     QObject::connect(
         agent.get(), &QBluetoothDeviceDiscoveryAgent::finished, agent.get(),
-        [this] {
-            if (found)
-                return;
-            log("did not find any vuno devices");
-            finish(ConsoleExit::NotFound);
-        },
-        Qt::DirectConnection);
+        [this] { searchFinished(); }, Qt::DirectConnection);
     agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+    takeHeldAtOnce();
     return 0;
+}
+
+// The units the system knows came with the start: the one it holds is this
+// computer's pointer, and it is the one meant.
+void ResetTool::takeHeldAtOnce()
+{
+    if (found || finished || !wantedAddress.isEmpty())
+        return;
+    const std::optional<UnitSightings::Unit> held = sightings.onlyHeld();
+    if (!held)
+        return;
+    log("the system holds a vuno: resetting that one");
+    agent->stop();
+    found = true;
+    connectTo(held->info);
+}
+
+void ResetTool::searchFinished()
+{
+    if (found)
+        return;
+    if (!wantedAddress.isEmpty()) {
+        log("did not find the vuno at that address");
+        finish(ConsoleExit::NotFound);
+        return;
+    }
+    switch (sightings.outcome(false)) {
+    case UnitSightings::Outcome::NoneFound:
+        log("did not find any vuno devices");
+        finish(ConsoleExit::NotFound);
+        break;
+    case UnitSightings::Outcome::LoadOne:
+        found = true;
+        connectTo(sightings.unitToLoad()->info);
+        break;
+    case UnitSightings::Outcome::Choose:
+        log("several Vuno X in range; name one by its address");
+        if (verbose) {
+            for (const UnitSightings::Unit &unit : sightings.units())
+                qInfo("%s", qPrintable(unit.info.address().toString()));
+        }
+        finish(ConsoleExit::SeveralUnits);
+        break;
+    }
 }
 
 void ResetTool::log(const char *text) const
@@ -100,12 +143,20 @@ void ResetTool::finish(ConsoleExit code)
         Qt::QueuedConnection);
 }
 
+// With an address, the unit at it is taken as soon as it is seen; without,
+// every unit is counted until the search ends.
 void ResetTool::deviceFound(const QBluetoothDeviceInfo &info)
 {
     if (found || info.name() != QLatin1String("Vuno X"))
         return;
-    connectTo(info);
+    if (wantedAddress.isEmpty()) {
+        sightings.add(info, QBluetoothLocalDevice().connectedDevices().contains(info.address()));
+        return;
+    }
+    if (info.address().toString() != wantedAddress)
+        return;
     found = true;
+    connectTo(info);
 }
 
 void ResetTool::connectTo(const QBluetoothDeviceInfo &info)

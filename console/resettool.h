@@ -6,6 +6,9 @@
 #include <QBluetoothUuid>
 #include <QLowEnergyCharacteristic>
 #include <QLowEnergyService>
+#include <QString>
+
+#include "device/unitsightings.h"
 
 #include <memory>
 
@@ -14,7 +17,10 @@ class QLowEnergyController;
 class QTimer;
 
 // Windowless mode: finds the device, writes "reset" to its UART service and
-// ends the process with a code that tells the caller what happened.
+// ends the process with a code that tells the caller what happened. In a room
+// with several units it resets the one the system holds, or the one whose
+// address is given, and otherwise none: a guess could wipe another wearer's
+// tuning.
 //
 // The codes are those of ConsoleExit (console/exitcodes.h).
 class ResetTool
@@ -30,6 +36,8 @@ private:
     void log(const char *text) const;
     void finish(ConsoleExit code);
     void deviceFound(const QBluetoothDeviceInfo &info);
+    void searchFinished();
+    void takeHeldAtOnce();
     void connectTo(const QBluetoothDeviceInfo &info);
     void serviceFound(const QBluetoothUuid &uuid);
     void serviceStateChanged(QLowEnergyService::ServiceState state);
@@ -44,6 +52,9 @@ private:
     bool writePending = false;
     // The system kept a link to the device before we came: it is not ours to end.
     bool linkHeldBySystem = false;
+    // The unit named on the command line; empty: whichever the rules pick.
+    QString wantedAddress;
+    UnitSightings sightings;
     std::unique_ptr<QTimer> timeoutTimer;
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> agent;
     std::unique_ptr<QLowEnergyController> controller;

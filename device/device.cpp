@@ -60,12 +60,19 @@ Device::Device()
     connect(countdownTimer, &QTimer::timeout, this, &Device::showCountdown);
     hostWatch = new HostWatch(this);
     connect(hostWatch, &HostWatch::poweredOn, this, [this] {
+        clearStaleHostMessage();
         if (waitingForPower)
             searchNow("the adapter is on");
     });
-    connect(hostWatch, &HostWatch::linkUp, this, [this](const QBluetoothAddress &address) {
-        if (searchTimer->isActive() && address == currentDevice.getDevice().address())
+    // A held unit that the system brought back loads at once: the search
+    // finds it among the units the system knows as it starts.
+    connect(hostWatch, &HostWatch::linkUp, this, [this] {
+        if (searchTimer->isActive())
             searchNow("the system connected the device");
+    });
+    connect(hostWatch, &HostWatch::serviceStarted, this, [this] {
+        if (searchTimer->isActive())
+            searchNow("the Bluetooth service started");
     });
     connect(this, &Device::loadDoneChanged, this, [this] {
         if (loadDone)
@@ -76,6 +83,8 @@ Device::Device()
     discoveryAgent->setLowEnergyDiscoveryTimeout(2000);
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
             &Device::addDevice);
+    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
+            &Device::unitReported);
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
             &Device::deviceScanError);
     connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::finished, this,
@@ -162,6 +171,23 @@ const char *Device::unlessHostExplains(const char *sourceText) const
     if (BluetoothHost::isPoweredOff())
         return QT_TRANSLATE_NOOP("main", "The Bluetooth adapter is powered off.");
     return sourceText;
+}
+
+// A message about the adapter that is no longer true goes at once.
+void Device::clearStaleHostMessage()
+{
+    if (errorMsg == QCoreApplication::translate("main", "The Bluetooth adapter is powered off."))
+        setError(QString());
+}
+
+QString Device::unitName() const
+{
+    return currentDevice.getDevice().isValid() ? currentDevice.getName() : QString();
+}
+
+QString Device::unitAddress() const
+{
+    return currentDevice.getDevice().isValid() ? currentDevice.getAddress() : QString();
 }
 
 bool Device::hasControllerError() const

@@ -4,6 +4,7 @@
 #include "deviceinfo.h"
 #include "protocol/settingsexchange.h"
 #include "searchschedule.h"
+#include "unitsightings.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothUuid>
@@ -15,6 +16,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <memory>
 #include <optional>
@@ -54,6 +56,14 @@ class Device : public QObject
     Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
     // True while the user drags a slider: its moves then follow the hand, not the link.
     Q_PROPERTY(bool dragging READ isDragging WRITE setDragging NOTIFY draggingChanged)
+    // The units to choose from, while the page lists them: each a map with
+    // "address", "name", "nearness" (0 unknown, 1 far, 2 near) and "held"
+    // (the system keeps its link: this computer's pointer).
+    Q_PROPERTY(QVariantList units READ units NOTIFY unitsChanged)
+    Q_PROPERTY(bool choosing READ isChoosing NOTIFY unitsChanged)
+    // The unit loaded or being loaded; empty while there is none.
+    Q_PROPERTY(QString unitName READ unitName NOTIFY unitChanged)
+    Q_PROPERTY(QString unitAddress READ unitAddress NOTIFY unitChanged)
 
 public:
     Device();
@@ -70,6 +80,10 @@ public:
     int searchAgainIn() const { return secondsToSearch; }
     bool isDragging() const { return dragging; }
     void setDragging(bool on);
+    QVariantList units() const { return shownUnits; }
+    bool isChoosing() const { return choosing; }
+    QString unitName() const;
+    QString unitAddress() const;
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
@@ -126,6 +140,8 @@ signals:
     void confPowerSaveChanged();
     void confVerticalDirectionChanged();
     void searchAgainInChanged();
+    void unitsChanged();
+    void unitChanged();
     // The device accepted `value` for the setting at `index` in the settings table.
     void settingConfirmed(int index, int value);
     // The user changed the setting at `index` from `before` to `after`.
@@ -146,10 +162,15 @@ public slots:
     // Writes again the change the device last did not take or never got,
     // which the message names; any other message is only put away.
     void tryAgain();
+    // Loads the unit at `address` from the list.
+    void chooseUnit(const QString &address);
+    // Lets go of the unit loaded and lists the units in range, even one.
+    void showUnits();
 
 private slots:
     void addDevice(const QBluetoothDeviceInfo &info);
     void deviceScanFinished();
+    void unitReported(const QBluetoothDeviceInfo &info);
     void deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error);
     void addLowEnergyService(const QBluetoothUuid &uuid);
     void deviceConnected();
@@ -184,6 +205,11 @@ private:
     void searchNow(const char *reason);
     void stopWaiting();
     void showCountdown();
+    void loadUnit(const QBluetoothDeviceInfo &info);
+    void loadHeldAtOnce();
+    void listUnits();
+    void setShownUnits(const QVariantList &list, bool choose);
+    void clearStaleHostMessage();
 
     void writeSetting(Conf::Index index, int value);
     void commandAcknowledged();
@@ -191,10 +217,12 @@ private:
     void announceValue(Conf::Index index);
     void settingsLoaded();
 
-    int foundCount = 0;
-    // Addresses counted in the current search: a device that drops out of
-    // range and comes back is reported again, but it is still one device.
-    QStringList foundAddresses;
+    // The units the current search saw: a unit reported again is still one.
+    UnitSightings sightings;
+    // The user asked for the list ("Other units…"): no unit loads by itself.
+    bool listAsked = false;
+    bool choosing = false;
+    QVariantList shownUnits;
     QString currentAddress;
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
     DeviceInfo currentDevice;

@@ -61,49 +61,142 @@ void Device::search()
     }
 
     qInfo("start search");
-    foundCount = 0;
-    foundAddresses.clear();
+    sightings.clear();
     discoveryAgent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
     if (!discoveryAgent->isActive())
         return;
     scanning = true;
     emit scanningChanged();
     updateSpinner();
+    // Units the system knows came with the start; a held one is among them.
+    loadHeldAtOnce();
 }
 
 void Device::addDevice(const QBluetoothDeviceInfo &info)
 {
     if (!isVuno(info))
         return;
-    const QString address = info.address().toString();
-    if (!foundAddresses.contains(address)) {
-        qInfo("found vuno %s", qUtf8Printable(address));
-        foundAddresses.append(address);
-        ++foundCount;
-    }
-    currentDevice.setDevice(info);
+    if (!sightings.find(info.address().toString()))
+        qInfo("found vuno %s", qUtf8Printable(info.address().toString()));
+    sightings.add(info, BluetoothHost::holdsLink(info.address()));
+}
+
+// A new signal strength of a unit already reported.
+void Device::unitReported(const QBluetoothDeviceInfo &info)
+{
+    if (scanning)
+        addDevice(info);
+}
+
+// The one unit the system holds is this computer's pointer: no need to wait
+// for the search to count the others.
+void Device::loadHeldAtOnce()
+{
+    if (listAsked)
+        return;
+    const std::optional<UnitSightings::Unit> held = sightings.onlyHeld();
+    if (!held)
+        return;
+    qInfo("the system holds %s: loading it at once",
+          qUtf8Printable(held->info.address().toString()));
+    loadUnit(held->info);
 }
 
 void Device::deviceScanFinished()
 {
+    // A search given up for a unit loaded meanwhile has no outcome.
+    if (!scanning)
+        return;
     qInfo("scan done");
     scanning = false;
     emit scanningChanged();
 
-    if (foundCount > 1) {
-        reportError(QT_TRANSLATE_NOOP("main", "Paired to too many Vunos, only one allowed"));
-        updateSpinner();
-    } else if (foundCount == 0) {
+    switch (sightings.outcome(listAsked)) {
+    case UnitSightings::Outcome::NoneFound:
+        setShownUnits({}, listAsked);
         reportError(unlessHostExplains(QT_TRANSLATE_NOOP("main", "Could not find Vuno X")));
         updateSpinner();
-    } else {
-        // The message of the outcome that led here is over.
-        if (!errorMsg.isEmpty())
-            setError(QString());
-        connecting = true;
-        emit connectingChanged();
-        scanServices(currentAddress);
+        break;
+    case UnitSightings::Outcome::Choose:
+        listUnits();
+        updateSpinner();
+        break;
+    case UnitSightings::Outcome::LoadOne:
+        loadUnit(sightings.unitToLoad()->info);
+        break;
     }
+}
+
+// Nothing is connected before the user chooses; the list is searched again
+// while it shows, so that a unit that left goes.
+void Device::listUnits()
+{
+    QVariantList list;
+    for (const UnitSightings::Unit &unit : sightings.units()) {
+        list.append(QVariantMap{{QStringLiteral("address"), unit.info.address().toString()},
+                                {QStringLiteral("name"), unit.info.name()},
+                                {QStringLiteral("nearness"), int(nearness(unit.info.rssi()))},
+                                {QStringLiteral("held"), unit.held}});
+    }
+    setShownUnits(list, true);
+    if (list.size() > 1)
+        reportError(QT_TRANSLATE_NOOP("main", "Several Vuno X are in range. Choose one."));
+    else if (!errorMsg.isEmpty())
+        setError(QString());
+    awaitNextSearch();
+}
+
+void Device::setShownUnits(const QVariantList &list, bool choose)
+{
+    if (list == shownUnits && choose == choosing)
+        return;
+    shownUnits = list;
+    choosing = choose;
+    emit unitsChanged();
+}
+
+void Device::loadUnit(const QBluetoothDeviceInfo &info)
+{
+    if (scanning) {
+        discoveryAgent->stop();
+        scanning = false;
+        emit scanningChanged();
+    }
+    stopWaiting();
+    listAsked = false;
+    setShownUnits({}, false);
+    currentDevice.setDevice(info);
+    emit unitChanged();
+    // The message of the outcome that led here is over.
+    if (!errorMsg.isEmpty())
+        setError(QString());
+    connecting = true;
+    emit connectingChanged();
+    scanServices(currentAddress);
+}
+
+void Device::chooseUnit(const QString &address)
+{
+    const std::optional<UnitSightings::Unit> unit = sightings.find(address);
+    if (!choosing || !unit || connecting || connected) {
+        qInfo("no unit %s to choose", qUtf8Printable(address));
+        return;
+    }
+    qInfo("chosen %s", qUtf8Printable(address));
+    loadUnit(unit->info);
+}
+
+void Device::showUnits()
+{
+    qInfo("listing the units");
+    listAsked = true;
+    if (!connected && !connecting) {
+        startDeviceDiscovery();
+        return;
+    }
+    // Let go of the unit (a link the system holds stays up) and search.
+    retryPending = true;
+    disconnectFromDevice();
 }
 
 void Device::deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error)

@@ -1,8 +1,16 @@
 #include "hostwatch.h"
 
 #include <QBluetoothLocalDevice>
+#include <QDBusConnection>
+#include <QDBusServiceWatcher>
 
-HostWatch::HostWatch(QObject *parent) : QObject(parent) {}
+HostWatch::HostWatch(QObject *parent) : QObject(parent)
+{
+    auto *service =
+        new QDBusServiceWatcher(QStringLiteral("org.bluez"), QDBusConnection::systemBus(),
+                                QDBusServiceWatcher::WatchForRegistration, this);
+    connect(service, &QDBusServiceWatcher::serviceRegistered, this, &HostWatch::serviceStarted);
+}
 
 HostWatch::~HostWatch() = default;
 

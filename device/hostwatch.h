@@ -7,8 +7,8 @@
 
 class QBluetoothLocalDevice;
 
-// Tells when the local adapter comes on and when the system brings up a link
-// to a device, so that a waiting window can act at once instead of on its
+// Tells when the Bluetooth service starts, when the local adapter comes on and when the system
+// brings up a link to a device, so that a waiting window can act at once instead of on its
 // schedule.
 class HostWatch : public QObject
 {
@@ -25,6 +25,8 @@ public:
 signals:
     void poweredOn();
     void linkUp(const QBluetoothAddress &address);
+    // The Bluetooth daemon took its name on the system bus.
+    void serviceStarted();
 
 private:
     std::unique_ptr<QBluetoothLocalDevice> local;

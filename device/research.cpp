@@ -4,6 +4,10 @@
 
 #include <QTimer>
 
+namespace {
+constexpr int listRefreshMs = 5000;
+} // namespace
+
 // After an outcome that leaves no device loaded the window searches again by
 // itself, on the schedule's waits, for users who cannot press the banner:
 // the device they would press it with is the one that is gone.
@@ -16,7 +20,9 @@ void Device::awaitNextSearch()
         return;
     hostWatch->renew();
     waitingForPower = BluetoothHost::isPoweredOff();
-    searchTimer->start(schedule.next());
+    // A list being shown is kept current; the schedule's longer waits are for
+    // a window with nothing to show.
+    searchTimer->start(choosing ? listRefreshMs : schedule.next());
     showCountdown();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <cstdio>
@@ -72,14 +73,23 @@ int main(int argc, char *argv[])
     if (!objects.registerOnBus())
         return fail(QStringLiteral("cannot export objects"));
     EmulatedWorld world(*scenario, &objects, &log);
+    // org.bluez is taken once everything is exported: whoever sees the name
+    // can use the whole world. A daemon that starts late takes it later.
+    if (scenario->serviceStartAfterMs > 0) {
+        QTimer::singleShot(scenario->serviceStartAfterMs, Qt::PreciseTimer, &app, [&bus, &log] {
+            log.record(QStringLiteral("service-started"));
+            if (!bus.registerService(QStringLiteral("org.bluez")))
+                qFatal("cannot own org.bluez: %s", qPrintable(bus.lastError().message()));
+        });
+    } else if (!bus.registerService(QStringLiteral("org.bluez"))) {
+        return fail(QStringLiteral("cannot own org.bluez: %1").arg(bus.lastError().message()));
+    }
+    // The control service's name comes last: sessions wait for it.
     ControlService control(&world, &log);
     if (!controlBus.registerObject(ControlService::objectPath, &control,
                                    QDBusConnection::ExportAllSlots) ||
         !controlBus.registerService(ControlService::serviceName))
         return fail(QStringLiteral("cannot offer the control service"));
-    // Owning org.bluez comes last: whoever sees the name can use everything.
-    if (!bus.registerService(QStringLiteral("org.bluez")))
-        return fail(QStringLiteral("cannot own org.bluez: %1").arg(bus.lastError().message()));
     log.record(QStringLiteral("started"),
                {{QStringLiteral("pid"), QCoreApplication::applicationPid()},
                 {QStringLiteral("devices"), int(scenario->devices.size())},

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUnitHeader</name>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adresse %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Akku %1 Prozent</translation>
+    </message>
+    <message>
+        <source>Other units…</source>
+        <translation>Andere Geräte…</translation>
+    </message>
+</context>
+<context>
     <name>ComponentRestoreOffer</name>
     <message>
         <source>Restore the settings from %1</source>
@@ -193,6 +216,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>Der Bluetooth-Adapter ist ausgeschaltet.</translation>
     </message>
@@ -205,8 +232,8 @@
         <translation>Vuno X wurde nicht gefunden</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Mit zu vielen Vunos gekoppelt, nur eines ist erlaubt</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Mehrere Vuno X sind in Reichweite. Wählen Sie eines.</translation>
     </message>
     <message>
         <source>Invalid device</source>
@@ -357,6 +384,33 @@
     <message>
         <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
         <translation>Schreibt diese Einstellungen auf die Vuno X. Die ersetzten bleiben unter den früheren.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>nah</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>fern</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>Zeiger dieses Computers</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adresse %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Erneut suchen</translation>
     </message>
 </context>
 </TS>

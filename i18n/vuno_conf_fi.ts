@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUnitHeader</name>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Osoite %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Laiteohjelmisto %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Akku %1 prosenttia</translation>
+    </message>
+    <message>
+        <source>Other units…</source>
+        <translation>Muut laitteet…</translation>
+    </message>
+</context>
+<context>
     <name>ComponentRestoreOffer</name>
     <message>
         <source>Restore the settings from %1</source>
@@ -193,6 +216,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>Bluetooth-sovitin on pois päältä.</translation>
     </message>
@@ -205,8 +232,8 @@
         <translation>Vuno X:ää ei löytynyt</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Pariliitos liian moneen Vunoon, vain yksi sallitaan</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Useita Vuno X -laitteita on kantaman sisällä. Valitse yksi.</translation>
     </message>
     <message>
         <source>Invalid device</source>
@@ -357,6 +384,33 @@
     <message>
         <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
         <translation>Kirjoittaa nämä säädöt Vuno X:ään. Korvatut säädöt jäävät aiempien joukkoon.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>lähellä</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>kaukana</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>tämän tietokoneen osoitin</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Osoite %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Etsi uudelleen</translation>
     </message>
 </context>
 </TS>

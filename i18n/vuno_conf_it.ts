@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUnitHeader</name>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Indirizzo %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Batteria al %1 per cento</translation>
+    </message>
+    <message>
+        <source>Other units…</source>
+        <translation>Altre unità…</translation>
+    </message>
+</context>
+<context>
     <name>ComponentRestoreOffer</name>
     <message>
         <source>Restore the settings from %1</source>
@@ -193,6 +216,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>L&apos;adattatore Bluetooth è spento.</translation>
     </message>
@@ -205,8 +232,8 @@
         <translation>Impossibile trovare il Vuno X</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Associato a troppi Vuno, ne è consentito solo uno</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Diversi Vuno X sono nel raggio d’azione. Scegline uno.</translation>
     </message>
     <message>
         <source>Invalid device</source>
@@ -357,6 +384,33 @@
     <message>
         <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
         <translation>Scrive queste impostazioni nel Vuno X. Quelle sostituite restano tra le precedenti.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>vicino</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>lontano</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>il puntatore di questo computer</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Indirizzo %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Cerca di nuovo</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUnitHeader</name>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>アドレス %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>ファームウェア %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>バッテリー残量 %1 パーセント</translation>
+    </message>
+    <message>
+        <source>Other units…</source>
+        <translation>ほかの機器…</translation>
+    </message>
+</context>
+<context>
     <name>ComponentRestoreOffer</name>
     <message>
         <source>Restore the settings from %1</source>
@@ -193,6 +216,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>Bluetooth アダプターの電源がオフです。</translation>
     </message>
@@ -205,8 +232,8 @@
         <translation>Vuno X が見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>ペアリングされている Vuno が多すぎます。使用できるのは 1 台だけです。</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>複数の Vuno X が範囲内にあります。1 台を選んでください。</translation>
     </message>
     <message>
         <source>Invalid device</source>
@@ -357,6 +384,33 @@
     <message>
         <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
         <translation>この設定を Vuno X に書き込みます。置き換えられた設定は以前の設定に残ります。</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>近い</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>遠い</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>このコンピューターのポインター</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>アドレス %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>もう一度検索</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUnitHeader</name>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adres %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Batterij %1 procent</translation>
+    </message>
+    <message>
+        <source>Other units…</source>
+        <translation>Andere apparaten…</translation>
+    </message>
+</context>
+<context>
     <name>ComponentRestoreOffer</name>
     <message>
         <source>Restore the settings from %1</source>
@@ -193,6 +216,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>De Bluetooth-adapter staat uit.</translation>
     </message>
@@ -205,8 +232,8 @@
         <translation>Kan Vuno X niet vinden</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Gekoppeld met te veel Vuno&apos;s, slechts één is toegestaan</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Er zijn meerdere Vuno X binnen bereik. Kies er één.</translation>
     </message>
     <message>
         <source>Invalid device</source>
@@ -357,6 +384,33 @@
     <message>
         <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
         <translation>Schrijft deze instellingen naar de Vuno X. De vervangen instellingen blijven bij de eerdere.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>dichtbij</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>ver weg</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>de aanwijzer van deze computer</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adres %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Opnieuw zoeken</translation>
     </message>
 </context>
 </TS>

@@ -21,6 +21,29 @@
     </message>
 </context>
 <context>
+    <name>ComponentUnitHeader</name>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adress %1</translation>
+    </message>
+    <message>
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
+    </message>
+    <message>
+        <source>Battery %1 percent</source>
+        <translation>Batteri %1 procent</translation>
+    </message>
+    <message>
+        <source>Other units…</source>
+        <translation>Andra enheter…</translation>
+    </message>
+</context>
+<context>
     <name>ComponentRestoreOffer</name>
     <message>
         <source>Restore the settings from %1</source>
@@ -193,6 +216,10 @@
 <context>
     <name>main</name>
     <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
         <source>The Bluetooth adapter is powered off.</source>
         <translation>Bluetooth-adaptern är avstängd.</translation>
     </message>
@@ -205,8 +232,8 @@
         <translation>Kunde inte hitta Vuno X</translation>
     </message>
     <message>
-        <source>Paired to too many Vunos, only one allowed</source>
-        <translation>Parkopplad med för många Vuno, endast en är tillåten</translation>
+        <source>Several Vuno X are in range. Choose one.</source>
+        <translation>Flera Vuno X är inom räckhåll. Välj en.</translation>
     </message>
     <message>
         <source>Invalid device</source>
@@ -357,6 +384,33 @@
     <message>
         <source>Writes this tuning to the Vuno X. The tuning it replaces stays among the earlier tunings.</source>
         <translation>Skriver dessa inställningar till Vuno X. De som ersätts finns kvar bland de tidigare.</translation>
+    </message>
+</context>
+<context>
+    <name>UnitList</name>
+    <message>
+        <source>near</source>
+        <translation>nära</translation>
+    </message>
+    <message>
+        <source>far</source>
+        <translation>långt bort</translation>
+    </message>
+    <message>
+        <source>%1 …%2</source>
+        <translation>%1 …%2</translation>
+    </message>
+    <message>
+        <source>this computer&apos;s pointer</source>
+        <translation>den här datorns pekare</translation>
+    </message>
+    <message>
+        <source>Address %1</source>
+        <translation>Adress %1</translation>
+    </message>
+    <message>
+        <source>Search again</source>
+        <translation>Sök igen</translation>
     </message>
 </context>
 </TS>

@@ -90,6 +90,8 @@ Item {
             offer.firstControl.forceActiveFocus()
         else if (conf_container.visible && settings)
             settings.firstControl.forceActiveFocus()
+        else if (unitList.item)
+            unitList.item.firstControl.forceActiveFocus()
         else if (busyIndicator.running)
             busyIndicator.forceActiveFocus()
         else
@@ -187,6 +189,46 @@ Item {
                 Component.onCompleted: {
                     if (visible)
                         page.buildSettings()
+                }
+
+                // Which unit this is, and the way to the others.
+                Loader {
+                    id: unitHeader
+                    objectName: "unitHeader"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    active: conf_container.visible
+                    visible: active
+                    source: "ComponentUnitHeader.qml"
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "name"
+                    value: page.device.unitName
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "address"
+                    value: page.device.unitAddress
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "firmware"
+                    value: page.battery ? page.battery.firmware : ""
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "battery"
+                    value: page.battery ? page.battery.level : -1
+                }
+                Binding {
+                    target: unitHeader.item
+                    property: "availableWidth"
+                    value: conf_container.width
+                }
+                Connections {
+                    target: unitHeader.item
+                    function onOtherUnitsRequested() { page.device.showUnits() }
                 }
 
                 // Built only while there is something to offer: the first
@@ -329,14 +371,37 @@ Item {
         value: page.battery ? page.battery.firmware : ""
     }
 
+    // The units to choose from, below the banner that says why; built only
+    // when there is a choice.
+    Loader {
+        id: unitList
+        objectName: "unitList"
+        anchors.top: banner.visible ? banner.bottom : parent.top
+        anchors.topMargin: banner.visible ? 2 * Theme.groupGap : Theme.topBand
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: Theme.sideMargin
+        anchors.rightMargin: Theme.sideMargin
+        active: page.device.choosing
+        visible: active
+        source: "UnitList.qml"
+        onLoaded: focusTimer.restart()
+    }
+    Binding {
+        target: unitList.item
+        property: "device"
+        value: page.device
+    }
+
     Rectangle {
         id: banner
         objectName: "errorBanner"
-        // While the settings show, the banner stands above them, in room the
-        // page makes for it; otherwise in the middle of the empty page.
+        // While the settings or the units to choose from show, the banner
+        // stands above them, in room the page makes for it; otherwise in the
+        // middle of the empty page.
         readonly property bool aboveSettings: visible && conf_container.visible
         x: (page.width - width) / 2
-        y: aboveSettings ? Theme.topBand : (page.height - height) / 2
+        y: aboveSettings || page.device.choosing ? Theme.topBand : (page.height - height) / 2
         width: Math.min(page.width - 20, 480)
         // The message's line, and the countdown below it when there is one.
         height: bannerTexts.height > 40 ? bannerTexts.height + 6 : 40

@@ -18,7 +18,11 @@ ApplicationWindow {
     visible: true
     width: 375
     height: 667 + 40
-    title: "Drav Vuno X"
+    // The unit loaded, by the last bytes of its address: two windows, or a
+    // window and a second unit, are told apart at a glance.
+    title: device.loadDone && device.unitAddress !== ""
+           ? qsTr("%1 …%2").arg(device.unitName).arg(device.unitAddress.slice(-5))
+           : "Drav Vuno X"
 
     StackView {
         id: stackView

@@ -25,6 +25,8 @@ public:
     QString errorString() const { return m_error; }
 
     qint64 pid() const { return m_process.processId(); }
+    // The emulated world, to change it while the program runs.
+    EmulatedStack &stack() { return m_stack; }
     double startedAtMs() const { return m_startedAtMs; }
 
     // Waits for a line of standard error containing `text`; returns the

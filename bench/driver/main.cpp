@@ -157,6 +157,27 @@ double timeToReady(const Options &options)
     return fetchBase.isEmpty() || latency < 0 ? 0 : fetchBase.median() / 9 - latency;
 }
 
+// The unit the system holds loads without the search being waited for; the
+// baseline takes the same path.
+void heldUnit(const Options &options)
+{
+    const QString unit = QStringLiteral("F4:12:FA:6C:3B:01"); // the scenario's one unit
+    Sample ready, readyBase, reconnected;
+    for (int run = 1; run <= options.readyRuns; ++run) {
+        progress("held unit", run, options.readyRuns);
+        const HeldRun program = measureHeld(VUNO_HELD_SCENARIO, VUNO_CONF, unit);
+        const HeldRun client = measureHeld(VUNO_HELD_SCENARIO, BENCH_MINIMAL_CLIENT, {});
+        ready.add(program.readyMs);
+        readyBase.add(client.readyMs);
+        reconnected.add(program.reconnectedToReadyMs);
+    }
+    compare("Ready with a held unit, process start to loaded, ms (minimal client)", ready,
+            readyBase, 0, 1.20);
+    require(!reconnected.isEmpty(), "held unit reconnected");
+    table.append({"Held unit: the system's reconnection to loaded, ms", reconnected.describe(0), "",
+                  "", "", ""});
+}
+
 // Against the minimal window, which has nothing to wait for and draws nothing
 // after its first frame: what a Qt Quick window costs doing nothing.
 void waitingWithoutDevice(const Options &options)
@@ -323,6 +344,8 @@ int main(int argc, char *argv[])
     double stackFloorMs = 0;
     if (options.readyRuns > 0)
         stackFloorMs = timeToReady(options);
+    if (options.readyRuns > 0)
+        heldUnit(options);
     if (options.sliderRuns > 0)
         sliderFidelity(options, stackFloorMs);
     if (options.dragRuns > 0)

@@ -104,6 +104,41 @@ ReadyRun measureReady(const QString &scenario, const QString &program, int idleM
     return run;
 }
 
+HeldRun measureHeld(const QString &scenario, const QString &program, const QString &dropAddress)
+{
+    HeldRun run;
+    ChildRun child;
+    if (!child.start(scenario, program)) {
+        warn(child.errorString());
+        return run;
+    }
+    const QJsonObject ready = child.waitForEvent(isAnswer, 9, 20000);
+    if (ready.isEmpty()) {
+        warn(program + ": did not load the held unit");
+        return run;
+    }
+    // Seen by polling the log every 5 ms, for the program and its baseline alike.
+    run.readyMs = ChildRun::monotonicMs() - child.startedAtMs();
+    if (dropAddress.isEmpty())
+        return run;
+    child.idle(500);
+    if (!child.stack().dropLink(dropAddress)) {
+        warn(program + ": could not drop the held link");
+        return run;
+    }
+    const auto heldUp = [](const QJsonObject &l) {
+        return isEvent(l, "connected") && l.value("heldBy").toString() == "system";
+    };
+    const QJsonObject back = child.waitForEvent(heldUp, 2, 20000);
+    const QJsonObject reloaded = child.waitForEvent(isAnswer, 18, 20000);
+    if (back.isEmpty() || reloaded.isEmpty()) {
+        warn(program + ": did not reload the held unit after the system brought it back");
+        return run;
+    }
+    run.reconnectedToReadyMs = reloaded.value("t").toDouble() - back.value("t").toDouble();
+    return run;
+}
+
 double measureWaiting(const QString &scenario, const QString &program,
                       const QByteArray &startedLine, int ms)
 {

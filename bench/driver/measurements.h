@@ -29,6 +29,17 @@ struct ReadyRun
 ReadyRun measureReady(const QString &scenario, const QString &program, int idleMs,
                       const QStringList &arguments = {});
 
+// With a unit the system holds: process start to the ninth answer, and, when
+// `dropAddress` names the unit, its link dropped and the system's bringing it
+// back to the ninth answer of the reload (on the emulator's clock); negative
+// where the run did not get there.
+struct HeldRun
+{
+    double readyMs = -1;
+    double reconnectedToReadyMs = -1;
+};
+HeldRun measureHeld(const QString &scenario, const QString &program, const QString &dropAddress);
+
 // A program's CPU over `ms` while it waits with no device in range, from
 // one second after it logged `startedLine` on (the program: the end of its
 // first search; then come the countdowns and the searches it makes by

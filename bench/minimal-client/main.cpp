@@ -1,6 +1,7 @@
 #include "protocol/uartprofile.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
+#include <QBluetoothLocalDevice>
 #include <QCoreApplication>
 #include <QLowEnergyController>
 #include <QLowEnergyService>
@@ -9,8 +10,10 @@
 #include <memory>
 
 // The floor for the program's time to ready: the same search, connection,
-// service set-up and nine "get" exchanges, with nothing around them. Prints
-// "ready" once the ninth answer is in, then stays connected until killed.
+// service set-up and nine "get" exchanges, with nothing around them. A unit
+// whose link the system holds is taken as the search starts, without
+// waiting for it to end, as the program does. Prints "ready" once the ninth
+// answer is in, then stays connected until killed.
 class MinimalClient : public QObject
 {
 public:
@@ -19,23 +22,36 @@ public:
         agent.setLowEnergyDiscoveryTimeout(2000);
         connect(&agent, &QBluetoothDeviceDiscoveryAgent::finished, this, &MinimalClient::connectTo);
         agent.start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+        const QList<QBluetoothAddress> held = QBluetoothLocalDevice().connectedDevices();
+        for (const QBluetoothDeviceInfo &info : agent.discoveredDevices()) {
+            if (info.name() == QLatin1String("Vuno X") && held.contains(info.address())) {
+                agent.stop();
+                return open(info);
+            }
+        }
     }
 
 private:
     void connectTo()
     {
         for (const QBluetoothDeviceInfo &info : agent.discoveredDevices()) {
-            if (info.name() != QLatin1String("Vuno X"))
-                continue;
-            controller.reset(QLowEnergyController::createCentral(info));
-            connect(controller.get(), &QLowEnergyController::connected, controller.get(),
-                    &QLowEnergyController::discoverServices);
-            connect(controller.get(), &QLowEnergyController::discoveryFinished, this,
-                    &MinimalClient::openUart);
-            controller->connectToDevice();
-            return;
+            if (info.name() == QLatin1String("Vuno X"))
+                return open(info);
         }
         fail("no device");
+    }
+
+    void open(const QBluetoothDeviceInfo &info)
+    {
+        controller.reset(QLowEnergyController::createCentral(info));
+        connect(controller.get(), &QLowEnergyController::connected, controller.get(),
+                &QLowEnergyController::discoverServices);
+        connect(controller.get(), &QLowEnergyController::discoveryFinished, this,
+                &MinimalClient::openUart);
+        if (controller->state() == QLowEnergyController::ConnectedState)
+            controller->discoverServices();
+        else
+            controller->connectToDevice();
     }
 
     void openUart()

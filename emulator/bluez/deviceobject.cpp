@@ -42,7 +42,10 @@ DeviceObject::DeviceObject(const DeviceSetup &setup, AdapterObject *adapter,
         setValue(QStringLiteral("Class"), QVariant::fromValue<quint32>(setup.deviceClass));
     for (const char *flag : {"Paired", "Bonded", "Trusted", "Blocked", "LegacyPairing"})
         setValue(QLatin1String(flag), false);
-    setValue(QStringLiteral("RSSI"), QVariant::fromValue<qint16>(setup.rssi));
+    // A connected LE device does not advertise, so bluetoothd has no signal
+    // strength for a link the system holds.
+    if (!setup.connection.heldBySystem)
+        setValue(QStringLiteral("RSSI"), QVariant::fromValue<qint16>(setup.rssi));
     setValue(QStringLiteral("Connected"), false);
     setValue(QStringLiteral("UUIDs"), setup.advertisedUuids);
     setValue(QStringLiteral("Adapter"), QVariant::fromValue(QDBusObjectPath(adapter->path())));
@@ -60,6 +63,12 @@ DeviceObject::DeviceObject(const DeviceSetup &setup, AdapterObject *adapter,
     m_disconnectTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_disconnectTimer, &QTimer::timeout, this,
             [this] { endLink(QStringLiteral("local")); });
+    m_systemReconnectTimer.setSingleShot(true);
+    connect(&m_systemReconnectTimer, &QTimer::timeout, this, [this] {
+        if (m_state == State::Disconnected && m_inRange && m_adapter->isPowered() && manager() &&
+            manager()->contains(path()))
+            bringUpHeldLink();
+    });
     if (m_peripheral)
         m_peripheral->attach(this);
 }
@@ -100,6 +109,13 @@ void DeviceObject::connectDevice()
 void DeviceObject::finishConnecting()
 {
     const ConnectionSetup &connection = m_setup.connection;
+    if (!m_inRange) {
+        // The controller gives up an LE connection to a device it never hears.
+        m_state = State::Disconnected;
+        record(QStringLiteral("connect-failed"), {{QStringLiteral("error"), "out-of-range"}});
+        failPendingConnect(BluezError::failed(QStringLiteral("le-connection-abort-by-local")));
+        return;
+    }
     if (connection.error && (connection.failures < 0 || m_failedConnects < connection.failures)) {
         ++m_failedConnects;
         m_state = State::Disconnected;
@@ -227,12 +243,35 @@ void DeviceObject::endLink(const QString &reason)
     }
     if (m_peripheral)
         m_peripheral->linkDown();
+    reconnectLaterIfHeld(reason);
     // Later, not here: the remote side being replaced may itself have ended the link.
     if (m_replacement)
         QTimer::singleShot(0, this, [this] {
             if (m_state == State::Disconnected)
                 applyReplacement();
         });
+}
+
+// bluetoothd brings a paired input device's link back by itself once the
+// device is heard again; a link a client or the user ended stays down.
+void DeviceObject::reconnectLaterIfHeld(const QString &reason)
+{
+    static const QStringList reconnecting = {QStringLiteral("remote"), QStringLiteral("fault"),
+                                             QStringLiteral("reboot"),
+                                             QStringLiteral("out-of-range")};
+    const int delay = m_setup.connection.systemReconnectMs;
+    if (delay > 0 && reconnecting.contains(reason))
+        m_systemReconnectTimer.start(delay);
+}
+
+void DeviceObject::setInRange(bool inRange)
+{
+    if (inRange == m_inRange)
+        return;
+    m_inRange = inRange;
+    record(QStringLiteral("in-range"), {{QStringLiteral("inRange"), inRange}});
+    if (!inRange)
+        dropLink(QStringLiteral("out-of-range"));
 }
 
 void DeviceObject::replaceWhenLinkDown(const DeviceSetup &setup,

@@ -37,6 +37,9 @@ public:
     QString address() const { return m_setup.address; }
     Peripheral *peripheral() const { return m_peripheral.get(); }
     bool isLinkUp() const { return m_state == State::Connected || m_state == State::Resolved; }
+    // Out of range the unit neither advertises nor connects, and its link drops.
+    bool isInRange() const { return m_inRange; }
+    void setInRange(bool inRange);
 
     // The link the system holds from the start: up and resolved at once,
     // without a Connect from any client.
@@ -81,6 +84,7 @@ private:
     void startLink();
     void sendNotification(GattCharacteristicObject *target, const QByteArray &value,
                           const QJsonObject &fields, bool delivered);
+    void reconnectLaterIfHeld(const QString &reason);
 
     DeviceSetup m_setup;
     AdapterObject *m_adapter;
@@ -93,6 +97,8 @@ private:
     QTimer m_connectTimer;
     QTimer m_resolveTimer;
     QTimer m_disconnectTimer;
+    QTimer m_systemReconnectTimer;
+    bool m_inRange = true;
     HeldReplies m_heldReplies{this};
     ConnectionEvents m_events{m_setup.connection.intervalUs};
     WriteRequestQueue m_writeRequests{&m_events};

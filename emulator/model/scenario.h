@@ -14,6 +14,9 @@ struct AdapterSetup
     bool powered = true;
     QString address = QStringLiteral("00:1A:7D:DA:71:13");
     QString name = QStringLiteral("vuno-emulator");
+    // bluetoothd forgets a device it no longer sees after its TemporaryTimeout
+    // (30 s unless configured), unless it is paired.
+    int temporaryTimeoutMs = 30000;
 };
 
 struct ConnectionSetup
@@ -30,6 +33,9 @@ struct ConnectionSetup
     // The link's connection interval; 0: no connection events, everything
     // crosses the link at once.
     int intervalUs = 30000;
+    // With heldBySystem: a link that dropped (the unit went out of reach, or
+    // rebooted) is brought up again by the system this long after; 0: never.
+    int systemReconnectMs = 0;
 };
 
 struct VunoSetup
@@ -68,6 +74,8 @@ struct DeviceSetup
     quint32 deviceClass = 0;
     qint16 rssi = -60;
     int appearAfterMs = 0;
+    // The unit leaves the room this long after the emulator starts; 0: it stays.
+    int leaveAfterMs = 0;
     bool known = false;
     QStringList advertisedUuids;
     ConnectionSetup connection;
@@ -78,4 +86,6 @@ struct Scenario
 {
     AdapterSetup adapter;
     QList<DeviceSetup> devices;
+    // bluetoothd starts this long after the emulator: org.bluez is taken then.
+    int serviceStartAfterMs = 0;
 };

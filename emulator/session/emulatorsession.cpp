@@ -62,7 +62,7 @@ bool EmulatorSession::waitUntilServing(int timeoutMs)
         const QDeadlineTimer deadline(timeoutMs);
         while (!serving && m_emulator.state() == QProcess::Running && !deadline.hasExpired()) {
             serving = bus.interface() &&
-                      bus.interface()->isServiceRegistered(QStringLiteral("org.bluez"));
+                      bus.interface()->isServiceRegistered(QStringLiteral("org.vuno.Emulator"));
             if (!serving)
                 m_emulator.waitForFinished(20);
         }
@@ -74,7 +74,7 @@ bool EmulatorSession::waitUntilServing(int timeoutMs)
         m_error = QStringLiteral("vuno-emulator stopped with exit code %1 (its messages are above)")
                       .arg(m_emulator.exitCode());
     else
-        m_error = QStringLiteral("vuno-emulator did not take org.bluez in %1 ms").arg(timeoutMs);
+        m_error = QStringLiteral("vuno-emulator did not offer its control service in %1 ms").arg(timeoutMs);
     return false;
 }
 

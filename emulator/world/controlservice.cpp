@@ -83,6 +83,15 @@ void ControlService::SystemConnect(const QString &address)
         refuse(error);
 }
 
+void ControlService::SetInRange(const QString &address, bool inRange)
+{
+    record(QStringLiteral("SetInRange"),
+           {{QStringLiteral("device"), address}, {QStringLiteral("inRange"), inRange}});
+    QString error;
+    if (!m_world->setInRange(address, inRange, &error))
+        refuse(error);
+}
+
 // bluetoothd stopped or started: its name leaves the bus or comes back, with
 // the world as it was. Clients see the name's owner change, as they do.
 void ControlService::SetServiceRunning(bool running)

@@ -36,6 +36,7 @@ public slots:
     void SetAdapterPresent(bool present);
     void SystemConnect(const QString &address);
     void SetServiceRunning(bool running);
+    void SetInRange(const QString &address, bool inRange);
 
 private:
     void record(const QString &method, const QJsonObject &arguments);

@@ -10,7 +10,8 @@
 
 EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectManager *objects, EventLog *log,
                              QObject *parent)
-    : QObject(parent), m_objects(objects), m_log(log)
+    : QObject(parent), m_objects(objects), m_log(log),
+      m_temporaryTimeoutMs(scenario.adapter.temporaryTimeoutMs)
 {
     // An absent adapter is still made, off the bus, so that it can be
     // plugged in later with the devices around it.
@@ -26,7 +27,7 @@ EmulatedWorld::EmulatedWorld(const Scenario &scenario, ObjectManager *objects, E
     });
     connect(m_adapter, &AdapterObject::scanChanged, this, [this] {
         for (DeviceObject *device : std::as_const(m_devices)) {
-            if (isScanned(device) && !m_objects->contains(device->path()))
+            if (isScanned(device) && device->isInRange() && !m_objects->contains(device->path()))
                 scheduleAppearance(device);
         }
     });
@@ -51,6 +52,7 @@ bool EmulatedWorld::addDevice(const DeviceSetup &setup, QString *error)
         peripheral = std::make_unique<VunoPeripheral>(setup.vuno);
     auto *device = new DeviceObject(setup, m_adapter, std::move(peripheral), m_log);
     m_devices.insert(setup.address, device);
+    leaveRoomLater(device);
     if (!adapterPresent())
         return true;
     if (setup.known)
@@ -136,7 +138,7 @@ bool EmulatedWorld::isScanned(const DeviceObject *device) const
 void EmulatedWorld::scheduleAppearance(DeviceObject *device)
 {
     QTimer::singleShot(device->setup().appearAfterMs, Qt::PreciseTimer, device, [this, device] {
-        if (isScanned(device) && !m_objects->contains(device->path()))
+        if (isScanned(device) && device->isInRange() && !m_objects->contains(device->path()))
             appear(device);
     });
 }

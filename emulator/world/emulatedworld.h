@@ -40,6 +40,10 @@ public:
     // The system brings the link to a device up by itself, as bluetoothd
     // does for an input device that reconnects.
     bool systemConnect(const QString &address, QString *error);
+    // The unit leaves the room or comes back. Gone, it stops advertising and
+    // its link drops; bluetoothd forgets it after its temporary timeout
+    // unless it is paired (a unit the system holds).
+    bool setInRange(const QString &address, bool inRange, QString *error);
 
 private:
     DeviceObject *device(const QString &address, QString *error) const;
@@ -48,9 +52,12 @@ private:
     void scheduleAppearance(DeviceObject *device);
     void appear(DeviceObject *device);
     bool adapterPresent() const;
+    void leaveRoomLater(DeviceObject *device);
+    void forgetLater(DeviceObject *device);
 
     ObjectManager *m_objects;
     EventLog *m_log;
     AdapterObject *m_adapter = nullptr;
+    int m_temporaryTimeoutMs = 0;
     QMap<QString, DeviceObject *> m_devices;
 };

@@ -31,12 +31,14 @@ std::optional<BluezError> parseError(const QJsonObject &json, const QString &whe
 AdapterSetup parseAdapter(const QJsonObject &json, QString *error)
 {
     JsonReader reader(json, QStringLiteral("adapter"), error);
-    reader.allowOnly({"present", "powered", "address", "name"});
+    reader.allowOnly({"present", "powered", "address", "name", "temporaryTimeoutMs"});
     AdapterSetup adapter;
     adapter.present = reader.boolean("present", adapter.present);
     adapter.powered = reader.boolean("powered", adapter.powered);
     adapter.address = reader.string("address", adapter.address).toUpper();
     adapter.name = reader.string("name", adapter.name);
+    adapter.temporaryTimeoutMs =
+        reader.integer("temporaryTimeoutMs", adapter.temporaryTimeoutMs, 0, maxMs);
     if (!isAddress(adapter.address))
         reader.fail(QStringLiteral("adapter.address: not a Bluetooth address"));
     return adapter;
@@ -62,7 +64,7 @@ ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, Q
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"latencyMs", "resolveServices", "resolveMs", "error", "failures",
-                      "disconnectLatencyMs", "heldBySystem", "intervalMs"});
+                      "disconnectLatencyMs", "heldBySystem", "intervalMs", "systemReconnectMs"});
     ConnectionSetup connection;
     connection.latencyMs = reader.integer("latencyMs", connection.latencyMs, 0, maxMs);
     connection.resolveServices = reader.boolean("resolveServices", connection.resolveServices);
@@ -74,6 +76,10 @@ ConnectionSetup parseConnection(const QJsonObject &json, const QString &where, Q
         reader.integer("disconnectLatencyMs", connection.disconnectLatencyMs, 0, maxMs);
     connection.heldBySystem = reader.boolean("heldBySystem", connection.heldBySystem);
     connection.intervalUs = parseInterval(reader, connection.intervalUs);
+    connection.systemReconnectMs = reader.integer("systemReconnectMs", 0, 0, maxMs);
+    if (connection.systemReconnectMs > 0 && !connection.heldBySystem)
+        reader.fail(QStringLiteral("%1: the system reconnects only a link it holds")
+                        .arg(reader.where("systemReconnectMs")));
     return connection;
 }
 
@@ -242,7 +248,8 @@ std::optional<DeviceSetup> parseDeviceAt(const QJsonObject &json, const QString 
 {
     JsonReader reader(json, where, error);
     reader.allowOnly({"kind", "address", "name", "addressType", "class", "rssi", "appearAfterMs",
-                      "known", "advertisedUuids", "connection", "firmware", "gatt", "faults"});
+                      "leaveAfterMs", "known", "advertisedUuids", "connection", "firmware", "gatt",
+                      "faults"});
     DeviceSetup device;
     device.kind = parseKind(reader);
     const bool vuno = device.kind == DeviceSetup::Kind::Vuno;
@@ -259,6 +266,7 @@ std::optional<DeviceSetup> parseDeviceAt(const QJsonObject &json, const QString 
     device.deviceClass = reader.integer("class", classic ? 0x240404 : 0, 0, 0xffffff);
     device.rssi = reader.integer("rssi", device.rssi, -127, 20);
     device.appearAfterMs = reader.integer("appearAfterMs", 0, 0, maxMs);
+    device.leaveAfterMs = reader.integer("leaveAfterMs", 0, 0, maxMs);
     device.known = reader.boolean("known", false);
     device.advertisedUuids = vuno ? QStringList{uuids::uartService} : QStringList{};
     if (reader.has("advertisedUuids")) {
@@ -297,9 +305,10 @@ std::optional<Scenario> parseScenario(const QJsonObject &json, QString *error)
 {
     error->clear();
     JsonReader reader(json, {}, error);
-    reader.allowOnly({"adapter", "devices"});
+    reader.allowOnly({"adapter", "devices", "serviceStartAfterMs"});
     Scenario scenario;
     scenario.adapter = parseAdapter(reader.object("adapter"), error);
+    scenario.serviceStartAfterMs = reader.integer("serviceStartAfterMs", 0, 0, maxMs);
     const QJsonArray devices = reader.arrayOf("devices", &QJsonValue::isObject, "an object");
     for (qsizetype i = 0; i < devices.size(); ++i) {
         const auto device =

@@ -13,6 +13,10 @@ names it. Checks, each within a bound:
   - a change the device refuses: focus on the banner, named by a message
     that names the setting and the value it keeps, with the slider already
     back at that value;
+  - several units in range: focus on the banner that says so; each unit is a
+    button named by its name and last bytes, with the whole address in its
+    description; pressing one loads it, and the page names it with its
+    address and firmware;
   - no device in range: focus on the banner with the message, no key pressed;
     then, while the countdown runs and the window searches again by itself
     with the same outcome, nothing new is heard (no focus, no new name, no
@@ -166,6 +170,62 @@ def refused_change(args, listener, processes, workdir):
         raise AssertionError("the banner offers %r" % banner.description)
 
 
+OTHER = "C0:FF:EE:00:00:02"
+TWO_UNITS = ('{"devices": [{"kind": "vuno", "address": "%s", "firmware": {"replyLatencyMs": 20}},'
+             ' {"kind": "vuno", "address": "%s", "firmware": {"replyLatencyMs": 20},'
+             ' "gatt": {"firmwareRevision": "2.0.1"}}]}' % (DEVICE, OTHER))
+
+
+def find_in_window(pyatspi, predicate):
+    """The first object of the program's accessible tree for which
+    `predicate` holds, or None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is None:
+            continue
+        found = pyatspi.findDescendant(application, predicate)
+        if found is not None:
+            return found
+    return None
+
+
+def wait_for_object(listener, what, predicate):
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while time.monotonic() < deadline:
+        found = find_in_window(listener.pyatspi, predicate)
+        if found is not None:
+            print("found: %s: %s %r" % (what, found.getRoleName(), found.name), flush=True)
+            return found
+        listener.listen(0.2)
+    raise AssertionError("%s: not in the accessible tree within %.0f s" % (what, STEP_TIMEOUT))
+
+
+def several_units(args, listener, processes, workdir):
+    start = len(listener.focused)
+    run_window(args, processes, write_world(workdir, "units.json", TWO_UNITS), workdir)
+    listed = listener.wait_for(
+        "several units in range",
+        lambda role, name: role == "push button"
+        and name == "Several Vuno X are in range. Choose one.",
+        since=start)
+    for address in (DEVICE, OTHER):
+        unit = wait_for_object(
+            listener, "unit " + address,
+            lambda o, a=address: o is not None and o.getRoleName() == "push button"
+            and o.name == "Vuno X \u2026" + a[-5:])
+        if not unit.description.startswith("Address " + address):
+            raise AssertionError("unit %s described as %r" % (address, unit.description))
+    press(find_in_window(listener.pyatspi,
+                         lambda o: o is not None and o.name == "Vuno X \u2026" + OTHER[-5:]
+                         and o.getRoleName() == "push button"))
+    listener.wait_for("chosen unit loaded", is_slider, since=listed + 1)
+    wait_for_object(
+        listener, "loaded unit named with its firmware",
+        lambda o: o is not None and o.name == "Vuno X \u2026" + OTHER[-5:]
+        and o.getRoleName() == "label" and "Firmware 2.0.1" in (o.description or ""))
+
+
 def no_device(args, listener, processes, workdir):
     start = len(listener.focused)
     run_window(args, processes, write_world(workdir, "empty.json", '{"devices": []}'), workdir)
@@ -197,7 +257,8 @@ def main():
         wait_for_accessibility_bus()
         import pyatspi  # connects to the accessibility bus started above
         listener = Listener(pyatspi)
-        run_cases((link_drop_and_reconnection, refused_change, no_device), args, listener)
+        run_cases((link_drop_and_reconnection, refused_change, several_units, no_device), args,
+                  listener)
     finally:
         processes.end_all()
     return 0

@@ -1,6 +1,7 @@
 #include "device/device.h"
 #include "device/settingsmemory.h"
 #include "emulatedstack.h"
+#include "windowclick.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,12 +16,6 @@
 namespace {
 
 const QString vunoAddress = QStringLiteral("F4:12:FA:6C:3B:01");
-
-void click(QQuickWindow *window, QQuickItem *item, qreal fx = 0.5)
-{
-    const QPointF local(item->width() * fx, item->height() / 2);
-    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
-}
 
 QByteArray contentOf(const QString &path)
 {

@@ -1,6 +1,7 @@
 #include "device/device.h"
 #include "device/pageundo.h"
 #include "emulatedstack.h"
+#include "windowclick.h"
 
 #include <QAccessible>
 #include <QFileInfo>
@@ -15,13 +16,6 @@
 namespace {
 
 const QString vunoAddress = QStringLiteral("F4:12:FA:6C:3B:01");
-
-// Clicks an item of the window at a point given as fractions of its size.
-void click(QQuickWindow *window, QQuickItem *item, qreal fx = 0.5, qreal fy = 0.5)
-{
-    const QPointF local(item->width() * fx, item->height() * fy);
-    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
-}
 
 } // namespace
 

@@ -36,6 +36,7 @@ private slots:
         QTest::newRow("-") << QByteArrayList{"-"} << A::UsageError;
         QTest::newRow("--") << QByteArrayList{"--"} << A::UsageError;
         QTest::newRow("-reverse") << QByteArrayList{"-reverse"} << A::UsageError;
+        QTest::newRow("address") << QByteArrayList{"C0:FF:EE:00:00:02"} << A::Reset;
         QTest::newRow("two words") << QByteArrayList{"v", "v"} << A::UsageError;
         QTest::newRow("--help and a word") << QByteArrayList{"--help", "x"} << A::UsageError;
         QTest::newRow("a word and --help") << QByteArrayList{"x", "--help"} << A::UsageError;
@@ -51,6 +52,28 @@ private slots:
             argv.push_back(argument.constData());
         argv.push_back(nullptr);
         QCOMPARE(commandLineAction(int(argv.size()) - 1, argv.data()), action);
+    }
+
+    // Only an exact address names a unit; anything else is a plain word.
+    void address_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::addColumn<bool>("isAddress");
+        QTest::newRow("upper case") << QByteArray("C0:FF:EE:00:00:02") << true;
+        QTest::newRow("lower case") << QByteArray("f4:12:fa:6c:3b:01") << true;
+        QTest::newRow("word") << QByteArray("reset") << false;
+        QTest::newRow("one byte short") << QByteArray("C0:FF:EE:00:00") << false;
+        QTest::newRow("one digit long") << QByteArray("C0:FF:EE:00:00:021") << false;
+        QTest::newRow("dashes") << QByteArray("C0-FF-EE-00-00-02") << false;
+        QTest::newRow("not hex") << QByteArray("C0:FF:EE:00:00:0G") << false;
+        QTest::newRow("empty") << QByteArray("") << false;
+    }
+
+    void address()
+    {
+        QFETCH(QByteArray, argument);
+        QFETCH(bool, isAddress);
+        QCOMPARE(isBluetoothAddress(argument.constData()), isAddress);
     }
 };
 

@@ -53,7 +53,7 @@ const QString otherVuno = QStringLiteral("F4:12:FA:6C:3B:02");
 // details, the write's confirmation), plus a second for the process to
 // start and end.
 constexpr int boundMs = 2000 + 3 * 3000 + 1000;
-const QList<int> documentedCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+const QList<int> documentedCodes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 // How late the late-answer fault makes the confirmation: past the tool's 3 s limit.
 constexpr int lateMs = 4000;

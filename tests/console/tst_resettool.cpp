@@ -266,15 +266,61 @@ private slots:
         }
     }
 
-    void firstOfTwoDevicesIsReset()
+    // Several units in one room: the held one, or the one named by its
+    // address, and otherwise none at all.
+    void severalUnits_data()
     {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("reset"); // the addresses that got the command
+        QTest::addColumn<QStringList>("lines"); // the tool's last lines on standard error
+
+        const Scenario two = Scenario().vuno(vunoAddress).vuno(otherAddress).appearAfter(300);
+        const QStringList several = {"several Vuno X in range; name one by its address",
+                                     vunoAddress, otherAddress};
+        QTest::newRow("two, none held") << two << "v" << 9 << QStringList{} << several;
+        QTest::newRow("two, none held, quiet")
+            << two << "reset" << 9 << QStringList{} << QStringList{};
+        QTest::newRow("address named")
+            << two << otherAddress << 0 << QStringList{otherAddress} << QStringList{};
+        QTest::newRow("address in lower case")
+            << two << otherAddress.toLower() << 0 << QStringList{otherAddress} << QStringList{};
+        QTest::newRow("address not in range")
+            << two << "C0:FF:EE:00:00:09" << 2 << QStringList{} << QStringList{};
+        QTest::newRow("held preferred")
+            << Scenario().vuno(vunoAddress).vuno(otherAddress).heldBySystem() << "v" << 0
+            << QStringList{otherAddress} << QStringList{};
+        QTest::newRow("two held")
+            << Scenario().vuno(vunoAddress).heldBySystem().vuno(otherAddress).heldBySystem() << "v"
+            << 9 << QStringList{} << several;
+    }
+
+    void severalUnits()
+    {
+        QFETCH(Scenario, scenario);
+        QFETCH(QString, argument);
+        QFETCH(int, code);
+        QFETCH(QStringList, reset);
+        QFETCH(QStringList, lines);
         EmulatedStack stack;
-        QVERIFY(stack.start(Scenario().vuno(vunoAddress).vuno(otherAddress).appearAfter(300)));
-        const Run run = runTool(stack, {"v"});
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(stack.writes(vunoAddress), QStringList{"reset"});
-        QCOMPARE(stack.writes(otherAddress), QStringList{});
-        QCOMPARE(stack.events("connect").size(), 1);
+        QVERIFY2(stack.start(scenario), qPrintable(stack.errorString()));
+        const Run run = runTool(stack, {argument});
+        QCOMPARE(run.exitCode, code);
+        QStringList written;
+        for (const QString &address : {vunoAddress, otherAddress}) {
+            if (stack.writes(address).contains("reset"))
+                written << address;
+        }
+        QCOMPARE(written, reset);
+        if (reset.isEmpty())
+            QCOMPARE(stack.events("connect").size(), 0);
+        if (!lines.isEmpty()) {
+            const QStringList own = ownLines(run.err);
+            QCOMPARE(own.mid(own.size() - lines.size()), lines);
+        }
+        if (argument != "v")
+            QCOMPARE(run.err, QString());
     }
 
     void lookAlikesAreIgnored()

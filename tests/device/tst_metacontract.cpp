@@ -40,6 +40,10 @@ private slots:
             {"confVerticalDirection", "int", true, "confVerticalDirectionChanged"},
             {"searchAgainIn", "int", false, "searchAgainInChanged"},
             {"dragging", "bool", true, "draggingChanged"},
+            {"units", "QVariantList", false, "unitsChanged"},
+            {"choosing", "bool", false, "unitsChanged"},
+            {"unitName", "QString", false, "unitChanged"},
+            {"unitAddress", "QString", false, "unitChanged"},
         };
         const QMetaObject &mo = Device::staticMetaObject;
         QCOMPARE(mo.propertyCount() - mo.propertyOffset(), expected.size());
@@ -77,6 +81,8 @@ private slots:
             "signal public confPowerSaveChanged()",
             "signal public confVerticalDirectionChanged()",
             "signal public searchAgainInChanged()",
+            "signal public unitsChanged()",
+            "signal public unitChanged()",
             "signal public settingConfirmed(int,int)",
             "signal public changeWritten(int,int,int)",
             "signal public changeNotTaken(int,int)",
@@ -91,8 +97,11 @@ private slots:
             "slot public fetchTimerSlot()",
             "slot public updateTimerSlot()",
             "slot public tryAgain()",
+            "slot public chooseUnit(QString)",
+            "slot public showUnits()",
             "slot private addDevice(QBluetoothDeviceInfo)",
             "slot private deviceScanFinished()",
+            "slot private unitReported(QBluetoothDeviceInfo)",
             "slot private deviceScanError(QBluetoothDeviceDiscoveryAgent::Error)",
             "slot private addLowEnergyService(QBluetoothUuid)",
             "slot private deviceConnected()",

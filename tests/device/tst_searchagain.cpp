@@ -163,8 +163,8 @@ private slots:
     {
         WindowRig rig;
         QVERIFY(rig.start(oneVuno().vuno(WindowRig::otherVunoAddress)));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            rig.errorMsg(), QStringLiteral("Paired to too many Vunos, only one allowed"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
+                                  QStringLiteral("Several Vuno X are in range. Choose one."), 5000);
         QVERIFY(rig.stack().removeDevice(WindowRig::otherVunoAddress));
 
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), twoRoundsMs);

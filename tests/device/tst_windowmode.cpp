@@ -90,14 +90,15 @@ private slots:
         QCOMPARE(rig.eventCount("connect"), 0);
     }
 
-    void twoDevicesAreRefused()
+    // Two units in range: the window lists them, connects none and says so.
+    void twoDevicesAreListed()
     {
         WindowRig rig;
         QVERIFY(rig.start(oneVuno().vuno(WindowRig::otherVunoAddress).appearAfter(300)));
-        QTRY_COMPARE_WITH_TIMEOUT(
-            rig.errorMsg(), QStringLiteral("Paired to too many Vunos, only one allowed"), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
+                                  QStringLiteral("Several Vuno X are in range. Choose one."), 5000);
         QCOMPARE(rig.flags(), (Flags{false, false, false, false, false}));
-        QCOMPARE(DeviceProbe::currentDeviceAddress(rig.device()), WindowRig::otherVunoAddress);
+        QCOMPARE(rig.device().property("units").toList().size(), 2);
         QTest::qWait(500);
         QCOMPARE(rig.eventCount("connect"), 0);
         QVERIFY(!DeviceProbe::controller(rig.device()));

@@ -2,6 +2,7 @@
 
 #include "world/scenarioparser.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -21,6 +22,7 @@ private slots:
     void firmwareSettingsOverrideTheFactoryOnes();
     void refuses_data();
     void refuses();
+    void roomScenariosSayWhatTheyShow();
 };
 
 void ScenarioParser::devicesGetTheDefaultsOfTheirKind()
@@ -94,6 +96,10 @@ void ScenarioParser::refuses_data()
         << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
                                        "faults": {"holdStartNotifyMs": -1}}]})")
         << "devices[0].faults.holdStartNotifyMs: expected an integer from 0 to 3600000";
+    QTest::newRow("reconnect of a link nobody holds")
+        << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
+                                       "connection": {"systemReconnectMs": 300}}]})")
+        << "devices[0].connection.systemReconnectMs: the system reconnects only a link it holds";
     QTest::newRow("fraction") << QByteArray(R"({"devices": [{"address": "F4:12:FA:6C:3B:01",
                                  "rssi": -60.5}]})")
                               << "devices[0].rssi: expected an integer from -127 to 20";
@@ -185,4 +191,25 @@ void ScenarioParser::refuses()
 }
 
 QTEST_GUILESS_MAIN(ScenarioParser)
+// The shipped files for several units: one held and brought back by the
+// system, others advertising at different strengths, one that leaves.
+void ScenarioParser::roomScenariosSayWhatTheyShow()
+{
+    const QDir dir(QStringLiteral(SCENARIO_DIR));
+    QString error;
+    const auto several = loadScenario(dir.filePath(QStringLiteral("several-units.json")), &error);
+    QVERIFY2(several, qPrintable(error));
+    QCOMPARE(several->devices.size(), 3);
+    QVERIFY(several->devices[0].rssi != several->devices[1].rssi);
+    QVERIFY(several->devices[2].leaveAfterMs > 0);
+    const auto held = loadScenario(dir.filePath(QStringLiteral("held-unit.json")), &error);
+    QVERIFY2(held, qPrintable(error));
+    QVERIFY(held->devices[0].connection.heldBySystem);
+    QVERIFY(held->devices[0].connection.systemReconnectMs > 0);
+    QVERIFY(!held->devices[1].connection.heldBySystem);
+    const auto late = loadScenario(dir.filePath(QStringLiteral("service-late.json")), &error);
+    QVERIFY2(late, qPrintable(error));
+    QVERIFY(late->serviceStartAfterMs > 0);
+}
+
 #include "tst_scenarioparser.moc"

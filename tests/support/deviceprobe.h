@@ -21,8 +21,14 @@ struct DeviceProbe
     }
     static void setShowSpinner(Device &d, bool on) { d.showSpinner = on; }
     static void setClearing(Device &d, bool on) { d.clearing = on; }
-    static void setFoundCount(Device &d, int n) { d.foundCount = n; }
-    static int foundCount(const Device &d) { return d.foundCount; }
+    static void setFoundCount(Device &d, int n)
+    {
+        d.sightings.clear();
+        for (int i = 0; i < n; ++i)
+            d.sightings.add(QBluetoothDeviceInfo(QBluetoothAddress(quint64(i + 1)), "Vuno X", 0),
+                            false);
+    }
+    static int foundCount(const Device &d) { return int(d.sightings.units().size()); }
     static QString currentDeviceAddress(const Device &d) { return d.currentDevice.getAddress(); }
     static QLowEnergyController *controller(const Device &d) { return d.controller; }
     static void updateSpinner(Device &d) { d.updateSpinner(); }

@@ -214,3 +214,8 @@ bool EmulatedStack::setServiceRunning(bool running)
 {
     return control(QStringLiteral("SetServiceRunning"), {running}).has_value();
 }
+
+bool EmulatedStack::setInRange(const QString &address, bool inRange)
+{
+    return control(QStringLiteral("SetInRange"), {address, inRange}).has_value();
+}

@@ -64,6 +64,8 @@ public:
     bool setAdapterPresent(bool present);
     bool systemConnect(const QString &address);
     bool setServiceRunning(bool running);
+    // The unit leaves the room (false) or comes back.
+    bool setInRange(const QString &address, bool inRange);
 
 private:
     std::optional<QVariant> control(const QString &method, const QVariantList &arguments);

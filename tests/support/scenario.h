@@ -25,6 +25,16 @@ public:
     Scenario &appearAfter(int ms) { return set(nullptr, "appearAfterMs", ms); }
     // A link with connection events this far apart, as a radio link has.
     Scenario &linkInterval(double ms) { return set("connection", "intervalMs", ms); }
+    Scenario &leaveAfter(int ms) { return set(nullptr, "leaveAfterMs", ms); }
+    Scenario &rssi(int dbm) { return set(nullptr, "rssi", dbm); }
+    // The system holds the unit's link from the start (its pointer).
+    Scenario &heldBySystem() { return connection({{"heldBySystem", true}}); }
+    // bluetoothd starts this long after the emulator.
+    Scenario &serviceStartAfter(int ms)
+    {
+        m_root.insert(QStringLiteral("serviceStartAfterMs"), ms);
+        return *this;
+    }
     // Fields of "connection", e.g. {{"resolveMs", 400}, {"disconnectLatencyMs", 600}}.
     Scenario &connection(const QJsonObject &fields);
 

@@ -12,9 +12,10 @@ namespace {
 QVariantMap idleState()
 {
     QVariantMap state = {
-        {"errorMsg", QString()},    {"showSpinner", false}, {"scanning", false},
-        {"connected", false},       {"connecting", false},  {"loadDone", false},
-        {"controllerError", false}, {"searchAgainIn", -1},
+        {"errorMsg", QString()},    {"showSpinner", false},  {"scanning", false},
+        {"connected", false},       {"connecting", false},   {"loadDone", false},
+        {"controllerError", false}, {"searchAgainIn", -1},   {"units", QVariantList()},
+        {"choosing", false},        {"unitName", QString()}, {"unitAddress", QString()},
     };
     for (const Conf::Row &row : Conf::table)
         state.insert(row.property, row.initial);
@@ -37,6 +38,8 @@ QVariantMap FakeDevice::loadedSample()
         {"confBuzzer", true},
         {"confPowerSave", 2},
         {"confVerticalDirection", 0},
+        {"unitName", QStringLiteral("Vuno X")},
+        {"unitAddress", QStringLiteral("F4:12:FA:6C:3B:01")},
     };
 }
 
@@ -87,6 +90,16 @@ void FakeDevice::startDeviceDiscovery()
 void FakeDevice::tryAgain()
 {
     log.append(QStringLiteral("tryAgain()"));
+}
+
+void FakeDevice::chooseUnit(const QString &address)
+{
+    log.append(QStringLiteral("chooseUnit(%1)").arg(address));
+}
+
+void FakeDevice::showUnits()
+{
+    log.append(QStringLiteral("showUnits()"));
 }
 
 void FakeDevice::record(const char *name, const QVariant &value)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QVariantMap>
 
 // Stands in for Device in the documents' tests: the same published
@@ -35,6 +36,10 @@ class FakeDevice : public QObject
                    NOTIFY confVerticalDirectionChanged)
     Q_PROPERTY(int searchAgainIn READ searchAgainIn NOTIFY searchAgainInChanged)
     Q_PROPERTY(bool dragging READ dragging WRITE setDragging NOTIFY draggingChanged)
+    Q_PROPERTY(QVariantList units READ units NOTIFY unitsChanged)
+    Q_PROPERTY(bool choosing READ choosing NOTIFY unitsChanged)
+    Q_PROPERTY(QString unitName READ unitName NOTIFY unitChanged)
+    Q_PROPERTY(QString unitAddress READ unitAddress NOTIFY unitChanged)
 
     // What the documents did, for the tests to read.
     Q_PROPERTY(QStringList writes READ writes)
@@ -74,6 +79,10 @@ public:
     int confVerticalDirection() const { return number("confVerticalDirection"); }
     int searchAgainIn() const { return number("searchAgainIn"); }
     bool dragging() const { return flag("dragging"); }
+    QVariantList units() const { return state.value("units").toList(); }
+    bool choosing() const { return flag("choosing"); }
+    QString unitName() const { return state.value("unitName").toString(); }
+    QString unitAddress() const { return state.value("unitAddress").toString(); }
 
     // The error text announces itself, as the backend's does; the settings
     // are stored silently, as the backend stores a value it sends.
@@ -97,6 +106,8 @@ public:
 public slots:
     void startDeviceDiscovery();
     void tryAgain();
+    void chooseUnit(const QString &address);
+    void showUnits();
 
 signals:
     void errorMsgChanged();
@@ -116,6 +127,8 @@ signals:
     void confVerticalDirectionChanged();
     void searchAgainInChanged();
     void draggingChanged();
+    void unitsChanged();
+    void unitChanged();
 
 private:
     bool flag(const char *name) const { return state.value(name).toBool(); }

@@ -14,7 +14,9 @@
 // battery at 64 % and the firmware known; battery-low: at 10 %, with the
 // pointer over it, so that its tooltip shows; refused: loaded, with the
 // message of a change of the horizontal speed the device did not take;
-// undo: loaded, just after a change, with the Undo control that takes it back.
+// undo: loaded, just after a change, with the Undo control that takes it
+// back; units: three units in range to choose from, one of them this
+// computer's pointer.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
@@ -72,6 +74,18 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, Ba
     } else if (state == QLatin1String("offer")) {
         device.update(FakeDevice::loadedSample());
         memory.offer(QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
+    } else if (state == QLatin1String("units")) {
+        const auto unit = [](const char *address, int nearness, bool held) {
+            return QVariantMap{
+                {"address", address}, {"name", "Vuno X"}, {"nearness", nearness}, {"held", held}};
+        };
+        device.update({{"units", QVariantList{unit("F4:12:FA:6C:3B:01", 0, true),
+                                              unit("C0:FF:EE:00:00:02", 2, false),
+                                              unit("D4:3A:2C:91:07:5E", 1, false)}},
+                       {"choosing", true},
+                       {"errorMsg", QCoreApplication::translate(
+                                        "main", "Several Vuno X are in range. Choose one.")},
+                       {"searchAgainIn", 5}});
     } else if (state == QLatin1String("noside")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"confVerticalDirection", -1}});

@@ -126,7 +126,9 @@ TestCase {
 
         if (!data.tryDrag)
             return
-        mouseDrag(flick, flick.width / 2, flick.height - 20, 0, -flick.height / 2)
+        // In the side margin, where no control lies: a drag that starts on a
+        // slider's pointer area belongs to the slider, wherever the rows fall.
+        mouseDrag(flick, 10, flick.height - 20, 0, -flick.height / 2)
         if (data.scrolls)
             tryVerify(() => flick.contentY > 0, 2000, "dragging up scrolls the settings")
         else

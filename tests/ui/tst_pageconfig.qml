@@ -543,7 +543,7 @@ Item {
 
         // The controls in the order Tab reaches them, then the banner.
         function tabStops() {
-            return [part("speedHSlider"), part("speedVSlider"), part("tremorSlider"),
+            return [part("unitText"), part("otherUnitsButton"), part("speedHSlider"), part("speedVSlider"), part("tremorSlider"),
                     part("switch", part("gestureRow")), part("positionSwitch"),
                     part("switch", part("doubleClickRow")), part("doubleClickSlider"),
                     part("switch", part("buzzerRow")), part("powerSlider"), part("errorBanner")]

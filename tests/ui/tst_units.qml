@@ -1,0 +1,134 @@
+import QtQuick
+import QtQuick.Controls
+import QtTest
+import "qrc:/"
+
+// The units to choose from and the loaded unit's name, against the test
+// double: what the pointer, the keyboard and a screen reader reach.
+Item {
+    id: appWindow
+
+    readonly property var testDevice: device
+
+    width: 375
+    height: 707
+
+    PageConfig {
+        id: page
+        anchors.fill: parent
+        device: appWindow.testDevice
+    }
+
+    TestCase {
+        name: "Units"
+        when: windowShown
+
+        readonly property var threeUnits: [
+            { address: "F4:12:FA:6C:3B:01", name: "Vuno X", nearness: 0, held: true },
+            { address: "C0:FF:EE:00:00:02", name: "Vuno X", nearness: 2, held: false },
+            { address: "D4:3A:2C:91:07:5E", name: "Vuno X", nearness: 1, held: false },
+        ]
+
+        function init() {
+            device.reset()
+            appWindow.forceActiveFocus()
+        }
+
+        function part(name) {
+            const found = findChild(page, name)
+            verify(found, "no item named " + name)
+            return found
+        }
+
+        function showList(units) {
+            device.update({ units: units, choosing: true,
+                            errorMsg: "Several Vuno X are in range. Choose one." })
+            tryVerify(() => findChild(page, "unitList").item !== null)
+            waitForItemPolished(part("unitList").item)
+        }
+
+        function unitButton(address) {
+            return part("unit " + address)
+        }
+
+        function test_eachUnitIsNamedAndDescribed() {
+            showList(threeUnits)
+            const held = unitButton("F4:12:FA:6C:3B:01")
+            compare(held.Accessible.name, "Vuno X …3B:01")
+            compare(held.Accessible.description, "Address F4:12:FA:6C:3B:01. this computer's pointer")
+            compare(unitButton("C0:FF:EE:00:00:02").detail, "near")
+            compare(unitButton("D4:3A:2C:91:07:5E").detail, "far")
+            for (const unit of threeUnits) {
+                const button = unitButton(unit.address)
+                verify(button.height >= 44, unit.address + " is " + button.height + " px high")
+            }
+            // Apart enough that a dwell lands on one only.
+            const first = unitButton("F4:12:FA:6C:3B:01")
+            const second = unitButton("C0:FF:EE:00:00:02")
+            verify(second.mapToItem(page, 0, 0).y - (first.mapToItem(page, 0, 0).y + first.height) >= 12)
+            compare(device.writes, [])
+        }
+
+        function test_chosenByPointer() {
+            showList(threeUnits)
+            const button = unitButton("C0:FF:EE:00:00:02")
+            mouseClick(button)
+            compare(device.writes, ["chooseUnit(C0:FF:EE:00:00:02)"])
+        }
+
+        // A press that ends away from the unit chooses nothing: a dwell that
+        // slid off is not a choice.
+        function test_pressReleasedElsewhereChoosesNothing() {
+            showList(threeUnits)
+            const button = unitButton("C0:FF:EE:00:00:02")
+            mousePress(button, 10, 10)
+            mouseMove(page, 10, page.height - 10)
+            mouseRelease(page, 10, page.height - 10)
+            compare(device.writes, [])
+        }
+
+        function test_chosenByKeyboard_data() {
+            return [{ tag: "space", key: Qt.Key_Space }, { tag: "return", key: Qt.Key_Return }]
+        }
+
+        function test_chosenByKeyboard(data) {
+            showList(threeUnits)
+            // The message takes the focus; Tab goes on to the list.
+            tryVerify(() => part("errorBanner").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(unitButton("F4:12:FA:6C:3B:01").activeFocus)
+            keyClick(Qt.Key_Tab)
+            verify(unitButton("C0:FF:EE:00:00:02").activeFocus)
+            keyClick(data.key)
+            compare(device.writes, ["chooseUnit(C0:FF:EE:00:00:02)"])
+        }
+
+        function test_searchAgainRefreshes() {
+            showList(threeUnits)
+            mouseClick(part("searchAgainButton"))
+            compare(device.writes, ["startDeviceDiscovery()"])
+        }
+
+        function test_listGoesOnceChosen() {
+            showList(threeUnits)
+            device.update({ choosing: false, units: [], errorMsg: "" })
+            verify(!part("unitList").visible)
+        }
+
+        function test_loadedPageNamesItsUnit() {
+            device.update({ connected: true, loadDone: true, unitName: "Vuno X",
+                            unitAddress: "F4:12:FA:6C:3B:01" })
+            waitForItemPolished(part("settingsColumn"))
+            const unit = part("unitText")
+            compare(unit.Accessible.name, "Vuno X …3B:01")
+            verify(unit.Accessible.description.indexOf("Address F4:12:FA:6C:3B:01") === 0)
+            verify(unit.activeFocusOnTab)
+            // The header lays out its row once the column has given it a width.
+            waitForItemPolished(part("otherUnitsButton").parent)
+            const button = part("otherUnitsButton")
+            tryVerify(() => button.width >= button.implicitWidth, 2000, "the button laid out")
+            mouseClick(button)
+            compare(device.writes, ["showUnits()"])
+        }
+    }
+}
