@@ -96,11 +96,18 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(
             !QDir(devices).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty(), 30000);
         if (signal == 0) {
-            QProcess close;
-            close.setProcessEnvironment(environment);
-            close.start(QStringLiteral(VUNO_CLOSE_WINDOW_PATH), {QStringLiteral("Drav Vuno X")});
-            QVERIFY(close.waitForFinished(10000));
-            QCOMPARE(close.exitCode(), 0);
+            // The loaded window is titled by its unit's last bytes; the title
+            // may reach the X server a moment after the settings were kept.
+            bool sent = false;
+            for (int attempt = 0; attempt < 50 && !sent; ++attempt) {
+                if (attempt > 0)
+                    QTest::qWait(100);
+                QProcess close;
+                close.setProcessEnvironment(environment);
+                close.start(QStringLiteral(VUNO_CLOSE_WINDOW_PATH), {QStringLiteral("3B:01")});
+                sent = close.waitForFinished(10000) && close.exitCode() == 0;
+            }
+            QVERIFY2(sent, "no window titled by its unit took the close");
         } else {
             const qint64 program = childOf(session.processId());
             QVERIFY(program > 0);

@@ -2,7 +2,8 @@
 // button does, by sending it WM_DELETE_WINDOW; the program then ends as when
 // its user closes it.
 //   close-window TITLE
-// Exit code 0 once sent, 1 if no window of that title takes the message, 2
+// TITLE is a part of the window's title: Qt may add the application's name
+// to it. Exit code 0 once sent, 1 if no such window takes the message, 2
 // without an X server.
 
 #include <xcb/xcb.h>
@@ -23,11 +24,12 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return found;
 }
 
-std::string titleOf(xcb_connection_t *c, xcb_window_t window)
+// The title in UTF-8, as _NET_WM_NAME has it (WM_NAME holds a title that is
+// not Latin-1 in another encoding).
+std::string titleOf(xcb_connection_t *c, xcb_window_t window, xcb_atom_t netWmName)
 {
     xcb_get_property_reply_t *reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-        nullptr);
+        c, xcb_get_property(c, 0, window, netWmName, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
     std::string title;
     if (reply)
         title.assign(static_cast<const char *>(xcb_get_property_value(reply)),
@@ -52,6 +54,7 @@ int main(int argc, char *argv[])
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
     const xcb_atom_t deleteWindow = atom(c, "WM_DELETE_WINDOW");
+    const xcb_atom_t netWmName = atom(c, "_NET_WM_NAME");
 
     // Without a window manager the program's windows are the root's children.
     int sent = 0;
@@ -59,7 +62,7 @@ int main(int argc, char *argv[])
     if (tree) {
         const xcb_window_t *children = xcb_query_tree_children(tree);
         for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
-            if (titleOf(c, children[i]) != argv[1])
+            if (titleOf(c, children[i], netWmName).find(argv[1]) == std::string::npos)
                 continue;
             xcb_client_message_event_t event = {};
             event.response_type = XCB_CLIENT_MESSAGE;
