@@ -140,8 +140,8 @@ private slots:
         QTest::newRow("a byte over") << whole + 'x';
         QTest::newRow("no width") << header(0, 2) + whole.mid(8);
         QTest::newRow("no height") << header(3, 0);
-        // 2^30 x 4 pixels of 4 bytes wrap round to 0 bytes in 32 bits.
-        QTest::newRow("size that wraps") << header(1u << 30, 4);
+        // 32768 x 32768 pixels of 4 bytes wrap round to 0 bytes in 32 bits.
+        QTest::newRow("size that wraps") << header(32768, 32768);
         QTest::newRow("too wide") << header(65536, 1) + QByteArray(65536 * 4, 'x');
     }
 
