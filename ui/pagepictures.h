@@ -9,9 +9,9 @@ class QQmlEngine;
 
 // Where the page finds its background. The picture for ordinary screens is
 // built into the program as the rows the window draws, so the first frame
-// decodes nothing; dense screens get the twice-size PNG, read as PNG without
-// asking every image plugin what it reads. Made once per engine, it gives
-// that engine the image provider behind its addresses.
+// decodes nothing and Qt Quick asks no image plugin what it reads; dense
+// screens get the twice-size PNG. Made once per engine, it gives that engine
+// the image provider behind its addresses.
 class PagePictures : public QObject
 {
     Q_OBJECT
