@@ -44,7 +44,7 @@ Item {
             device.update({ units: units, choosing: true,
                             errorMsg: "Several Vuno X are in range. Choose one." })
             tryVerify(() => findChild(page, "unitList").item !== null)
-            waitForItemPolished(part("unitList").item)
+            waitForItemPolished(part("unitRows"))
         }
 
         function unitButton(address) {
