@@ -6,7 +6,7 @@ QStringList rememberedLine(const RememberedUnit &unit, const QDateTime &now, con
 {
     QStringList parts;
     if (unit.battery)
-        parts << QCoreApplication::translate("main", "Battery %1 %").arg(*unit.battery);
+        parts << QCoreApplication::translate("main", "Battery %1\u00a0%").arg(*unit.battery);
     if (unit.lastUsed.isValid()) {
         const QDateTime used = unit.lastUsed.toLocalTime();
         // Within today the hour tells more than the date.

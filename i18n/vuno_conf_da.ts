@@ -359,6 +359,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batteri %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>sidst brugt i dag %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>sidst brugt %1</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batería %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>usado por última vez hoy a las %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>usado por última vez el %1</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Akku %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>käytetty viimeksi tänään klo %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>käytetty viimeksi %1</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

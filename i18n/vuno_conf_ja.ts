@@ -359,6 +359,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>バッテリー %1%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>最終使用 今日 %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>最終使用 %1</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batterij %1%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>laatst gebruikt vandaag om %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>laatst gebruikt op %1</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

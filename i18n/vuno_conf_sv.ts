@@ -359,6 +359,18 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batteri %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>senast använd i dag %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>senast använd %1</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
