@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <string_view>
 
 // The device's settings, one row each. Everything else that lists the
 // settings (the record table, the fetch order, the test double's start
@@ -63,6 +64,16 @@ inline constexpr Row table[] = {
     {VerticalDirection, 35, "confVerticalDirection", 0, 1, 1, false, 8, "usage side",
      "wearingSide"},
 };
+
+// The row a tuning file or the command line names, or null.
+constexpr const Row *rowWithDocumentName(std::string_view name)
+{
+    for (const Row &row : table) {
+        if (name == row.documentName)
+            return &row;
+    }
+    return nullptr;
+}
 
 template <typename Table> constexpr bool rowsInIndexOrder(const Table &rows)
 {

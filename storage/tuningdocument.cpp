@@ -89,10 +89,8 @@ std::optional<QString> readSettings(const QJsonValue &settings, NamedTuning &tun
 {
     const QJsonObject values = settings.toObject();
     for (auto it = values.begin(); it != values.end(); ++it) {
-        bool known = false;
-        for (const Conf::Row &row : Conf::table)
-            known = known || it.key() == QLatin1String(row.documentName);
-        if (!known)
+        const QByteArray key = it.key().toUtf8();
+        if (!Conf::rowWithDocumentName(std::string_view(key.constData(), size_t(key.size()))))
             return tr(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" names an unknown setting, "
                                                 "'%2'."))
                 .arg(quotedName(tuning.name), quotedName(it.key()));
