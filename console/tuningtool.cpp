@@ -5,6 +5,7 @@
 #include "storage/durablefile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QTimer>
 
@@ -293,8 +294,12 @@ NamedTuning TuningTool::unitTuning() const
 void TuningTool::exportTuning()
 {
     const QString path = QString::fromLocal8Bit(command.operands.front().c_str());
-    const QString problem = DurableFile(path, TuningDocument::maxBytes)
-                                .write(TuningDocument::serialise({unitTuning()}));
+    // A mistyped folder is refused, not made.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString problem = !QFileInfo(folder).isDir()
+                                ? QStringLiteral("there is no folder %1").arg(folder)
+                                : DurableFile(path, TuningDocument::maxBytes)
+                                      .write(TuningDocument::serialise({unitTuning()}));
     if (!problem.isEmpty()) {
         complain(path + QStringLiteral(": ") + problem);
         finish(ConsoleExit::FileUnusable);
