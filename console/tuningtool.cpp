@@ -153,7 +153,7 @@ void TuningTool::watchDevice()
 // the system holds none of them; with one it is asked for.
 void TuningTool::unitsListed()
 {
-    if (finished || !device->isChoosing())
+    if (outcome.decided() || !device->isChoosing())
         return;
     QStringList addresses;
     for (const QVariant &unit : device->units())
@@ -178,13 +178,13 @@ void TuningTool::unitsListed()
 void TuningTool::messageShown()
 {
     const QString text = device->errorText();
-    if (finished || text.isEmpty() || passes(text))
+    if (outcome.decided() || text.isEmpty() || passes(text))
         return;
     // A change the device did not take is reported right after its message.
     QMetaObject::invokeMethod(
         device.get(),
         [this, text] {
-            if (finished)
+            if (outcome.decided())
                 return;
             complain(text);
             finish(loadedOnce ? ConsoleExit::LinkDroppedBeforeWrite : exitBeforeLoad(text));
@@ -194,7 +194,7 @@ void TuningTool::messageShown()
 
 void TuningTool::unitLoaded()
 {
-    if (finished || loadedOnce)
+    if (outcome.decided() || loadedOnce)
         return;
     if (!command.address.empty() &&
         device->unitAddress() != QString::fromStdString(command.address))
@@ -250,7 +250,7 @@ void TuningTool::writeChanges()
 
 void TuningTool::changeConfirmed(int index, int value)
 {
-    if (finished)
+    if (outcome.decided())
         return;
     for (auto it = waiting.begin(); it != waiting.end(); ++it) {
         if (it->index != index || it->after != value)
@@ -266,7 +266,7 @@ void TuningTool::changeConfirmed(int index, int value)
 
 void TuningTool::changeNotTaken(int index)
 {
-    if (finished)
+    if (outcome.decided())
         return;
     for (const Change &change : waiting) {
         if (change.index == index) {
@@ -324,13 +324,7 @@ void TuningTool::complain(const QString &text)
     std::fputc('\n', stderr);
 }
 
-// The first outcome decides; queued, as the Device may still be inside a report.
 void TuningTool::finish(ConsoleExit code)
 {
-    if (finished)
-        return;
-    finished = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [code] { QCoreApplication::exit(static_cast<int>(code)); },
-        Qt::QueuedConnection);
+    outcome.decide(code);
 }

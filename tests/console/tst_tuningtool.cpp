@@ -65,6 +65,20 @@ QList<int> valuesOn(EmulatedStack &stack, const QString &address)
     return values;
 }
 
+// How a run differs from its expected code, output and errors (a pattern;
+// empty: nothing); empty when it does not.
+QString mismatch(const ToolRun &run, int code, const QString &output, const QString &errors)
+{
+    const bool errorsMatch =
+        errors.isEmpty() ? run.err.isEmpty() : QRegularExpression(errors).match(run.err).hasMatch();
+    if (run.exitCode == code && run.out == output && errorsMatch)
+        return {};
+    return QStringLiteral("exit %1 (expected %2)\nout: %3\nerr: %4")
+        .arg(run.exitCode)
+        .arg(code)
+        .arg(run.out, run.err);
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
@@ -135,13 +149,8 @@ private slots:
 
         EmulatedStack stack;
         QVERIFY2(stack.start(scenario), qPrintable(stack.errorString()));
-        const ToolRun run = runConf(stack, arguments);
-        QCOMPARE(run.exitCode, code);
-        QCOMPARE(run.out, output);
-        if (errors.isEmpty())
-            QCOMPARE(run.err, QString());
-        else
-            QVERIFY2(QRegularExpression(errors).match(run.err).hasMatch(), qPrintable(run.err));
+        const QString unexpected = mismatch(runConf(stack, arguments), code, output, errors);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         // Showing writes nothing but the reads.
         QCOMPARE(sets(stack, annaAddress), QStringList());
         QCOMPARE(sets(stack, benAddress), QStringList());
@@ -213,13 +222,8 @@ private slots:
 
         EmulatedStack stack;
         QVERIFY2(stack.start(scenario), qPrintable(stack.errorString()));
-        const ToolRun run = runConf(stack, arguments);
-        QCOMPARE(run.exitCode, code);
-        QCOMPARE(run.out, output);
-        if (errors.isEmpty())
-            QCOMPARE(run.err, QString());
-        else
-            QVERIFY2(QRegularExpression(errors).match(run.err).hasMatch(), qPrintable(run.err));
+        const QString unexpected = mismatch(runConf(stack, arguments), code, output, errors);
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected));
         QCOMPARE(sets(stack, unit), written);
         QCOMPARE(valuesOn(stack, unit), after);
         // The other unit in the room is never touched.
