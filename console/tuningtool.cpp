@@ -78,10 +78,10 @@ int TuningTool::start()
         return code;
     const int kept = ::dup(STDOUT_FILENO);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (kept >= 0 && null >= 0) {
-        out = ::fdopen(kept, "w");
+    if (kept >= 0 && null >= 0 && (out = ::fdopen(kept, "w")) != nullptr)
         ::dup2(null, STDOUT_FILENO);
-    }
+    else if (kept >= 0)
+        ::close(kept);
     if (null >= 0)
         ::close(null);
     qInstallMessageHandler(discardMessage);

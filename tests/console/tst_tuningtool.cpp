@@ -233,6 +233,33 @@ private slots:
         QVERIFY(!stack.writes(unit).contains(QStringLiteral("reset")));
     }
 
+    // At exit the tool closes a link it opened, and leaves up a link that the
+    // system held before it came (the user's pointer).
+    void linkOwnership_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("own") << false;
+        QTest::newRow("held") << true;
+    }
+
+    void linkOwnership()
+    {
+        QFETCH(bool, held);
+        Scenario scenario = annaUnit();
+        if (held)
+            scenario.heldBySystem();
+        EmulatedStack stack;
+        QVERIFY2(stack.start(scenario), qPrintable(stack.errorString()));
+        const ToolRun run = runConf(stack, {"--set", "tremorFilter=2"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(stack.events("connect").size(), held ? 0 : 1);
+        if (!held)
+            QVERIFY(stack.waitForLog("link-dropped", {{"reason", "local"}}, 2000));
+        QTest::qWait(300);
+        QCOMPARE(stack.events("disconnect").size(), held ? 0 : 1);
+        QCOMPARE(stack.events("link-dropped").size(), held ? 0 : 1);
+    }
+
     // Anna's tuning goes to a file and from it onto Ben's unit: only what
     // differs is written, and a second import finds nothing to write.
     void exportThenImport()
