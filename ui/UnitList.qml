@@ -18,6 +18,17 @@ Column {
         return nearness === 2 ? qsTr("near") : nearness === 1 ? qsTr("far") : ""
     }
 
+    // The units as a screen reader hears the list at once: each by its name
+    // and how near it is.
+    function spoken() {
+        const texts = []
+        for (let index = 0; index < units.count; ++index) {
+            const unit = units.itemAt(index)
+            texts.push(unit.detail !== "" ? unit.text + ", " + unit.detail : unit.text)
+        }
+        return texts.join(". ")
+    }
+
     Repeater {
         id: units
         model: list.device ? list.device.units : []
