@@ -98,8 +98,11 @@ def wait_for_accessibility_bus():
     deadline = time.monotonic() + STEP_TIMEOUT
     while time.monotonic() < deadline:
         try:
+            # Not started by the call: a loaded machine's launcher may not
+            # have taken the name yet, and the bus would start a second one.
             session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 1000, None)
+                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START,
+                              1000, None)
             return
         except GLib.Error:
             time.sleep(0.1)
@@ -175,8 +178,10 @@ def write_world(workdir, name, text):
 
 
 def run_cases(cases, args, observer):
-    """Runs each case against a window of its own; a case is called as
+    """Runs each case against a window of its own, all of them even after a
+    failure, and fails with the cases that failed; a case is called as
     case(args, observer, window_processes, workdir)."""
+    failed = []
     for case in cases:
         with tempfile.TemporaryDirectory() as workdir:
             # The program keeps each device's settings in the user's
@@ -186,6 +191,11 @@ def run_cases(cases, args, observer):
             window = Processes()
             try:
                 case(args, observer, window, workdir)
+                print("PASS: %s" % case.__name__, flush=True)
+            except AssertionError as failure:
+                print("FAIL: %s: %s" % (case.__name__, failure), flush=True)
+                failed.append(case.__name__)
             finally:
                 window.end_all()
-        print("PASS: %s" % case.__name__, flush=True)
+    if failed:
+        raise AssertionError("failed: %s" % ", ".join(failed))
