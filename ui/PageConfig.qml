@@ -84,12 +84,14 @@ Item {
     // back, is said to be connected again.
     property string unitSaid: ""
     function sayUnitLoaded() {
-        const address = page.device.unitAddress
-        page.sayOnce(address === page.unitSaid
-                     ? qsTr("Vuno X connected again")
-                     : qsTranslate("UnitList", "%1 …%2").arg(page.device.unitName)
-                                                         .arg(address.slice(-5)))
-        page.unitSaid = address
+        page.sayOnce(() => {
+            const address = page.device.unitAddress
+            const again = address === page.unitSaid
+            page.unitSaid = address
+            return again ? qsTr("Vuno X connected again")
+                         : qsTranslate("UnitList", "%1 …%2").arg(page.device.unitName)
+                                                             .arg(address.slice(-5))
+        })
     }
 
     // Once per charge: said when the charge first runs low on the loaded
