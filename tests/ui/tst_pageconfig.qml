@@ -563,7 +563,8 @@ Item {
             appWindow.height = 400
             const flick = part("contentFlickable")
             const stops = tabStops()
-            // The message took the focus; Tab goes on from it to the top.
+            // Nothing on the page had the focus: the banner takes it, and Tab
+            // goes on from it to the top.
             tryVerify(() => focused() === part("errorBanner"))
             for (const stop of stops.slice(0, -1))
                 verify(!focusRingShown(stop), "no ring before focus: " + stop.objectName)
