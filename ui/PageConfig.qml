@@ -60,16 +60,17 @@ Item {
         focusTimer.restart()
     }
 
-    // A repeated outcome (each search of the window's own finding nothing
-    // again) is the same message, said once with the next search's time;
-    // the countdown's steps are not said.
+    // A repeated outcome of the window's own searches (nothing found again)
+    // is the same message, said once with the next search's time; the
+    // countdown's steps are not said. A message over the loaded page is the
+    // outcome of a change, and each is said.
     property string messageSaid: ""
 
     Connections {
         target: page.device
         function onErrorMsgChanged() {
             const message = page.device.errorMsg
-            if (message !== "" && message !== page.messageSaid) {
+            if (message !== "" && (message !== page.messageSaid || conf_container.visible)) {
                 page.sayOnce(message)
                 page.sayOnce(() => page.device.choosing && unitList.item ? unitList.item.spoken() : "")
                 page.sayOnce(() => page.device.searchAgainIn > 0
@@ -137,7 +138,9 @@ Item {
             const saidByFocus = focused && focused !== before ? focused.Accessible.name : ""
             const texts = page.toSay.map(entry => typeof entry === "function" ? entry() : entry)
             page.toSay = []
-            announcer.say(texts.filter(text => text !== saidByFocus))
+            // The same status twice in one moment is one status.
+            announcer.say(texts.filter((text, index) => text !== saidByFocus
+                                                       && texts.indexOf(text) === index))
         }
     }
 
