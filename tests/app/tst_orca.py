@@ -43,6 +43,14 @@ AddVoice "en" "MALE1" "en"
 """
 
 
+# Orca will not start while another Orca of the same user runs anywhere on
+# the machine (it looks for one by its process name), so two of these tests
+# at once, or a user's own screen reader, would keep it silent. In a process
+# namespace of its own it sees only itself; the namespace ends with it.
+ALONE = ["unshare", "--pid", "--fork", "--mount-proc"] + (
+    [] if os.geteuid() == 0 else ["--user", "--map-root-user"])
+
+
 def start_orca(processes, home):
     """Orca with a configuration, a runtime folder and a speech-dispatcher of
     its own; returns what it speaks."""
@@ -57,7 +65,7 @@ def start_orca(processes, home):
     os.makedirs(runtime, mode=0o700)
     speech = Speech(os.path.join(home, "orca-debug.log"))
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime)
-    processes.start(["orca", "--debug-file=" + speech.terminal], env=env,
+    processes.start(ALONE + ["orca", "--debug-file=" + speech.terminal], env=env,
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return speech
 
@@ -121,6 +129,12 @@ OTHER_UNIT = "Vuno X \u2026" + OTHER[-5:]
 LOW_BATTERY_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
                      '"firmware": {"replyLatencyMs": 20}, "gatt": {"batteryLevel": 12}}]}'
                      % DEVICE)
+# Every write of a horizontal speed fails on the link: the change never
+# reaches the unit, which keeps its 50.
+FAILING_WRITE_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+                       '"firmware": {"replyLatencyMs": 20}, "faults": {"commands": [{"match": '
+                       '"set 27 .*", "writeError": {"name": "org.bluez.Error.Failed", '
+                       '"message": "Operation failed with ATT error: 0x0e"}}]}}]}' % DEVICE)
 # The day the window saw the unit, as it writes it in English.
 TODAY = "{0.day} {0:%b} {0.year}".format(datetime.date.today())
 # The horizontal speed moved away from the 50 the window saw last time.
@@ -187,6 +201,9 @@ CASES = (
     ("change refused", REFUSING_WORLD, increase_horizontal_speed,
      (("did not take",
        ["notification The Vuno X did not take the new horizontal speed setting; it stays at 55."]),)),
+    ("change not written", FAILING_WRITE_WORLD, increase_horizontal_speed,
+     (("did not reach",
+       ["notification The new horizontal speed setting did not reach the Vuno X; it stays at 50."]),)),
     ("battery low once per charge", LOW_BATTERY_WORLD, battery_runs_low_twice,
      (("Battery low", ["notification Battery low: charge Vuno X soon. Battery 12 percent.",
                        "notification Battery low: charge Vuno X soon. Battery 10 percent."]),)),
