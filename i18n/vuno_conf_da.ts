@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Prøv igen</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X er forbundet igen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

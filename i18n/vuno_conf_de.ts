@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Erneut versuchen</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X wieder verbunden</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

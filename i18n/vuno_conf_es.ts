@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Volver a intentarlo</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X conectado de nuevo</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

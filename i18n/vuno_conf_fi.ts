@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Yritä uudelleen</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X yhdistetty uudelleen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Réessayer</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X reconnecté</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Riprova</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X di nuovo connesso</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

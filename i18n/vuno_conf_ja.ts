@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>もう一度試す</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X に再接続しました</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Opnieuw proberen</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X weer verbonden</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -212,6 +212,10 @@
         <source>Try again</source>
         <translation>Försök igen</translation>
     </message>
+    <message>
+        <source>Vuno X connected again</source>
+        <translation>Vuno X är ansluten igen</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -38,19 +38,74 @@ Item {
         return item === conf_container
     }
 
-    // A screen reader speaks what takes the focus, so the focus follows what
-    // the page shows and every change is heard without the user moving: a
-    // message takes it (the banner is named by it); once the message has
-    // gone, the first setting takes it, or while searching the busy
-    // indicator, which names the search. A user on a setting stays there
-    // unless a message comes. Placed once the page has settled after a change.
-    property bool newMessage: false
+    // A screen reader speaks what takes the focus, and the announcer says
+    // what changes elsewhere, so every status is heard without the user
+    // moving, and once: by the object the focus had to move to when that
+    // object names it (the banner when the control the user was on went
+    // away), otherwise by the announcer. A message leaves the focus where
+    // it is; once the message has gone, the first setting takes it, or while
+    // searching the busy indicator, which names the search. Collected until
+    // the page has settled after a change; an entry is a text, or a function
+    // that gives one then.
+    property var toSay: []
+    function sayOnce(entry) {
+        toSay = toSay.concat([entry])
+        focusTimer.restart()
+    }
+
+    // A repeated outcome of the window's own searches (nothing found again)
+    // is the same message, said once with the next search's time; the
+    // countdown's steps are not said. A message over the loaded page is the
+    // outcome of a change, and each is said.
+    property string messageSaid: ""
 
     Connections {
         target: page.device
         function onErrorMsgChanged() {
-            page.newMessage = page.device.errorMsg !== ""
+            const message = page.device.errorMsg
+            if (message !== "" && (message !== page.messageSaid || conf_container.visible)) {
+                page.sayOnce(message)
+                page.sayOnce(() => page.device.choosing && unitList.item ? unitList.item.spoken() : "")
+                page.sayOnce(() => page.device.searchAgainIn > 0
+                             ? qsTr("Searching again in %1 s").arg(page.device.searchAgainIn) : "")
+            }
+            page.messageSaid = message
             focusTimer.restart()
+        }
+    }
+
+    // The unit that loads is named; the one the page showed last, coming
+    // back, is said to be connected again.
+    property string unitSaid: ""
+    function sayUnitLoaded() {
+        page.sayOnce(() => {
+            const address = page.device.unitAddress
+            const again = address === page.unitSaid
+            page.unitSaid = address
+            return again ? qsTr("Vuno X connected again")
+                         : qsTranslate("UnitList", "%1 …%2").arg(page.device.unitName)
+                                                             .arg(address.slice(-5))
+        })
+    }
+
+    // Once per charge: said when the charge first runs low on the loaded
+    // page, again only after a charge above the warning's level was seen.
+    readonly property bool batteryLowShown: page.battery !== null && page.battery.low
+                                            && conf_container.visible
+    property bool batteryLowSaid: false
+    onBatteryLowShownChanged: {
+        if (!batteryLowShown || batteryLowSaid)
+            return
+        batteryLowSaid = true
+        sayOnce(qsTranslate("ComponentBattery", "Battery low: charge Vuno X soon."))
+        sayOnce(qsTranslate("ComponentBattery", "Battery %1 percent").arg(page.battery.level))
+    }
+    Connections {
+        target: page.battery
+        ignoreUnknownSignals: true
+        function onLevelChanged() {
+            if (page.battery.level >= 0 && !page.battery.low)
+                page.batteryLowSaid = false
         }
     }
 
@@ -60,6 +115,8 @@ Item {
         target: page.memory
         ignoreUnknownSignals: true
         function onOfferChanged() {
+            if (page.memory.offered)
+                page.sayOnce(() => page.offer ? page.offer.firstControl.text : "")
             focusTimer.restart()
         }
     }
@@ -67,13 +124,26 @@ Item {
     Timer {
         id: focusTimer
         interval: 0
-        onTriggered: page.placeFocus()
+        onTriggered: {
+            const before = page.keyboardFocusItem
+            page.placeFocus()
+            const focused = page.keyboardFocusItem
+            const saidByFocus = focused && focused !== before ? focused.Accessible.name : ""
+            const texts = page.toSay.map(entry => typeof entry === "function" ? entry() : entry)
+            page.toSay = []
+            // The same status twice in one moment is one status.
+            announcer.say(texts.filter((text, index) => text !== saidByFocus
+                                                       && texts.indexOf(text) === index))
+        }
+    }
+
+    ComponentAnnouncer {
+        id: announcer
     }
 
     function placeFocus() {
         const item = keyboardFocusItem
-        if (banner.visible && (newMessage || !item || !item.visible || !inColumn(item))) {
-            newMessage = false
+        if (banner.visible && (!item || !item.visible || !inColumn(item))) {
             banner.forceActiveFocus()
             return
         }
@@ -175,8 +245,10 @@ Item {
                 // scroll area; the page takes the focus back instead, so that
                 // Tab goes straight to the banner.
                 onVisibleChanged: {
-                    if (visible)
+                    if (visible) {
                         page.buildSettings()
+                        page.sayUnitLoaded()
+                    }
                     focusTimer.restart()
                 }
                 Component.onCompleted: {

@@ -45,6 +45,17 @@ Flickable {
         return parts.filter(part => part !== "").join(separator)
     }
 
+    // The units as a screen reader hears the list at once: each by its name
+    // and where it is.
+    function spoken() {
+        const texts = []
+        for (let index = 0; index < units.count; ++index) {
+            const unit = units.itemAt(index)
+            texts.push(list.joined([unit.text, unit.place], ", "))
+        }
+        return texts.join(". ")
+    }
+
     Column {
         id: rows
         objectName: "unitRows"

@@ -15,6 +15,16 @@ WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
          '"firmware": {"replyLatencyMs": 20}}]}' % DEVICE)
 STEP_TIMEOUT = 30.0
 
+# Holds 55 for the horizontal speed and refuses every change of it.
+REFUSING_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+                  '"firmware": {"replyLatencyMs": 20, "settings": {"27": 55}}, '
+                  '"faults": {"commands": [{"match": "set 27 .*", "status": 5}]}}]}' % DEVICE)
+
+OTHER = "C0:FF:EE:00:00:02"
+TWO_UNITS = ('{"devices": [{"kind": "vuno", "address": "%s", "firmware": {"replyLatencyMs": 20}},'
+             ' {"kind": "vuno", "address": "%s", "firmware": {"replyLatencyMs": 20},'
+             ' "gatt": {"firmwareRevision": "2.0.1"}}]}' % (DEVICE, OTHER))
+
 
 class Processes:
     """Started processes, each in a group of its own, ended together."""
@@ -88,22 +98,61 @@ def wait_for_accessibility_bus():
     deadline = time.monotonic() + STEP_TIMEOUT
     while time.monotonic() < deadline:
         try:
+            # Not started by the call: a loaded machine's launcher may not
+            # have taken the name yet, and the bus would start a second one.
             session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
-                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 1000, None)
+                              None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NO_AUTO_START,
+                              1000, None)
             return
         except GLib.Error:
             time.sleep(0.1)
     raise RuntimeError("the accessibility bus did not come up")
 
 
-def drop_link(system_bus_address):
-    from gi.repository import Gio, GLib
+def control_emulator(system_bus_address, method, arguments):
+    """Calls a method of the emulator's control channel."""
+    from gi.repository import Gio
     bus = Gio.DBusConnection.new_for_address_sync(
         system_bus_address,
         Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
         None, None)
-    bus.call_sync("org.vuno.Emulator", "/org/vuno/Emulator", "org.vuno.Emulator1", "DropLink",
-                  GLib.Variant("(s)", (DEVICE,)), None, Gio.DBusCallFlags.NONE, 5000, None)
+    bus.call_sync("org.vuno.Emulator", "/org/vuno/Emulator", "org.vuno.Emulator1", method,
+                  arguments, None, Gio.DBusCallFlags.NONE, 5000, None)
+
+
+def drop_link(system_bus_address):
+    from gi.repository import GLib
+    control_emulator(system_bus_address, "DropLink", GLib.Variant("(s)", (DEVICE,)))
+
+
+def set_battery_level(system_bus_address, percent):
+    from gi.repository import GLib
+    control_emulator(system_bus_address, "SetBatteryLevel",
+                     GLib.Variant("(say)", (DEVICE, bytes([percent]))))
+
+
+def find_in_window(pyatspi, predicate):
+    """The first object of the program's accessible tree for which
+    `predicate` holds, or None."""
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is None:
+            continue
+        found = pyatspi.findDescendant(application, predicate)
+        if found is not None:
+            return found
+    return None
+
+
+def do_action(accessible, name):
+    """Does the accessible's action of that name, as a screen reader would."""
+    actions = accessible.queryAction()
+    for index in range(actions.nActions):
+        if actions.getName(index).lower() == name:
+            actions.doAction(index)
+            return
+    raise AssertionError("no %s action on %r" % (name, accessible.name))
 
 
 def run_window(args, processes, scenario, workdir):
@@ -129,8 +178,10 @@ def write_world(workdir, name, text):
 
 
 def run_cases(cases, args, observer):
-    """Runs each case against a window of its own; a case is called as
+    """Runs each case against a window of its own, all of them even after a
+    failure, and fails with the cases that failed; a case is called as
     case(args, observer, window_processes, workdir)."""
+    failed = []
     for case in cases:
         with tempfile.TemporaryDirectory() as workdir:
             # The program keeps each device's settings in the user's
@@ -140,6 +191,11 @@ def run_cases(cases, args, observer):
             window = Processes()
             try:
                 case(args, observer, window, workdir)
+                print("PASS: %s" % case.__name__, flush=True)
+            except AssertionError as failure:
+                print("FAIL: %s: %s" % (case.__name__, failure), flush=True)
+                failed.append(case.__name__)
             finally:
                 window.end_all()
-        print("PASS: %s" % case.__name__, flush=True)
+    if failed:
+        raise AssertionError("failed: %s" % ", ".join(failed))

@@ -4,15 +4,16 @@
 Runs the real program against the emulated device on an X screen, session bus
 and accessibility bus of its own, and listens to the AT-SPI events that a
 screen reader acts on: a change is heard when the object that takes the focus
-names it. Checks, each within a bound:
+names it, or when a notification named by it shows. Checks, each within a
+bound:
   - the settings arrive: focus on the first setting, whose value comes with
     its real range (0 to 100);
   - the link drops: focus on the banner, named by the message;
   - the banner is pressed: focus on what names the search, then on the first
     setting again once the page is back;
-  - a change the device refuses: focus on the banner, named by a message
-    that names the setting and the value it keeps, with the slider already
-    back at that value;
+  - a change the device refuses: a notification shows with the message,
+    which names the setting and the value it keeps, with the slider already
+    back at that value and still focused; the banner says the message too;
   - several units in range: focus on the banner that says so; each unit is a
     button named by its name and last bytes, with the whole address in its
     description; pressing one loads it, and the page names it with its
@@ -20,7 +21,7 @@ names it. Checks, each within a bound:
   - no device in range: focus on the banner with the message, no key pressed;
     then, while the countdown runs and the window searches again by itself
     with the same outcome, nothing new is heard (no focus, no new name, no
-    text change).
+    text change, no notification).
 
   tst_announcements.py --session PATH --program PATH
 """
@@ -29,8 +30,9 @@ import argparse
 import sys
 import time
 
-from desktop import (DEVICE, STEP_TIMEOUT, WORLD, Processes, drop_link, run_cases, run_window,
-                     start_desktop, wait_for_accessibility_bus, write_world)
+from desktop import (DEVICE, OTHER, REFUSING_WORLD, STEP_TIMEOUT, TWO_UNITS, WORLD, Processes,
+                     do_action, drop_link, find_in_window, run_cases, run_window, start_desktop,
+                     wait_for_accessibility_bus, write_world)
 
 
 class Listener:
@@ -45,9 +47,12 @@ class Listener:
         pyatspi.Registry.registerEventListener(self.on_change,
                                                "object:property-change:accessible-name",
                                                "object:property-change:accessible-description",
-                                               "object:text-changed")
+                                               "object:text-changed",
+                                               "object:state-changed:showing")
 
     def on_change(self, event):
+        if event.type == "object:state-changed:showing" and not event.detail1:
+            return
         try:
             self.changes.append((event.type, event.source.name))
         except Exception:  # the object went away before it was asked
@@ -102,12 +107,7 @@ class Listener:
 
 
 def press(accessible):
-    actions = accessible.queryAction()
-    for index in range(actions.nActions):
-        if actions.getName(index).lower() == "press":
-            actions.doAction(index)
-            return
-    raise AssertionError("no press action on %r" % accessible.name)
+    do_action(accessible, "press")
 
 
 def is_slider(role, name):
@@ -138,12 +138,6 @@ def link_drop_and_reconnection(args, listener, processes, workdir):
                       since=searching + 1)
 
 
-# Holds 55 for the horizontal speed and refuses every change of it.
-REFUSING_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
-                  '"firmware": {"replyLatencyMs": 20, "settings": {"27": 55}}, '
-                  '"faults": {"commands": [{"match": "set 27 .*", "status": 5}]}}]}' % DEVICE)
-
-
 def refused_change(args, listener, processes, workdir):
     start = len(listener.focused)
     run_window(args, processes, write_world(workdir, "refusing.json", REFUSING_WORLD), workdir)
@@ -152,42 +146,26 @@ def refused_change(args, listener, processes, workdir):
     value = slider.queryValue()
     if value.currentValue != 55:
         raise AssertionError("the slider shows %r, not the device's 55" % value.currentValue)
-    actions = slider.queryAction()
-    for index in range(actions.nActions):
-        if actions.getName(index).lower() == "increase":
-            actions.doAction(index)
-            break
-    else:
-        raise AssertionError("no increase action on the slider")
+    changes = len(listener.changes)
+    do_action(slider, "increase")
     message = "The Vuno X did not take the new horizontal speed setting; it stays at 55."
-    listener.wait_for("change refused",
-                      lambda role, name: role == "push button" and name == message,
-                      since=loaded + 1)
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while ("object:state-changed:showing", message) not in listener.changes[changes:]:
+        if time.monotonic() > deadline:
+            raise AssertionError("change refused: no notification within %.0f s; changes %s"
+                                 % (STEP_TIMEOUT, listener.changes[changes:]))
+        listener.listen(0.2)
+    print("heard: change refused -> notification %r" % message, flush=True)
     if value.currentValue != 55:
         raise AssertionError("after the refusal the slider shows %r, not 55" % value.currentValue)
-    banner = listener.focused[-1][2]
-    if banner.description != "Press to try again.":
-        raise AssertionError("the banner offers %r" % banner.description)
-
-
-OTHER = "C0:FF:EE:00:00:02"
-TWO_UNITS = ('{"devices": [{"kind": "vuno", "address": "%s", "firmware": {"replyLatencyMs": 20}},'
-             ' {"kind": "vuno", "address": "%s", "firmware": {"replyLatencyMs": 20},'
-             ' "gatt": {"firmwareRevision": "2.0.1"}}]}' % (DEVICE, OTHER))
-
-
-def find_in_window(pyatspi, predicate):
-    """The first object of the program's accessible tree for which
-    `predicate` holds, or None."""
-    desktop = pyatspi.Registry.getDesktop(0)
-    for index in range(desktop.childCount):
-        application = desktop.getChildAtIndex(index)
-        if application is None:
-            continue
-        found = pyatspi.findDescendant(application, predicate)
-        if found is not None:
-            return found
-    return None
+    moved = [(role, name) for role, name, _ in listener.focused[loaded + 1:]]
+    if moved:
+        raise AssertionError("the focus left the slider for %s" % moved)
+    banner = find_in_window(listener.pyatspi,
+                            lambda o: o is not None and o.getRoleName() == "push button"
+                            and o.name == message)
+    if banner is None or banner.description != "Press to try again.":
+        raise AssertionError("the banner offers %r" % (banner and banner.description))
 
 
 def wait_for_object(listener, what, predicate):

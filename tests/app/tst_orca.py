@@ -6,15 +6,17 @@ Runs Orca and the real program against the emulated device on a desktop of
 their own (an X screen with a window manager, a session bus and an
 accessibility bus), with speech-dispatcher's generic module speaking through
 a command that makes no sound. Orca writes each utterance to its debug log as
-"SPEECH OUTPUT: '...'"; the test waits for each status to be spoken:
-  - the settings arrive: the first setting, a slider, by its name;
-  - the link drops: "Disconnected";
-  - no device in range: "Could not find Vuno X".
+"SPEECH OUTPUT: '...'". Each case starts a window, does what a user or the
+device does (nobody moves the focus), and checks that each status of the case
+is spoken once: exactly one utterance names it, and it is the line expected,
+also after a wait in which the countdown steps and the window searches again
+by itself.
 
   tst_orca.py --session PATH --program PATH
 """
 
 import argparse
+import datetime
 import os
 import re
 import subprocess
@@ -23,8 +25,9 @@ import tempfile
 import threading
 import time
 
-from desktop import (STEP_TIMEOUT, WORLD, Processes, drop_link, run_cases, run_window,
-                     start_desktop, wait_for_accessibility_bus, write_world)
+from desktop import (DEVICE, OTHER, REFUSING_WORLD, STEP_TIMEOUT, TWO_UNITS, WORLD, Processes,
+                     do_action, drop_link, find_in_window, run_cases, run_window,
+                     set_battery_level, start_desktop, wait_for_accessibility_bus, write_world)
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'\{")
 
@@ -38,6 +41,14 @@ SILENT_MODULE = """\
 GenericExecuteSynth "true"
 AddVoice "en" "MALE1" "en"
 """
+
+
+# Orca will not start while another Orca of the same user runs anywhere on
+# the machine (it looks for one by its process name), so two of these tests
+# at once, or a user's own screen reader, would keep it silent. In a process
+# namespace of its own it sees only itself; the namespace ends with it.
+ALONE = ["unshare", "--pid", "--fork", "--mount-proc"] + (
+    [] if os.geteuid() == 0 else ["--user", "--map-root-user"])
 
 
 def start_orca(processes, home):
@@ -54,7 +65,7 @@ def start_orca(processes, home):
     os.makedirs(runtime, mode=0o700)
     speech = Speech(os.path.join(home, "orca-debug.log"))
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime)
-    processes.start(["orca", "--debug-file=" + speech.terminal], env=env,
+    processes.start(ALONE + ["orca", "--debug-file=" + speech.terminal], env=env,
                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     return speech
 
@@ -113,20 +124,140 @@ class Speech:
                              % (what, STEP_TIMEOUT, self.lines()[since:], self.copy))
 
 
-def link_drop(args, speech, processes, workdir):
-    start = len(speech.lines())
-    system_bus = run_window(args, processes, write_world(workdir, "device.json", WORLD), workdir)
-    loaded = speech.wait_for("settings loaded",
-                             lambda line: line.startswith("Horizontal speed slider"), since=start)
-    drop_link(system_bus)
-    speech.wait_for("link dropped", lambda line: "Disconnected" in line, since=loaded + 1)
+UNIT = "Vuno X \u2026" + DEVICE[-5:]
+OTHER_UNIT = "Vuno X \u2026" + OTHER[-5:]
+LOW_BATTERY_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+                     '"firmware": {"replyLatencyMs": 20}, "gatt": {"batteryLevel": 12}}]}'
+                     % DEVICE)
+# Every write of a horizontal speed fails on the link: the change never
+# reaches the unit, which keeps its 50.
+FAILING_WRITE_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+                       '"firmware": {"replyLatencyMs": 20}, "faults": {"commands": [{"match": '
+                       '"set 27 .*", "writeError": {"name": "org.bluez.Error.Failed", '
+                       '"message": "Operation failed with ATT error: 0x0e"}}]}}]}' % DEVICE)
+# The day the window saw the unit, as it writes it in English.
+TODAY = "{0.day} {0:%b} {0.year}".format(datetime.date.today())
+# The horizontal speed moved away from the 50 the window saw last time.
+MOVED_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
+               '"firmware": {"replyLatencyMs": 20, "settings": {"27": 70}}}]}' % DEVICE)
 
 
-def no_device(args, speech, processes, workdir):
-    start = len(speech.lines())
-    run_window(args, processes, write_world(workdir, "empty.json", '{"devices": []}'), workdir)
-    speech.wait_for("no device in range", lambda line: "Could not find Vuno X" in line,
-                    since=start)
+def loaded(speech, since):
+    return speech.wait_for("settings loaded",
+                           lambda line: line.startswith("Horizontal speed slider"), since=since)
+
+
+def nothing(context):
+    pass
+
+
+def link_drop(context):
+    loaded(context.speech, context.start)
+    drop_link(context.system_bus)
+
+
+def increase_horizontal_speed(context):
+    loaded(context.speech, context.start)
+    import pyatspi
+    slider = find_in_window(pyatspi, lambda o: o is not None and o.getRoleName() == "slider"
+                            and o.name == "Horizontal speed")
+    do_action(slider, "increase")
+
+
+def battery_runs_low_twice(context):
+    """Low at the start, lower, charged, low again: two charges."""
+    speech = context.speech
+    first = speech.wait_for("first low battery", lambda line: "Battery low" in line,
+                            since=context.start)
+    for percent in (11, 80):
+        set_battery_level(context.system_bus, percent)
+        time.sleep(1.0)
+    set_battery_level(context.system_bus, 10)
+    speech.wait_for("second low battery", lambda line: "Battery low" in line, since=first + 1)
+
+
+def offer_after_a_change_elsewhere(context):
+    """A first window sees the unit at 50 and ends; the second finds 70."""
+    loaded(context.speech, context.start)
+    context.processes.end_all()
+    context.start = len(context.speech.lines())
+    run_window(context.args, context.processes,
+               write_world(context.workdir, "moved.json", MOVED_WORLD), context.workdir)
+
+
+# (case, world, what is done once it runs, the statuses: each a text and the
+# utterances that contain it, each said once; a tuple is one utterance that
+# may be any of its lines)
+CASES = (
+    ("unit loads", WORLD, nothing,
+     ((UNIT, ["notification %s." % UNIT]),)),
+    ("link lost, then back", WORLD, link_drop,
+     (("Disconnected", ["Disconnected push button."]),
+      ("Searching again in", ["notification Searching again in 3 s."]),
+      ("connected again", ["notification Vuno X connected again."]))),
+    ("nothing in range", '{"devices": []}', nothing,
+     (("Could not find Vuno X", ["Could not find Vuno X push button."]),
+      ("Searching again in", ["notification Searching again in 3 s."]))),
+    ("change refused", REFUSING_WORLD, increase_horizontal_speed,
+     (("did not take",
+       ["notification The Vuno X did not take the new horizontal speed setting; it stays at 55."]),)),
+    ("change not written", FAILING_WRITE_WORLD, increase_horizontal_speed,
+     (("did not reach",
+       ["notification The new horizontal speed setting did not reach the Vuno X; it stays at 50."]),)),
+    ("battery low once per charge", LOW_BATTERY_WORLD, battery_runs_low_twice,
+     (("Battery low", ["notification Battery low: charge Vuno X soon. Battery 12 percent.",
+                       "notification Battery low: charge Vuno X soon. Battery 10 percent."]),)),
+    ("restore offer", WORLD, offer_after_a_change_elsewhere,
+     (("Restore the settings",
+       ["Restore the settings from %s: horizontal speed 50, now 70 push button." % TODAY]),)),
+    ("several units in range", TWO_UNITS, nothing,
+     (("Several Vuno X are in range", ["Several Vuno X are in range. Choose one. push button."]),
+      # In the order they were found, which is the list's.
+      ("\u2026" + OTHER[-5:], [tuple("notification %s, near. %s, near. Searching again in 5 s." % pair
+                                      for pair in ((UNIT, OTHER_UNIT), (OTHER_UNIT, UNIT)))]))),
+)
+
+
+class Context:
+    """What an action works with; `start` is where the case's speech begins."""
+
+    def __init__(self, **parts):
+        self.__dict__.update(parts)
+
+
+# Long enough for the countdown's steps and the window's first search of its
+# own (3 s after an outcome, two seconds long) with the same outcome.
+QUIET_AFTER = 7.0
+
+
+def spoken_once(speech, since, statuses):
+    """Waits for each status, then for QUIET_AFTER more, and checks that the
+    utterances that name each are the ones expected, each said once."""
+    for key, _ in statuses:
+        speech.wait_for(key, lambda spoken, key=key: key in spoken, since=since)
+    time.sleep(QUIET_AFTER)
+    spoken = speech.lines()[since:]
+    for key, lines in statuses:
+        naming = [utterance for utterance in spoken if key in utterance]
+        if len(naming) != len(lines) or any(
+                utterance not in (line if isinstance(line, tuple) else (line,))
+                for utterance, line in zip(naming, lines)):
+            raise AssertionError("%r: spoken as %s, not as %s; Orca said %s"
+                                 % (key, naming, lines, spoken))
+        for utterance in naming:
+            print("spoken once: %r" % utterance, flush=True)
+
+
+def make_case(name, world, action, statuses):
+    def case(args, speech, processes, workdir):
+        context = Context(args=args, speech=speech, processes=processes, workdir=workdir,
+                          start=len(speech.lines()))
+        context.system_bus = run_window(args, processes,
+                                        write_world(workdir, "world.json", world), workdir)
+        action(context)
+        spoken_once(speech, context.start, statuses)
+    case.__name__ = name
+    return case
 
 
 def main():
@@ -142,7 +273,7 @@ def main():
             wait_for_accessibility_bus()
             speech = start_orca(processes, home)
             speech.wait_for("Orca started", lambda line: line == "Screen reader on.")
-            run_cases((link_drop, no_device), args, speech)
+            run_cases([make_case(*row) for row in CASES], args, speech)
         finally:
             processes.end_all()
     return 0

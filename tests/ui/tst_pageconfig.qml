@@ -563,7 +563,8 @@ Item {
             appWindow.height = 400
             const flick = part("contentFlickable")
             const stops = tabStops()
-            // The message took the focus; Tab goes on from it to the top.
+            // Nothing on the page had the focus: the banner takes it, and Tab
+            // goes on from it to the top.
             tryVerify(() => focused() === part("errorBanner"))
             for (const stop of stops.slice(0, -1))
                 verify(!focusRingShown(stop), "no ring before focus: " + stop.objectName)
@@ -739,15 +740,80 @@ Item {
             compare(device.writes, ["errorMsg=", "startDeviceDiscovery()"])
             step({ scanning: true, showSpinner: true }, "busyIndicator", "searching again")
             step({ scanning: false, connected: true, loadDone: true, showSpinner: false }, "speedHSlider", "page back")
-            // A message over the page takes the focus from the setting.
+            // A message over the page leaves the user on their setting (the
+            // announcer says it), and so does the busy indicator starting
+            // beneath it.
             part("tremorSlider").forceActiveFocus(Qt.TabFocusReason)
-            step({ errorMsg: "Update error, is Vuno connected?" }, "errorBanner", "message over the page")
-            // The user went back to a setting; the busy indicator starting
-            // beneath it leaves them there.
-            part("tremorSlider").forceActiveFocus(Qt.TabFocusReason)
+            device.update({ errorMsg: "Update error, is Vuno connected?" })
             device.update({ showSpinner: true })
             wait(50)
             compare(focused(), part("tremorSlider"))
+        }
+
+        // What the announcer says, in order, while `steps` run: each step is
+        // a change of the device, or a string naming a control the user
+        // moves to first. It shows each text in a notification, which a
+        // screen reader speaks.
+        function announcedDuring(steps) {
+            const said = []
+            const children = part("announcer").children
+            const notices = []
+            for (let index = 0; index < children.length; ++index) {
+                if (children[index].objectName === "announcement")
+                    notices.push(children[index])
+            }
+            const listeners = notices.map(notice => () => {
+                if (notice.visible)
+                    said.push(notice.Accessible.name)
+            })
+            notices.forEach((notice, index) => notice.visibleChanged.connect(listeners[index]))
+            for (const step of steps) {
+                if (typeof step === "string")
+                    part(step).forceActiveFocus(Qt.TabFocusReason)
+                else
+                    device.update(step)
+                wait(20)
+            }
+            notices.forEach((notice, index) => notice.visibleChanged.disconnect(listeners[index]))
+            return said
+        }
+
+        function test_statusSaidOnce_data() {
+            const loaded = { connected: true, loadDone: true }
+            const gone = { connected: false, loadDone: false }
+            const unit = { unitName: "Vuno X", unitAddress: "F4:12:FA:6C:3B:01" }
+            const other = { unitName: "Vuno X", unitAddress: "C0:FF:EE:00:00:02" }
+            const refused = "The Vuno X did not take the new horizontal speed setting; it stays at 55."
+            return [
+                { tag: "a message over the page, the user on a setting",
+                  before: [unit, loaded, "tremorSlider"], steps: [{ errorMsg: refused }],
+                  said: [refused], focus: "tremorSlider" },
+                { tag: "each refusal over the page",
+                  before: [unit, loaded, "tremorSlider"], steps: [{ errorMsg: refused }, { errorMsg: refused }],
+                  said: [refused, refused], focus: "tremorSlider" },
+                { tag: "a message with the next search's time, once",
+                  before: [],
+                  steps: [{ errorMsg: "Could not find Vuno X", searchAgainIn: 3 }, "errorBanner",
+                          { searchAgainIn: 10 }, { searchAgainIn: 5 },
+                          { errorMsg: "Could not find Vuno X", searchAgainIn: 10 }, { errorMsg: "Disconnected" }],
+                  // The first is said by the banner, which takes the focus with it.
+                  said: ["Searching again in 3 s.", "Disconnected. Searching again in 10 s."],
+                  focus: "errorBanner" },
+                { tag: "another unit loads",
+                  before: [unit, loaded, gone], steps: [other, loaded],
+                  said: ["Vuno X …00:02."], focus: "speedHSlider" },
+                { tag: "the unit shown last comes back",
+                  before: [unit, loaded], steps: [gone, loaded],
+                  said: ["Vuno X connected again."], focus: "speedHSlider" },
+            ]
+        }
+
+        // Each status is heard once and the focus stays where the user is:
+        // the announcer says what no object taking the focus says.
+        function test_statusSaidOnce(data) {
+            announcedDuring(data.before)
+            compare(announcedDuring(data.steps), data.said)
+            compare(focused(), part(data.focus))
         }
 
         // With no device in range the message is reached without a key.

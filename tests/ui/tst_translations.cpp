@@ -60,6 +60,7 @@ const Text allTexts[] = {
     {"PageConfig", "Try again"},
     {"PageConfig", "Searching again in %1 s"},
     {"PageConfig", "Searching…"},
+    {"PageConfig", "Vuno X connected again"},
     {"ComponentUndoButton", "Takes back the last change. Ctrl+Z does the same, Ctrl+Shift+Z "
                             "puts it back."},
     {"ComponentRestoreOffer", "Restore the settings from %1: %2"},
