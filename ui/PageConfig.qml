@@ -19,23 +19,36 @@ Item {
     property var undo: null
     // The loaded device's earlier tunings, to find and put back; none: not shown.
     property var earlier: null
+    // How the user likes the page shown, kept between starts; none: the
+    // page's own choices, for this window only.
+    property var options: null
+    readonly property var shownOptions: options !== null ? options : ownOptions
 
-    // The control that the keyboard moved to is scrolled into view with some
-    // room around it, so that its label above stays readable too. A pointer
+    QtObject {
+        id: ownOptions
+        property bool showNumbers: true
+    }
+
+    // The control that the keyboard moved to is scrolled into view with its
+    // whole row, the label above it and the captions below, however large
+    // the text; a row taller than the view shows from its top. A pointer
     // press leaves the view alone: it must not move under the pointer.
     readonly property Item keyboardFocusItem: Window.activeFocusItem
     onKeyboardFocusItemChanged: {
         if (!keyboardFocusItem || !keyboardFocusItem.visualFocus || !inColumn(keyboardFocusItem))
             return
-        const room = 40
-        const top = keyboardFocusItem.mapToItem(contentFlickable.contentItem, 0, 0).y - room
-        const bottom = top + keyboardFocusItem.height + 2 * room
+        const room = Theme.groupGap / 2
+        const row = settings ? settings.rowOf(keyboardFocusItem, contentFlickable.contentItem)
+                             : { top: keyboardFocusItem.mapToItem(contentFlickable.contentItem, 0, 0).y,
+                                 bottom: keyboardFocusItem.mapToItem(contentFlickable.contentItem, 0, keyboardFocusItem.height).y }
+        const top = row.top - room
+        const bottom = row.bottom + room
         const lowest = Math.max(0, contentFlickable.contentHeight - contentFlickable.height)
         let y = contentFlickable.contentY
         if (top < y)
             y = top
         else if (bottom > y + contentFlickable.height)
-            y = bottom - contentFlickable.height
+            y = Math.min(top, bottom - contentFlickable.height)
         contentFlickable.contentY = Math.max(0, Math.min(y, lowest))
     }
 
@@ -110,7 +123,8 @@ Item {
 
     function buildSettings() {
         if (!settings)
-            settings = Qt.createComponent("SettingsColumn.qml").createObject(conf_container, { device: page.device })
+            settings = Qt.createComponent("SettingsColumn.qml").createObject(
+                conf_container, { device: page.device, options: page.shownOptions })
     }
 
     Rectangle {

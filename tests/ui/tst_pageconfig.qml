@@ -69,9 +69,11 @@ Item {
         }
 
         // Waits for the column's layout, so that clicks land where the
-        // controls are now, not where an earlier window size put them.
+        // controls are now, not where an earlier window size put them. The
+        // double-click assistant is on unless a test says otherwise: its
+        // delay slider works only then.
         function showLoaded(values) {
-            device.update(Object.assign({ connected: true, loadDone: true }, values || {}))
+            device.update(Object.assign({ connected: true, loadDone: true, confDoubleClickEnabled: true }, values || {}))
             waitForItemPolished(part("settingsColumn"))
         }
 
@@ -546,7 +548,8 @@ Item {
             return [part("unitText"), part("otherUnitsButton"), part("speedHSlider"), part("speedVSlider"), part("tremorSlider"),
                     part("switch", part("gestureRow")), part("positionSwitch"),
                     part("switch", part("doubleClickRow")), part("doubleClickSlider"),
-                    part("switch", part("buzzerRow")), part("powerSlider"), part("errorBanner")]
+                    part("switch", part("buzzerRow")), part("powerSlider"), part("switch", part("numbersRow")),
+                    part("errorBanner")]
         }
 
         function focusRingShown(item) {
