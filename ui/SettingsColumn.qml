@@ -115,6 +115,7 @@ ColumnLayout {
     }
     ComponentCaptionRow {
         id: hSpeedCaptions
+        objectName: "speedHCaptions"
         forControl: speedHSlider
         texts: [qsTranslate("PageConfig", "Min"), qsTranslate("PageConfig", "Max")]
     }
@@ -138,6 +139,7 @@ ColumnLayout {
     }
     ComponentCaptionRow {
         id: vSpeedCaptions
+        objectName: "speedVCaptions"
         forControl: speedVSlider
         texts: [qsTranslate("PageConfig", "Min"), qsTranslate("PageConfig", "Max")]
     }
@@ -167,6 +169,7 @@ ColumnLayout {
     // One caption for each of the filter's five steps.
     ComponentCaptionRow {
         id: tremorCaptions
+        objectName: "tremorCaptions"
         forControl: tremorSlider
         texts: [qsTranslate("PageConfig", "Off"), qsTranslate("PageConfig", "Low"),
                 qsTranslate("PageConfig", "Medium"), qsTranslate("PageConfig", "High"),
@@ -235,6 +238,7 @@ ColumnLayout {
     }
     ComponentCaptionRow {
         id: doubleClickCaptions
+        objectName: "doubleClickCaptions"
         forControl: doubleClickSlider
         texts: [qsTranslate("PageConfig", "Short"), qsTranslate("PageConfig", "Long")]
     }
@@ -300,6 +304,7 @@ ColumnLayout {
     }
     ComponentCaptionRow {
         id: powerCaptions
+        objectName: "powerCaptions"
         forControl: powerSlider
         texts: [qsTranslate("PageConfig", "Best performance"), qsTranslate("PageConfig", "Balanced"),
                 qsTranslate("PageConfig", "Best battery life")]
