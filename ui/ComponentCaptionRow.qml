@@ -6,10 +6,11 @@ import QtQuick.Layouts
 
 // What the positions of a slider mean, under its track: the first text at the
 // left end, the last at the right end and, for a stepped slider, one centred
-// under each step between. Each text has the span from its step to halfway to
-// the next text beside it. Where a text is wider than that (large text,
-// long words), every other text moves to a second line, which doubles each
-// span; only a word wider than even that wraps within itself.
+// under each step between. The ends come first, each with its whole width if
+// both fit, half the row at least otherwise; each text between, from the
+// middle outwards, goes on the first line where it keeps clear of the texts
+// already there, else on a line of its own below. A text wraps only where it
+// is wider than that allows.
 Item {
     id: captionRow
 
@@ -27,45 +28,59 @@ Item {
     readonly property real knob: forControl.handle ? forControl.handle.width : 0
     readonly property real stepDistance: last > 0 ? (width - knob) / last : width
     readonly property real captionGap: 6
-    // Texts on one line are this many steps apart.
-    readonly property bool staggered: crowded(captionMetrics.font, texts, width)
-    readonly property int apart: staggered ? 2 : 1
+    // Each text's line, left edge and width, and how many lines they take.
+    readonly property var placement: placeAll(captionMetrics.font, texts, width, knob)
 
     function stepCentre(step) {
         return captionRow.knob / 2 + step * captionRow.stepDistance
     }
 
-    // The width the text of `step` may take when the texts on its line are
-    // `steps` apart: an end's text runs from the row's end towards the next
-    // text, a text between is centred on its step.
-    function room(step, steps) {
-        const rowWidth = captionRow.width
-        const shared = steps * captionRow.stepDistance / 2 - captionRow.captionGap / 2
-        const before = step - steps >= 0 ? shared : stepCentre(step)
-        const after = step + steps <= captionRow.last ? shared : rowWidth - stepCentre(step)
-        if (step === 0)
-            return Math.min(rowWidth, stepCentre(0) + after)
-        if (step === captionRow.last)
-            return Math.min(rowWidth, rowWidth - stepCentre(step) + before)
-        return 2 * Math.min(before, after)
-    }
-
-    // Whether some text is wider than its span with every text on one
-    // line. Takes the font so that a new font size decides again.
-    function crowded(font, shownTexts, rowWidth) {
-        if (rowWidth <= 0)
-            return false
-        for (let step = 0; step < shownTexts.length; ++step) {
-            if (Math.ceil(captionMetrics.advanceWidth(shownTexts[step])) > room(step, 1))
-                return true
+    // Takes the font, the texts and the width so that any of them decides
+    // again.
+    function placeAll(font, shownTexts, rowWidth, knobWidth) {
+        const last = shownTexts.length - 1
+        if (last < 0 || rowWidth <= 0 || knobWidth < 0)
+            return { places: [], lines: 0 }
+        const gap = captionRow.captionGap
+        // A laid-out line takes a pixel beyond its advance.
+        const natural = shownTexts.map(text => Math.ceil(captionMetrics.advanceWidth(text) + 1))
+        const places = []
+        if (last === 0) {
+            places[0] = { line: 0, x: 0, width: Math.min(natural[0], rowWidth) }
+            return { places: places, lines: 1 }
         }
-        return false
+        const startWidth = Math.min(natural[0], Math.max((rowWidth - gap) / 2, rowWidth - gap - natural[last]))
+        const endWidth = Math.min(natural[last], rowWidth - gap - startWidth)
+        places[0] = { line: 0, x: 0, width: startWidth }
+        places[last] = { line: 0, x: rowWidth - endWidth, width: endWidth }
+        // What each line holds so far, as spans along the row.
+        const lines = [[{ from: 0, to: startWidth }, { from: rowWidth - endWidth, to: rowWidth }]]
+        const clear = (spans, from, to) => spans.every(span => to + gap <= span.from || span.to + gap <= from)
+        // From the middle outwards: crowded texts then alternate between
+        // two lines instead of stepping down one line each.
+        const between = []
+        for (let step = 1; step < last; ++step)
+            between.push(step)
+        between.sort((a, b) => Math.abs(2 * a - last) - Math.abs(2 * b - last) || a - b)
+        for (const step of between) {
+            const centre = stepCentre(step)
+            const width = Math.min(natural[step], 2 * Math.min(centre, rowWidth - centre))
+            const from = centre - width / 2
+            let line = lines.findIndex(spans => clear(spans, from, from + width))
+            if (line < 0) {
+                line = lines.length
+                lines.push([])
+            }
+            lines[line].push({ from: from, to: from + width })
+            places[step] = { line: line, x: from, width: width }
+        }
+        return { places: places, lines: lines.length }
     }
 
     function stepsOnLine(line) {
         const steps = []
-        for (let step = 0; step <= captionRow.last; ++step) {
-            if (!captionRow.staggered ? line === 0 : step % 2 === line)
+        for (let step = 0; step < captionRow.placement.places.length; ++step) {
+            if (captionRow.placement.places[step].line === line)
                 steps.push(step)
         }
         return steps
@@ -75,7 +90,7 @@ Item {
     // Under the track, not under the slider's number.
     Layout.rightMargin: forControl.numberRoom
     // Whole pixels, so that the rows below do not land between pixels.
-    Layout.preferredHeight: Math.ceil(firstLine.height + secondLine.height)
+    Layout.preferredHeight: Math.ceil(lines.height)
 
     FontMetrics {
         id: desktopText
@@ -91,41 +106,38 @@ Item {
 
         Label {
             required property int modelData
-            readonly property bool atStart: modelData === 0
-            readonly property bool atEnd: modelData === captionRow.last && modelData > 0
+            readonly property var place: captionRow.placement.places[modelData]
 
             objectName: "caption"
             text: captionRow.texts[modelData]
             font: captionMetrics.font
             color: Theme.label
-            // Its whole span, the text aligned in it: a wrapping text's
-            // width bound to its own implicit width would loop.
-            width: Math.max(0, captionRow.room(modelData, captionRow.apart))
-            x: atStart ? 0 : atEnd ? captionRow.width - width : captionRow.stepCentre(modelData) - width / 2
+            x: place.x
+            width: Math.max(0, place.width)
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            horizontalAlignment: atStart ? Text.AlignLeft : atEnd ? Text.AlignRight : Text.AlignHCenter
+            horizontalAlignment: modelData === 0 ? Text.AlignLeft
+                : modelData === captionRow.last ? Text.AlignRight : Text.AlignHCenter
         }
     }
 
-    Item {
-        id: firstLine
+    Column {
+        id: lines
         width: captionRow.width
-        height: childrenRect.height
 
         Repeater {
-            model: captionRow.stepsOnLine(0)
-            delegate: stepCaption
-        }
-    }
-    Item {
-        id: secondLine
-        y: firstLine.height
-        width: captionRow.width
-        height: childrenRect.height
+            model: captionRow.placement.lines
 
-        Repeater {
-            model: captionRow.stepsOnLine(1)
-            delegate: stepCaption
+            Item {
+                id: line
+                required property int index
+                width: captionRow.width
+                height: childrenRect.height
+
+                Repeater {
+                    model: captionRow.stepsOnLine(line.index)
+                    delegate: stepCaption
+                }
+            }
         }
     }
 }
