@@ -77,20 +77,32 @@ Item {
         return { places: places, lines: lines.length }
     }
 
-    function stepsOnLine(line) {
-        const steps = []
-        for (let step = 0; step < captionRow.placement.places.length; ++step) {
-            if (captionRow.placement.places[step].line === line)
-                steps.push(step)
+    // The captions made so far: their heights decide where each line
+    // begins, and they are made one by one.
+    property int captionsMade: 0
+    // Where each line begins, and below the last, the row's height.
+    readonly property var lineTops: {
+        const heights = []
+        for (let line = 0; line < placement.lines; ++line)
+            heights.push(0)
+        for (let step = 0; step < captionsMade && step < placement.places.length; ++step) {
+            const caption = captions.itemAt(step)
+            if (caption) {
+                const line = placement.places[step].line
+                heights[line] = Math.max(heights[line], caption.height)
+            }
         }
-        return steps
+        const tops = [0]
+        for (const height of heights)
+            tops.push(tops[tops.length - 1] + height)
+        return tops
     }
 
     Layout.fillWidth: true
     // Under the track, not under the slider's number.
     Layout.rightMargin: forControl.numberRoom
     // Whole pixels, so that the rows below do not land between pixels.
-    Layout.preferredHeight: Math.ceil(lines.height)
+    Layout.preferredHeight: Math.ceil(lineTops[lineTops.length - 1])
 
     FontMetrics {
         id: desktopText
@@ -101,43 +113,30 @@ Item {
         font.pointSize: desktopText.font.pointSize * Theme.captionScale
     }
 
-    Component {
-        id: stepCaption
+    // One caption for each text, made once for the texts and moved as the
+    // row's width or the text's size change.
+    Repeater {
+        id: captions
+        model: captionRow.texts
+        onItemAdded: captionRow.captionsMade += 1
+        onItemRemoved: captionRow.captionsMade -= 1
 
         Label {
-            required property int modelData
-            readonly property var place: captionRow.placement.places[modelData]
+            required property int index
+            required property string modelData
+            readonly property var place: index < captionRow.placement.places.length
+                                         ? captionRow.placement.places[index] : { line: 0, x: 0, width: 0 }
 
             objectName: "caption"
-            text: captionRow.texts[modelData]
+            text: modelData
             font: captionMetrics.font
             color: Theme.label
             x: place.x
+            y: captionRow.lineTops[place.line] || 0
             width: Math.max(0, place.width)
             wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            horizontalAlignment: modelData === 0 ? Text.AlignLeft
-                : modelData === captionRow.last ? Text.AlignRight : Text.AlignHCenter
-        }
-    }
-
-    Column {
-        id: lines
-        width: captionRow.width
-
-        Repeater {
-            model: captionRow.placement.lines
-
-            Item {
-                id: line
-                required property int index
-                width: captionRow.width
-                height: childrenRect.height
-
-                Repeater {
-                    model: captionRow.stepsOnLine(line.index)
-                    delegate: stepCaption
-                }
-            }
+            horizontalAlignment: index === 0 ? Text.AlignLeft
+                : index === captionRow.last ? Text.AlignRight : Text.AlignHCenter
         }
     }
 }

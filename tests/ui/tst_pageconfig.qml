@@ -1112,7 +1112,7 @@ Item {
             showLoaded()
             const slider = part(data.slider)
             const row = part(data.captions)
-            const captions = captionsOf(row).sort((a, b) => a.modelData - b.modelData)
+            const captions = captionsOf(row).sort((a, b) => a.index - b.index)
             compare(captions.map(caption => caption.text), data.texts)
             const last = captions.length - 1
             for (let step = 0; step <= last; ++step) {

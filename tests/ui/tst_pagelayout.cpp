@@ -197,6 +197,35 @@ void checkInside(QQuickItem *item, const QQuickItem *banner, QStringList &faults
         checkInside(child, banner, faults);
 }
 
+// The desktop's text at `pointSize` and the catalogue of `code` installed
+// (none: the source texts), as a user has them.
+bool useLanguage(QTranslator &translator, const QString &code, int pointSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSize(pointSize);
+    QGuiApplication::setFont(font);
+    if (code.isEmpty())
+        return true;
+    if (!translator.load(QStringLiteral(":/i18n/vuno_conf_") + code))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
+// The real window on the test doubles, shown; null if it did not open.
+QQuickWindow *openWindow(QQmlApplicationEngine &engine, FakeDevice &device, FakeMemory *memory)
+{
+    QVariantMap properties{{QStringLiteral("device"), QVariant::fromValue(&device)}};
+    if (memory)
+        properties.insert(QStringLiteral("memory"), QVariant::fromValue(memory));
+    engine.setInitialProperties(properties);
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 } // namespace
 
 class PageLayoutTest : public QObject
@@ -273,27 +302,16 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(int, pointSize);
-        QFont font = QGuiApplication::font();
-        font.setPointSize(pointSize);
-        QGuiApplication::setFont(font);
         QTranslator translator;
-        if (!code.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_") + code));
-            QCoreApplication::installTranslator(&translator);
-        }
+        QVERIFY(useLanguage(translator, code, pointSize));
         FakeDevice device;
         device.update(FakeDevice::loadedSample());
         FakeMemory memory;
         // A long date as locales write it.
         memory.offer(QStringLiteral("2026-12-31"));
         QQmlApplicationEngine engine;
-        engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
-                                     {QStringLiteral("memory"), QVariant::fromValue(&memory)}});
-        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        QQuickWindow *window = openWindow(engine, device, &memory);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         QQuickItem *column = window->findChild<QQuickItem *>(QStringLiteral("settingsColumn"));
         QVERIFY(column);
 
@@ -342,14 +360,8 @@ private slots:
         QFETCH(QString, code);
         QFETCH(int, pointSize);
         QFETCH(bool, loaded);
-        QFont font = QGuiApplication::font();
-        font.setPointSize(pointSize);
-        QGuiApplication::setFont(font);
         QTranslator translator;
-        if (!code.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_") + code));
-            QCoreApplication::installTranslator(&translator);
-        }
+        QVERIFY(useLanguage(translator, code, pointSize));
         FakeDevice device;
         if (loaded) {
             device.update(FakeDevice::loadedSample());
@@ -366,12 +378,8 @@ private slots:
                  {"searchAgainIn", 10}});
         }
         QQmlApplicationEngine engine;
-        engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
-        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        QQuickWindow *window = openWindow(engine, device, nullptr);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         auto *banner = window->findChild<QQuickItem *>(QStringLiteral("errorBanner"));
         QVERIFY(banner);
         QTRY_VERIFY(banner->isVisible());
