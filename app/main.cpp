@@ -12,6 +12,7 @@
 #include "device/earliertunings.h"
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
+#include "storage/pageoptions.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -114,13 +115,15 @@ int runWindow(int argc, char **argv)
     SettingsMemory memory(device);
     PageUndo undo(device);
     EarlierTunings earlier(device, memory, SettingsMemory::defaultFolder());
+    PageOptions options(PageOptions::defaultPath());
     device.startDeviceDiscovery();
     engine.setInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},
          {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())},
          {QStringLiteral("undo"), QVariant::fromValue(&undo)},
-         {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
+         {QStringLiteral("earlier"), QVariant::fromValue(&earlier)},
+         {QStringLiteral("options"), QVariant::fromValue(&options)}});
     engine.load(mainUrl);
     instance.showOnActivation(engine);
     // SIGTERM and SIGINT end the window as a close does.

@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>Lavt batteri: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X er forbundet igen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lav</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Høj</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Balanceret</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Forsinkelsen bruges kun, når dobbeltklik-assistenten er slået til.</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>Tal ved skyderne</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>Viser hver skyders værdi som et tal. Kun dette vindue ændres, ikke Vuno X.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>Akku schwach: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X wieder verbunden</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Schwach</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Stark</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Die Verzögerung gilt nur, solange der Doppelklick-Assistent eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>Zahlen neben den Schiebereglern</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>Zeigt den Wert jedes Schiebereglers als Zahl. Nur dieses Fenster ändert sich, nicht die Vuno X.</translation>
     </message>
 </context>
 <context>

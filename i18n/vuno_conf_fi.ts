@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>Akku vähissä: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X yhdistetty uudelleen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Heikko</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Keski</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Vahva</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Tasapaino</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Viivettä käytetään vain, kun kaksoisnapsautusavustin on päällä.</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>Numerot liukusäätimien vieressä</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>Näyttää kunkin liukusäätimen arvon numerona. Vain tämä ikkuna muuttuu, ei Vuno X.</translation>
     </message>
 </context>
 <context>

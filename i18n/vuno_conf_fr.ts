@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>Batterie faible&#xa0;: %1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X reconnecté</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Le délai ne sert que lorsque l’aide au double-clic est activée.</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>Valeurs à côté des curseurs</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>Affiche la valeur de chaque curseur sous forme de nombre. Seule cette fenêtre change, pas le Vuno X.</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>Batteria scarica: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X di nuovo connesso</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Bilanciato</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Il ritardo si usa solo mentre l’assistente doppio clic è attivo.</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>Numeri accanto ai cursori</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>Mostra il valore di ogni cursore come numero. Cambia solo questa finestra, non il Vuno X.</translation>
     </message>
 </context>
 <context>

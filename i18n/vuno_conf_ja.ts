@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>バッテリー残量低下: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X に再接続しました</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>遅延はダブルクリック補助がオンのときだけ使われます。</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>スライダーの横に数値を表示</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>各スライダーの値を数値で表示します。変わるのはこのウィンドウだけで、Vuno X は変わりません。</translation>
     </message>
 </context>
 <context>

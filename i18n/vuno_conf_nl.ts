@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>Batterij bijna leeg: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X weer verbonden</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Gebalanceerd</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>De vertraging geldt alleen als de dubbelklikassistent aan staat.</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>Getallen naast de schuifregelaars</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>Toont de waarde van elke schuifregelaar als getal. Alleen dit venster verandert, niet de Vuno X.</translation>
     </message>
 </context>
 <context>

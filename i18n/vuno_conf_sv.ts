@@ -19,6 +19,10 @@
         <source>%1%</source>
         <translation>%1&#xa0;%</translation>
     </message>
+    <message>
+        <source>Battery low: %1 %</source>
+        <translation>Låg batterinivå: %1 %</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUnitHeader</name>
@@ -215,6 +219,34 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X är ansluten igen</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation>Balanserad</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Fördröjningen används bara när dubbelklicksassistenten är på.</translation>
+    </message>
+    <message>
+        <source>Numbers beside the sliders</source>
+        <translation>Siffror bredvid reglagen</translation>
+    </message>
+    <message>
+        <source>Shows each slider&apos;s value as a number. Only this window changes, not the Vuno X.</source>
+        <translation>Visar varje reglages värde som en siffra. Bara det här fönstret ändras, inte Vuno X.</translation>
     </message>
 </context>
 <context>

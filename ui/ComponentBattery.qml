@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 
 // The device's battery: a drawn cell filled to its charge and the charge as
-// text, both in the warning colour once it runs low. Its tooltip and
-// description carry the firmware revision, where a user looks for what the
-// device runs.
+// text, both in the warning colour once it runs low, when the text also says
+// so. Its tooltip and description carry the firmware revision, where a user
+// looks for what the device runs.
 Item {
     id: battery
     objectName: "battery"
@@ -74,7 +74,8 @@ Item {
         Label {
             id: levelText
             objectName: "batteryText"
-            text: qsTr("%1%").arg(battery.level)
+            // Low is said in words, not by the colour alone.
+            text: battery.low ? qsTr("Battery low: %1 %").arg(battery.level) : qsTr("%1%").arg(battery.level)
             color: battery.tint
             font.bold: battery.low
             Accessible.ignored: true

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import QtQuick.Controls.Material as M
 
 M.Slider {
@@ -14,7 +15,15 @@ M.Slider {
     // the controls' own `from` and `to` would reach a screen reader as 0 to 0.
     readonly property real minimumValue: Math.min(from, to)
     readonly property real maximumValue: Math.max(from, to)
-    implicitWidth: parent ? parent.width : 0
+    // Its value as a number to the right of the track, for a carer who
+    // needs the exact setting. The number lies in a margin the slider keeps
+    // in its layout, so the slider itself stays as wide as its track.
+    property bool showsNumber: false
+    readonly property real numberRoom: showsNumber ? Math.ceil(widestNumber.advanceWidth) + Theme.numberGap : 0
+    Layout.rightMargin: numberRoom
+    implicitWidth: parent ? parent.width - numberRoom : 0
+    // Dimmed while it does nothing; whoever disables it says why.
+    opacity: enabled ? 1 : Theme.disabledOpacity
     // The handle is drawn from edge to edge, so presses must map the same way.
     horizontalPadding: 0
     // The strip that takes presses is taller than the slider is drawn, so
@@ -61,6 +70,27 @@ M.Slider {
         default: return
         }
         event.accepted = true
+    }
+
+    Text {
+        id: number
+        objectName: "sliderNumber"
+        x: control.width + Theme.numberGap
+        width: control.numberRoom - Theme.numberGap
+        anchors.verticalCenter: parent.verticalCenter
+        visible: control.showsNumber
+        text: Math.round(control.value)
+        color: Theme.label
+        horizontalAlignment: Text.AlignRight
+        // The slider itself tells a screen reader its value.
+        Accessible.ignored: true
+
+        TextMetrics {
+            id: widestNumber
+            font: number.font
+            // Room for every value up to 100 without the track moving.
+            text: "000"
+        }
     }
 
     Item {

@@ -21,15 +21,32 @@ Item {
     property var undo: null
     // The loaded device's earlier tunings, to find and put back; none: not shown.
     property var earlier: null
+    // How the user likes the page shown, kept between starts; none: the
+    // page's own choices, for this window only.
+    property var options: null
+    readonly property var shownOptions: options !== null ? options : ownOptions
 
-    // The control that the keyboard moved to is scrolled into view with some
-    // room around it, so that its label above stays readable too. A pointer
+    QtObject {
+        id: ownOptions
+        property bool showNumbers: true
+    }
+
+    // The control that the keyboard moved to is scrolled into view with its
+    // whole row, the label above it and the captions below, however large
+    // the text; a row taller than the view shows from its top. A pointer
     // press leaves the view alone: it must not move under the pointer.
     readonly property Item keyboardFocusItem: Window.activeFocusItem
     onKeyboardFocusItemChanged: {
         const item = keyboardFocusItem
-        if (item && item.visualFocus && inColumn(item))
-            contentFlickable.contentY = Scrolling.contentYShowing(contentFlickable, item, 40)
+        if (!item || !item.visualFocus || !inColumn(item))
+            return
+        if (!settings) {
+            contentFlickable.contentY = Scrolling.contentYShowing(contentFlickable, item, Theme.groupGap / 2)
+            return
+        }
+        const row = settings.rowOf(item, contentFlickable.contentItem)
+        contentFlickable.contentY = Scrolling.contentYShowingSpan(contentFlickable, row.top, row.bottom,
+                                                                  Theme.groupGap / 2)
     }
 
     function inColumn(item) {
@@ -173,7 +190,8 @@ Item {
 
     function buildSettings() {
         if (!settings)
-            settings = Qt.createComponent("SettingsColumn.qml").createObject(conf_container, { device: page.device })
+            settings = Qt.createComponent("SettingsColumn.qml").createObject(
+                conf_container, { device: page.device, options: page.shownOptions })
     }
 
     Rectangle {

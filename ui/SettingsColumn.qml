@@ -12,49 +12,16 @@ ColumnLayout {
     id: column
 
     required property var device
+    // How the user likes the page shown (`showNumbers`), kept by the page.
+    required property var options
     readonly property Item firstControl: speedHSlider
+    readonly property bool showNumbers: options.showNumbers
 
     Layout.fillWidth: true
 
     component Gap: Rectangle {
         color: Theme.spacer
         Layout.fillWidth: true
-    }
-
-    component Caption: Label {
-        // A step smaller than the desktop's text, whatever size that is.
-        font.pointSize: desktopText.font.pointSize * Theme.captionScale
-        color: Theme.label
-
-        FontMetrics {
-            id: desktopText
-        }
-    }
-
-    // What the two ends of the slider above it mean, one at each end; each
-    // wraps within its half when the text is large, within a word only where
-    // the word alone is wider than the half.
-    component CaptionRow: Gap {
-        id: captionRow
-
-        property alias low: lowCaption.text
-        property alias high: highCaption.text
-
-        // Whole pixels, so that the rows below do not land between pixels.
-        Layout.preferredHeight: Math.ceil(Math.max(lowCaption.height, highCaption.height))
-
-        Caption {
-            id: lowCaption
-            width: Math.min(implicitWidth, captionRow.width / 2)
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-        }
-        Caption {
-            id: highCaption
-            anchors.right: parent.right
-            width: Math.min(implicitWidth, captionRow.width / 2)
-            wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-            horizontalAlignment: Text.AlignRight
-        }
     }
 
     // A setting label ending in an on/off switch with its state text.
@@ -96,6 +63,24 @@ ColumnLayout {
         }
     }
 
+    // The whole row of `control` in `target`'s coordinates: the control with
+    // what names it (its label above, its captions below), all of which the
+    // keyboard's focus brings into view.
+    function rowOf(control, target) {
+        const own = control.mapToItem(target, 0, 0, control.width, control.height)
+        let top = own.y
+        let bottom = own.y + own.height
+        for (let i = 0; i < children.length; ++i) {
+            const part = children[i]
+            if (!part.visible || part.forControl !== control)
+                continue
+            const area = part.mapToItem(target, 0, 0, part.width, part.height)
+            top = Math.min(top, area.y)
+            bottom = Math.max(bottom, area.y + area.height)
+        }
+        return { top: top, bottom: bottom }
+    }
+
     // A screen reader hears a slider's explanation and what its two ends
     // mean; the slider's range itself does not reach it.
     function rangeDescription(explanation, low, high) {
@@ -122,15 +107,17 @@ ColumnLayout {
         id: speedHSlider
         objectName: "speedHSlider"
         Layout.fillWidth: true
+        showsNumber: column.showNumbers
         Accessible.name: speedHLabel.text
         Accessible.description: column.rangeDescription(speedHLabel.tooltipText, hSpeedCaptions.low, hSpeedCaptions.high)
         value: column.device.confSpeedH
         onMoved: column.device.confSpeedH = value
     }
-    CaptionRow {
+    ComponentCaptionRow {
         id: hSpeedCaptions
-        low: qsTranslate("PageConfig", "Min")
-        high: qsTranslate("PageConfig", "Max")
+        objectName: "speedHCaptions"
+        forControl: speedHSlider
+        texts: [qsTranslate("PageConfig", "Min"), qsTranslate("PageConfig", "Max")]
     }
 
     ComponentSettingLabel {
@@ -144,15 +131,17 @@ ColumnLayout {
         id: speedVSlider
         objectName: "speedVSlider"
         Layout.fillWidth: true
+        showsNumber: column.showNumbers
         Accessible.name: speedVLabel.text
         Accessible.description: column.rangeDescription(speedVLabel.tooltipText, vSpeedCaptions.low, vSpeedCaptions.high)
         value: column.device.confSpeedV
         onMoved: column.device.confSpeedV = value
     }
-    CaptionRow {
+    ComponentCaptionRow {
         id: vSpeedCaptions
-        low: qsTranslate("PageConfig", "Min")
-        high: qsTranslate("PageConfig", "Max")
+        objectName: "speedVCaptions"
+        forControl: speedVSlider
+        texts: [qsTranslate("PageConfig", "Min"), qsTranslate("PageConfig", "Max")]
     }
 
     Gap { Layout.preferredHeight: 30 }
@@ -168,6 +157,7 @@ ColumnLayout {
         id: tremorSlider
         objectName: "tremorSlider"
         Layout.fillWidth: true
+        showsNumber: column.showNumbers
         Accessible.name: tremorLabel.text
         Accessible.description: column.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
         from: 0
@@ -176,10 +166,14 @@ ColumnLayout {
         value: column.device.confTremor
         onMoved: column.device.confTremor = value
     }
-    CaptionRow {
+    // One caption for each of the filter's five steps.
+    ComponentCaptionRow {
         id: tremorCaptions
-        low: qsTranslate("PageConfig", "Off")
-        high: qsTranslate("PageConfig", "Max")
+        objectName: "tremorCaptions"
+        forControl: tremorSlider
+        texts: [qsTranslate("PageConfig", "Off"), qsTranslate("PageConfig", "Low"),
+                qsTranslate("PageConfig", "Medium"), qsTranslate("PageConfig", "High"),
+                qsTranslate("PageConfig", "Max")]
     }
 
     Gap { Layout.preferredHeight: Theme.groupGap }
@@ -233,15 +227,31 @@ ColumnLayout {
         id: doubleClickSlider
         objectName: "doubleClickSlider"
         Layout.fillWidth: true
+        showsNumber: column.showNumbers
         Accessible.name: doubleClickRow.text
-        Accessible.description: column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
+        Accessible.description: (enabled ? "" : doubleClickOffNote.text + " ")
+            + column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
+        // The delay means nothing while the assistant is off.
+        enabled: column.device.confDoubleClickEnabled
         value: column.device.confDoubleClick
         onMoved: column.device.confDoubleClick = value
     }
-    CaptionRow {
+    ComponentCaptionRow {
         id: doubleClickCaptions
-        low: qsTranslate("PageConfig", "Short")
-        high: qsTranslate("PageConfig", "Long")
+        objectName: "doubleClickCaptions"
+        forControl: doubleClickSlider
+        texts: [qsTranslate("PageConfig", "Short"), qsTranslate("PageConfig", "Long")]
+    }
+    Label {
+        id: doubleClickOffNote
+        objectName: "doubleClickOffNote"
+        Layout.fillWidth: true
+        visible: !doubleClickSlider.enabled
+        text: qsTranslate("PageConfig", "The delay is used only while the double-click assistant is on.")
+        color: Theme.label
+        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+        // The slider's description says it to a screen reader.
+        Accessible.ignored: true
     }
 
     Gap { Layout.preferredHeight: Theme.groupGap }
@@ -267,6 +277,7 @@ ColumnLayout {
         id: powerSlider
         objectName: "powerSlider"
         Layout.fillWidth: true
+        showsNumber: column.showNumbers
         Accessible.name: powerLabel.text
         Accessible.description: column.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
         from: 1
@@ -291,10 +302,23 @@ ColumnLayout {
                 : qsTranslate("PageConfig", "Best battery life, automatic power off enabled")
         }
     }
-    CaptionRow {
+    ComponentCaptionRow {
         id: powerCaptions
-        low: qsTranslate("PageConfig", "Best performance")
-        high: qsTranslate("PageConfig", "Best battery life")
+        objectName: "powerCaptions"
+        forControl: powerSlider
+        texts: [qsTranslate("PageConfig", "Best performance"), qsTranslate("PageConfig", "Balanced"),
+                qsTranslate("PageConfig", "Best battery life")]
+    }
+
+    Gap { Layout.preferredHeight: Theme.groupGap }
+
+    // The page's own choice, last, after the device's settings.
+    SwitchRow {
+        objectName: "numbersRow"
+        text: qsTranslate("PageConfig", "Numbers beside the sliders")
+        tooltipText: qsTranslate("PageConfig", "Shows each slider's value as a number. Only this window changes, not the Vuno X.")
+        checked: column.showNumbers
+        onToggled: column.options.showNumbers = checked
     }
 
     Gap { Layout.preferredHeight: Theme.groupGap }

@@ -39,6 +39,10 @@ QtObject {
     readonly property int focusRingWidth: 2
     // The ring stands this much wider than what it surrounds.
     readonly property int focusRingSpread: 10
+    // A slider's number keeps this far from the track's end.
+    readonly property int numberGap: 10
+    // A control that does nothing at the moment.
+    readonly property real disabledOpacity: 0.45
     // The smallest square a head pointer is expected to hit.
     readonly property int pointerTarget: 24
 

@@ -14,6 +14,8 @@ ApplicationWindow {
     property var undo: null
     // The loaded device's earlier tunings, if the opener keeps them.
     property var earlier: null
+    // How the user likes the page shown, if the opener keeps that.
+    property var options: null
 
     visible: true
     width: 375
@@ -39,6 +41,7 @@ ApplicationWindow {
             battery: appWindow.battery
             undo: appWindow.undo
             earlier: appWindow.earlier
+            options: appWindow.options
         }
 
         pushEnter: Transition {

@@ -82,7 +82,7 @@ private slots:
                                  {{"characteristic", "00002a19-0000-1000-8000-00805f9b34fb"}}));
         QCOMPARE(stack.setBatteryLevel(vunoAddress, QByteArray(1, char(10))), true);
         QTRY_COMPARE_WITH_TIMEOUT(item("batteryText")->property("text").toString(),
-                                  QStringLiteral("10%"), 3000);
+                                  QStringLiteral("Battery low: 10 %"), 3000);
         QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Battery 10 percent"));
         QVERIFY(iface->text(QAccessible::Description).startsWith(QLatin1String("Battery low")));
         QVERIFY(item("batteryText")->property("font").value<QFont>().bold());
@@ -143,6 +143,7 @@ private slots:
     void undoByKeyAndByTheControl()
     {
         QQuickItem *slider = item("speedHSlider");
+        scrollIntoView(window, slider);
         const int before = stack.setting(vunoAddress, 27).value_or(-1);
         const qsizetype setsBefore = stack.writes(vunoAddress).filter("set 27").size();
         const int y = int(slider->height() / 2);

@@ -17,7 +17,11 @@
 // undo: loaded, just after a change, with the Undo control that takes it
 // back; units: three units in range to choose from, one of them this
 // computer's pointer, two remembered from earlier use; many-units: eight,
-// each remembered, with the keyboard on the last, which scrolls the list.
+// each remembered, with the keyboard on the last, which scrolls the list;
+// end: loaded, scrolled to the end of the settings; focus-performance: the
+// keyboard's focus on the last slider, scrolled to by the page as Tab would;
+// no-numbers: loaded, the numbers beside the sliders switched off; delay-on:
+// loaded, with the double-click assistant on.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
@@ -82,8 +86,13 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, Ba
         device.update({{"scanning", true}, {"showSpinner", true}});
     } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip") ||
                state == QLatin1String("undo") || state == QLatin1String("focus-slider") ||
-               state == QLatin1String("focus-switch")) {
+               state == QLatin1String("focus-switch") || state == QLatin1String("end") ||
+               state == QLatin1String("focus-performance") ||
+               state == QLatin1String("no-numbers")) {
         device.update(FakeDevice::loadedSample());
+    } else if (state == QLatin1String("delay-on")) {
+        device.update(FakeDevice::loadedSample());
+        device.update({{"confDoubleClickEnabled", true}});
     } else if (state == QLatin1String("error") || state == QLatin1String("focus-banner")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"errorMsg", QCoreApplication::translate("main", "Disconnected")}});
@@ -248,6 +257,17 @@ int main(int argc, char *argv[])
     }
     for (int i = tabsFor(state); i > 0; --i)
         QTest::keyClick(window, Qt::Key_Tab);
+    if (state == QLatin1String("end")) {
+        QQuickItem *flick = findItem(window->contentItem(), QStringLiteral("contentFlickable"));
+        flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
+    }
+    if (state == QLatin1String("focus-performance"))
+        findItem(window->contentItem(), QStringLiteral("powerSlider"))
+            ->forceActiveFocus(Qt::TabFocusReason);
+    if (state == QLatin1String("no-numbers")) {
+        QQuickItem *row = findItem(window->contentItem(), QStringLiteral("numbersRow"));
+        QMetaObject::invokeMethod(findItem(row, QStringLiteral("switch")), "flip");
+    }
     QTest::qWait(300);
     return window->grabWindow().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }

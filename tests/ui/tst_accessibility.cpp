@@ -19,6 +19,8 @@
 namespace {
 
 const QVariantMap shownError{{"errorMsg", "Disconnected"}};
+const QString delayOff =
+    QStringLiteral("The delay is used only while the double-click assistant is on.");
 
 // Accessibility events of the kinds a screen reader speaks, caught on their
 // way to the platform.
@@ -131,9 +133,10 @@ private slots:
             << "off";
         QTest::newRow("double-click assistant") << "doubleClickRow/switch" << QAccessible::CheckBox
                                                 << "Double-click assistant" << doubleClick << "off";
+        // The sample's assistant is off: the delay says why it does nothing.
         QTest::newRow("double-click delay")
             << "doubleClickSlider" << QAccessible::Slider << "Double-click assistant"
-            << doubleClick + " From Short to Long." << QString();
+            << delayOff + " " + doubleClick + " From Short to Long." << QString();
         QTest::newRow("buzzer") << "buzzerRow/switch" << QAccessible::CheckBox << "Buzzer"
                                 << "The mouse has a buzzer that plays notification sounds to "
                                    "assist you in using the device."
@@ -177,6 +180,32 @@ private slots:
                                  .arg(size.height());
     }
 
+    // The delay slider does nothing while the assistant is off: it is
+    // disabled then, and says why, on the page and to a screen reader (Qt
+    // 6.4 gives a disabled item no disabled state to tell).
+    void delaySaysWhyItIsOff_data()
+    {
+        QTest::addColumn<bool>("assistantOn");
+        QTest::newRow("assistant off") << false;
+        QTest::newRow("assistant on") << true;
+    }
+
+    void delaySaysWhyItIsOff()
+    {
+        QFETCH(bool, assistantOn);
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        device.update({{"confDoubleClickEnabled", assistantOn}});
+        QAccessibleInterface *slider = tree().value(QStringLiteral("doubleClickSlider"));
+        QVERIFY(slider);
+        QCOMPARE(qobject_cast<QQuickItem *>(slider->object())->isEnabled(), assistantOn);
+        QCOMPARE(slider->text(QAccessible::Description).startsWith(delayOff), !assistantOn);
+        auto *note = window->findChild<QQuickItem *>(QStringLiteral("doubleClickOffNote"));
+        QVERIFY(note);
+        QCOMPARE(note->isVisible(), !assistantOn);
+        QCOMPARE(note->property("text").toString(), delayOff);
+    }
+
     // The banner is pressed through its accessible action as by a click.
     // With the device loaded there is nothing to search for: the press tries
     // the change again; otherwise it searches.
@@ -185,8 +214,8 @@ private slots:
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("loaded") << true << QStringList{"tryAgain()"};
-        QTest::newRow("not loaded") << false
-                                    << QStringList({"errorMsg=", "startDeviceDiscovery()"});
+        QTest::newRow("not loaded")
+            << false << QStringList({"errorMsg=", "startDeviceDiscovery()"});
     }
 
     void bannerPress()

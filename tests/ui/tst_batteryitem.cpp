@@ -43,10 +43,7 @@ class BatteryItemTest : public QObject
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
 
-    QQuickItem *part(const QString &name) const
-    {
-        return window->findChild<QQuickItem *>(name);
-    }
+    QQuickItem *part(const QString &name) const { return window->findChild<QQuickItem *>(name); }
 
     // The item is built when it is first shown.
     bool batteryShown() const
@@ -120,9 +117,10 @@ private slots:
         QTest::newRow("full") << 100 << "100%" << false;
         QTest::newRow("64") << 64 << "64%" << false;
         QTest::newRow("16") << 16 << "16%" << false;
-        QTest::newRow("15") << 15 << "15%" << true;
-        QTest::newRow("10") << 10 << "10%" << true;
-        QTest::newRow("empty") << 0 << "0%" << true;
+        // Low is said in words, not by the colour alone.
+        QTest::newRow("15") << 15 << "Battery low: 15 %" << true;
+        QTest::newRow("10") << 10 << "Battery low: 10 %" << true;
+        QTest::newRow("empty") << 0 << "Battery low: 0 %" << true;
     }
 
     void showsTheLevel()

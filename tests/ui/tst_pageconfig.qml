@@ -20,6 +20,13 @@ Item {
         device: appWindow.testDevice
         undo: fakeUndo
         earlier: fakeEarlier
+        options: fakeOptions
+    }
+
+    // Stands in for the program's kept page options.
+    QtObject {
+        id: fakeOptions
+        property bool showNumbers: true
     }
 
     // Stands in for the program's earlier tunings.
@@ -57,6 +64,7 @@ Item {
             fakeUndo.calls = []
             fakeEarlier.entries = []
             fakeEarlier.restored = []
+            fakeOptions.showNumbers = true
             part("contentFlickable").contentY = 0
             // Keyboard focus starts outside the page, as in a fresh window.
             appWindow.forceActiveFocus()
@@ -69,9 +77,11 @@ Item {
         }
 
         // Waits for the column's layout, so that clicks land where the
-        // controls are now, not where an earlier window size put them.
+        // controls are now, not where an earlier window size put them. The
+        // double-click assistant is on unless a test says otherwise: its
+        // delay slider works only then.
         function showLoaded(values) {
-            device.update(Object.assign({ connected: true, loadDone: true }, values || {}))
+            device.update(Object.assign({ connected: true, loadDone: true, confDoubleClickEnabled: true }, values || {}))
             waitForItemPolished(part("settingsColumn"))
         }
 
@@ -546,7 +556,8 @@ Item {
             return [part("unitText"), part("otherUnitsButton"), part("speedHSlider"), part("speedVSlider"), part("tremorSlider"),
                     part("switch", part("gestureRow")), part("positionSwitch"),
                     part("switch", part("doubleClickRow")), part("doubleClickSlider"),
-                    part("switch", part("buzzerRow")), part("powerSlider"), part("errorBanner")]
+                    part("switch", part("buzzerRow")), part("powerSlider"), part("switch", part("numbersRow")),
+                    part("errorBanner")]
         }
 
         function focusRingShown(item) {
@@ -1030,6 +1041,169 @@ Item {
             // No tooltip left over the settings for the next test.
             mouseMove(page, 5, 5)
             tryVerify(() => !tip.visible)
+        }
+
+        // --- What a carer reads off the page ---
+
+        function captionsOf(row) {
+            const found = []
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i]
+                    if (child.objectName === "caption")
+                        found.push(child)
+                    walk(child)
+                }
+            }
+            walk(row)
+            return found
+        }
+
+        // Where a text is drawn inside its item, by its alignment.
+        function drawnLeft(text) {
+            if (text.horizontalAlignment === Text.AlignRight)
+                return text.width - text.contentWidth
+            if (text.horizontalAlignment === Text.AlignHCenter)
+                return (text.width - text.contentWidth) / 2
+            return 0
+        }
+
+        function test_numberBesideEachSlider_data() {
+            return [
+                { tag: "horizontal speed", slider: "speedHSlider", captions: "speedHCaptions", property: "confSpeedH", value: 37 },
+                { tag: "vertical speed", slider: "speedVSlider", captions: "speedVCaptions", property: "confSpeedV", value: 100 },
+                { tag: "tremor", slider: "tremorSlider", captions: "tremorCaptions", property: "confTremor", value: 0 },
+                { tag: "double-click delay", slider: "doubleClickSlider", captions: "doubleClickCaptions", property: "confDoubleClick", value: 8 },
+                { tag: "performance", slider: "powerSlider", captions: "powerCaptions", property: "confPowerSave", value: 2 },
+            ]
+        }
+
+        // Each slider shows its value as a number right of its track, which
+        // follows the device and the user's moves; the captions stay under
+        // the track. Switched off, the numbers go and the track takes their
+        // room.
+        function test_numberBesideEachSlider(data) {
+            showLoaded({ [data.property]: data.value })
+            const column = part("settingsColumn")
+            const slider = part(data.slider)
+            const captions = part(data.captions)
+            const number = part("sliderNumber", slider)
+            verify(number.visible)
+            compare(number.text, String(data.value))
+            const box = number.mapToItem(column, 0, 0, number.width, number.height)
+            verify(box.x >= slider.mapToItem(column, slider.width, 0).x, "number over the track at " + box.x)
+            verify(box.x + box.width <= column.width + 0.5, "number ends at " + (box.x + box.width))
+            verify(number.contentWidth <= number.width + 0.5, "number " + number.contentWidth + " in " + number.width)
+            const trackEnd = slider.mapToItem(column, slider.width, 0).x
+            compare(captions.mapToItem(column, captions.width, 0).x, trackEnd)
+
+            device.update({ [data.property]: data.value === slider.to ? slider.from : slider.to })
+            compare(number.text, String(slider.value))
+            slider.forceActiveFocus()
+            keyClick(slider.value === slider.to ? Qt.Key_Left : Qt.Key_Right)
+            compare(number.text, String(slider.value))
+
+            fakeOptions.showNumbers = false
+            waitForItemPolished(column)
+            verify(!number.visible)
+            compare(slider.mapToItem(column, slider.width, 0).x, column.width)
+            compare(captions.mapToItem(column, captions.width, 0).x, column.width)
+        }
+
+        // The switch at the end of the page turns the numbers off and on
+        // and keeps the choice; it writes nothing to the device.
+        function test_numbersSwitch() {
+            showLoaded()
+            const row = part("numbersRow")
+            bringIntoView(row)
+            const toggle = part("switch", row)
+            const numbers = ["speedHSlider", "speedVSlider", "tremorSlider", "doubleClickSlider", "powerSlider"]
+                .map(name => part("sliderNumber", part(name)))
+            verify(toggle.checked)
+            mouseClick(toggle)
+            compare(fakeOptions.showNumbers, false)
+            verify(numbers.every(number => !number.visible))
+            mouseClick(toggle)
+            compare(fakeOptions.showNumbers, true)
+            verify(numbers.every(number => number.visible))
+            // A choice kept from an earlier start shows as it is.
+            fakeOptions.showNumbers = false
+            verify(!toggle.checked)
+            compare(device.writes, [])
+        }
+
+        // While the double-click assistant is off its delay does nothing:
+        // the slider takes no pointer or keyboard and a note says why; once
+        // the assistant is on, it works again.
+        function test_delaySliderOnlyWithTheAssistant() {
+            showLoaded({ confDoubleClickEnabled: false, confDoubleClick: 50 })
+            const slider = part("doubleClickSlider")
+            const note = part("doubleClickOffNote")
+            const assistant = part("switch", part("doubleClickRow"))
+            bringIntoView(slider)
+            verify(note.visible)
+            verify(!slider.enabled)
+            mouseClick(slider, slider.width / 4, slider.height / 2)
+            compare(device.writes, [])
+            assistant.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            compare(focused(), part("switch", part("buzzerRow")))
+
+            device.update({ confDoubleClickEnabled: true })
+            waitForItemPolished(part("settingsColumn"))
+            verify(!note.visible)
+            verify(slider.enabled)
+            bringIntoView(slider)
+            mouseClick(slider, slider.width / 4, slider.height / 2)
+            compare(device.writes.length, 1)
+            verify(device.writes[0].startsWith("confDoubleClick="), device.writes[0])
+            assistant.forceActiveFocus(Qt.TabFocusReason)
+            keyClick(Qt.Key_Tab)
+            compare(focused(), slider)
+        }
+
+        function test_captionUnderEachStep_data() {
+            return [
+                { tag: "tremor", slider: "tremorSlider", captions: "tremorCaptions", property: "confTremor",
+                  texts: ["Off", "Low", "Medium", "High", "Max"] },
+                { tag: "performance", slider: "powerSlider", captions: "powerCaptions", property: "confPowerSave",
+                  texts: ["Best performance", "Balanced", "Best battery life"] },
+            ]
+        }
+
+        // A stepped slider names every step: the ends' captions begin and
+        // end with the track, each caption between is centred under the
+        // handle at its step; none is drawn over another.
+        function test_captionUnderEachStep(data) {
+            showLoaded()
+            const slider = part(data.slider)
+            const row = part(data.captions)
+            const captions = captionsOf(row).sort((a, b) => a.index - b.index)
+            compare(captions.map(caption => caption.text), data.texts)
+            const last = captions.length - 1
+            for (let step = 0; step <= last; ++step) {
+                device.update({ [data.property]: slider.from + step })
+                const caption = captions[step]
+                const left = caption.mapToItem(slider, drawnLeft(caption), 0).x
+                const right = left + caption.contentWidth
+                const handleCentre = slider.handle.x + slider.handle.width / 2
+                if (step === 0)
+                    fuzzyCompare(left, 0, 0.5)
+                else if (step === last)
+                    fuzzyCompare(right, slider.width, 0.5)
+                else
+                    fuzzyCompare((left + right) / 2, handleCentre, 1)
+                for (let other = 0; other < step; ++other) {
+                    const o = captions[other]
+                    const oLeft = o.mapToItem(slider, drawnLeft(o), 0).x
+                    const oTop = o.mapToItem(slider, 0, 0).y
+                    const top = caption.mapToItem(slider, 0, 0).y
+                    const apart = oLeft + o.contentWidth <= left || right <= oLeft
+                                  || oTop + o.contentHeight <= top || top + caption.contentHeight <= oTop
+                    verify(apart, caption.text + " drawn over " + o.text)
+                }
+            }
+            compare(device.writes, [])
         }
 
         // Scrolled settings never show in the band above the content area:

@@ -1,6 +1,7 @@
 #include "fakedevice.h"
 #include "fakememory.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -12,6 +13,8 @@ namespace {
 
 // Sub-pixel rounding of text metrics.
 constexpr qreal slack = 0.5;
+// What the page keeps between two captions on a line.
+constexpr qreal captionGap = 6;
 
 bool isText(const QQuickItem *item)
 {
@@ -110,6 +113,119 @@ void checkRows(QQuickItem *item, const QQuickItem *column, QStringList &faults)
         checkRows(child, column, faults);
 }
 
+// Where a text is drawn in its item, by its alignment.
+QRectF drawnText(const QQuickItem *text)
+{
+    const qreal contentWidth = text->property("contentWidth").toReal();
+    const int alignment = text->property("horizontalAlignment").toInt();
+    qreal left = 0;
+    if (alignment & Qt::AlignRight)
+        left = text->width() - contentWidth;
+    else if (alignment & Qt::AlignHCenter)
+        left = (text->width() - contentWidth) / 2;
+    return QRectF(left, 0, contentWidth, text->property("contentHeight").toReal());
+}
+
+// The captions under each slider: none drawn over another, and none broken
+// within a word that half the row would hold, less the few pixels kept
+// between two captions (a second line of captions gives each that much).
+void collectCaptions(QQuickItem *item, QList<QQuickItem *> &captions)
+{
+    for (QQuickItem *child : item->childItems()) {
+        if (!child->isVisible())
+            continue;
+        if (child->objectName() == QLatin1String("caption"))
+            captions << child;
+        else
+            collectCaptions(child, captions);
+    }
+}
+
+void checkCaptions(QQuickItem *item, QStringList &faults)
+{
+    if (!item->isVisible())
+        return;
+    // A row of captions is told by the placement it makes of them.
+    if (item->metaObject()->indexOfProperty("placement") < 0) {
+        for (QQuickItem *child : item->childItems())
+            checkCaptions(child, faults);
+        return;
+    }
+    QList<QQuickItem *> captions;
+    collectCaptions(item, captions);
+    for (qsizetype i = 0; i < captions.size(); ++i) {
+        QQuickItem *caption = captions.at(i);
+        const QString text = caption->property("text").toString();
+        const QFontMetricsF metrics(caption->property("font").value<QFont>());
+        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const qreal needed = metrics.horizontalAdvance(word);
+            if (needed > caption->width() + slack && needed <= (item->width() - captionGap) / 2)
+                faults << QStringLiteral("the caption \"%1\" breaks \"%2\" (%3 px) in %4 px")
+                              .arg(text, word)
+                              .arg(needed)
+                              .arg(caption->width());
+        }
+        const QRectF drawn = caption->mapRectToItem(item, drawnText(caption));
+        if (drawn.left() < -slack || drawn.right() > item->width() + slack ||
+            drawn.bottom() > item->height() + slack)
+            faults << QStringLiteral("the caption \"%1\" is drawn outside its row").arg(text);
+        for (qsizetype j = 0; j < i; ++j) {
+            const QRectF other = captions.at(j)->mapRectToItem(item, drawnText(captions.at(j)));
+            if (spansMeet(drawn.left(), drawn.right(), other.left(), other.right()) &&
+                spansMeet(drawn.top(), drawn.bottom(), other.top(), other.bottom()))
+                faults << QStringLiteral("the caption \"%1\" is drawn over \"%2\"")
+                              .arg(text, captions.at(j)->property("text").toString());
+        }
+    }
+}
+
+// Every text of the banner inside it, top to bottom.
+void checkInside(QQuickItem *item, const QQuickItem *banner, QStringList &faults)
+{
+    if (!item->isVisible())
+        return;
+    if (isText(item)) {
+        const QRectF box = item->mapRectToItem(banner, QRectF(0, 0, item->width(), item->height()));
+        if (box.top() < -slack || box.bottom() > banner->height() + slack)
+            faults << QStringLiteral("\"%1\" spans y %2 to %3 of a banner %4 px high")
+                          .arg(item->property("text").toString())
+                          .arg(box.top())
+                          .arg(box.bottom())
+                          .arg(banner->height());
+    }
+    for (QQuickItem *child : item->childItems())
+        checkInside(child, banner, faults);
+}
+
+// The desktop's text at `pointSize` and the catalogue of `code` installed
+// (none: the source texts), as a user has them.
+bool useLanguage(QTranslator &translator, const QString &code, int pointSize)
+{
+    QFont font = QGuiApplication::font();
+    font.setPointSize(pointSize);
+    QGuiApplication::setFont(font);
+    if (code.isEmpty())
+        return true;
+    if (!translator.load(QStringLiteral(":/i18n/vuno_conf_") + code))
+        return false;
+    QCoreApplication::installTranslator(&translator);
+    return true;
+}
+
+// The real window on the test doubles, shown; null if it did not open.
+QQuickWindow *openWindow(QQmlApplicationEngine &engine, FakeDevice &device, FakeMemory *memory)
+{
+    QVariantMap properties{{QStringLiteral("device"), QVariant::fromValue(&device)}};
+    if (memory)
+        properties.insert(QStringLiteral("memory"), QVariant::fromValue(memory));
+    engine.setInitialProperties(properties);
+    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    if (engine.rootObjects().size() != 1)
+        return nullptr;
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+    return window && QTest::qWaitForWindowExposed(window) ? window : nullptr;
+}
+
 } // namespace
 
 class PageLayoutTest : public QObject
@@ -186,27 +302,16 @@ private slots:
     {
         QFETCH(QString, code);
         QFETCH(int, pointSize);
-        QFont font = QGuiApplication::font();
-        font.setPointSize(pointSize);
-        QGuiApplication::setFont(font);
         QTranslator translator;
-        if (!code.isEmpty()) {
-            QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_") + code));
-            QCoreApplication::installTranslator(&translator);
-        }
+        QVERIFY(useLanguage(translator, code, pointSize));
         FakeDevice device;
         device.update(FakeDevice::loadedSample());
         FakeMemory memory;
         // A long date as locales write it.
         memory.offer(QStringLiteral("2026-12-31"));
         QQmlApplicationEngine engine;
-        engine.setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
-                                     {QStringLiteral("memory"), QVariant::fromValue(&memory)}});
-        engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
-        QCOMPARE(engine.rootObjects().size(), 1);
-        auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());
+        QQuickWindow *window = openWindow(engine, device, &memory);
         QVERIFY(window);
-        QVERIFY(QTest::qWaitForWindowExposed(window));
         QQuickItem *column = window->findChild<QQuickItem *>(QStringLiteral("settingsColumn"));
         QVERIFY(column);
 
@@ -225,8 +330,75 @@ private slots:
             QStringList faults;
             checkRows(column, column, faults);
             checkGeometry(column, column, faults);
+            checkCaptions(column, faults);
             QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         }
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The banner grows with its message in every language and at large
+    // text: over the loaded page, where the settings make room for it, and
+    // on the empty page with the countdown to the next search.
+    void bannerHoldsItsText_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<bool>("loaded");
+        for (const int pointSize : {11, 22}) {
+            for (const char *code : {"", "de", "fi", "fr", "ja"}) {
+                for (const bool loaded : {true, false}) {
+                    QTest::addRow("%s %d pt, %s", *code ? code : "source texts", pointSize,
+                                  loaded ? "a change not confirmed" : "no device found")
+                        << QString::fromLatin1(code) << pointSize << loaded;
+                }
+            }
+        }
+    }
+
+    void bannerHoldsItsText()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, pointSize);
+        QFETCH(bool, loaded);
+        QTranslator translator;
+        QVERIFY(useLanguage(translator, code, pointSize));
+        FakeDevice device;
+        if (loaded) {
+            device.update(FakeDevice::loadedSample());
+            // The longest message the backend shows over the settings.
+            device.update(
+                {{"errorMsg", QCoreApplication::translate(
+                                  "main", "The Vuno X did not confirm the new %1 setting; the page "
+                                          "shows %2, the value it last confirmed.")
+                                  .arg(QCoreApplication::translate("main", "horizontal speed"),
+                                       QStringLiteral("55"))}});
+        } else {
+            device.update(
+                {{"errorMsg", QCoreApplication::translate("main", "Could not find Vuno X")},
+                 {"searchAgainIn", 10}});
+        }
+        QQmlApplicationEngine engine;
+        QQuickWindow *window = openWindow(engine, device, nullptr);
+        QVERIFY(window);
+        auto *banner = window->findChild<QQuickItem *>(QStringLiteral("errorBanner"));
+        QVERIFY(banner);
+        QTRY_VERIFY(banner->isVisible());
+        QTest::qWait(50);
+        window->grabWindow();
+        QStringList faults;
+        checkGeometry(banner, banner, faults);
+        checkInside(banner, banner, faults);
+        if (loaded) {
+            auto *flick = window->findChild<QQuickItem *>(QStringLiteral("contentFlickable"));
+            QVERIFY(flick);
+            const qreal settingsTop = flick->mapToScene(QPointF(0, 0)).y();
+            const qreal bannerBottom = banner->mapToScene(QPointF(0, banner->height())).y();
+            if (settingsTop < bannerBottom)
+                faults << QStringLiteral("the settings begin at y %1, above the banner's end at %2")
+                              .arg(settingsTop)
+                              .arg(bannerBottom);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
         QCoreApplication::removeTranslator(&translator);
     }
 };

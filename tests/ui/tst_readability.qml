@@ -112,16 +112,88 @@ Item {
 
             // The settings end above the band, whose top is where the picture,
             // scaled to cover the page and centred, has its band.
-            const bandTop = (page.height + image.paintedHeight) / 2 - bandShare * image.paintedHeight
             const flickBottom = flick.mapToItem(page, 0, flick.height).y
-            verify(flickBottom <= bandTop + 0.5, "settings end at " + flickBottom + ", the band begins at " + bandTop)
+            verify(flickBottom <= bandTop() + 0.5, "settings end at " + flickBottom + ", the band begins at " + bandTop())
 
-            // What does not fit can be scrolled to, down to the last row.
+            // What does not fit can be scrolled to, down to the last row:
+            // the last slider's captions and the switch below them are
+            // whole above the band.
             compare(flick.interactive, column.implicitHeight > flick.height)
             flick.contentY = Math.max(0, flick.contentHeight - flick.height)
-            const last = part("powerSlider")
-            const lastBottom = last.mapToItem(flick, 0, last.height).y
-            verify(lastBottom <= flick.height + 0.5, "last slider ends at " + lastBottom + " of " + flick.height)
+            for (const name of ["powerSlider", "powerCaptions", "numbersRow"]) {
+                const last = part(name)
+                const lastBottom = last.mapToItem(flick, 0, last.height).y
+                verify(lastBottom <= flick.height + 0.5, name + " ends at " + lastBottom + " of " + flick.height)
+            }
+        }
+
+        function bandTop() {
+            const image = part("backgroundImage")
+            return (page.height + image.paintedHeight) / 2 - bandShare * image.paintedHeight
+        }
+
+        function focused() {
+            return appWindow.Window.activeFocusItem
+        }
+
+        // Each control the keyboard reaches, with what belongs to its row:
+        // its name above, its captions below.
+        function rows() {
+            const switchIn = row => part("switch", part(row))
+            return [
+                { control: part("speedHSlider"), parts: ["speedHLabel", "speedHCaptions"] },
+                { control: part("speedVSlider"), parts: ["speedVLabel", "speedVCaptions"] },
+                { control: part("tremorSlider"), parts: ["tremorLabel", "tremorCaptions"] },
+                { control: switchIn("gestureRow"), parts: ["gestureRow"] },
+                { control: part("positionSwitch"), parts: ["positionSelector"] },
+                { control: switchIn("doubleClickRow"), parts: ["doubleClickRow"] },
+                { control: part("doubleClickSlider"), parts: ["doubleClickCaptions"] },
+                { control: switchIn("buzzerRow"), parts: ["buzzerRow"] },
+                { control: part("powerSlider"), parts: ["powerLabel", "powerCaptions"] },
+                { control: switchIn("numbersRow"), parts: ["numbersRow"] },
+            ]
+        }
+
+        function test_focusedRowWhollyInView_data() {
+            return [
+                { tag: "opening size", height: 707 },
+                { tag: "low window", height: 400 },
+            ]
+        }
+
+        // Whichever control the keyboard moves to, down the page and back up,
+        // is scrolled into view with its whole row, above the band.
+        function test_focusedRowWhollyInView(data) {
+            appWindow.height = data.height
+            showLoaded()
+            device.update({ confDoubleClickEnabled: true })
+            const flick = part("contentFlickable")
+            tryCompare(part("backgroundImage"), "status", Image.Ready)
+            waitForItemPolished(part("settingsColumn"))
+            const flickBottom = flick.mapToItem(page, 0, flick.height).y
+            verify(flickBottom <= bandTop() + 0.5, "settings end at " + flickBottom + ", the band at " + bandTop())
+            const order = rows()
+            const check = row => {
+                compare(focused(), row.control)
+                for (const name of [row.control.objectName].concat(row.parts)) {
+                    const item = name === row.control.objectName ? row.control : part(name)
+                    const top = item.mapToItem(flick, 0, 0).y
+                    const bottom = top + item.height
+                    verify(top >= -0.5 && bottom <= flick.height + 0.5,
+                           (name || "switch") + " of the row of " + row.parts[0] + " spans " + top
+                           + " to " + bottom + " in a view " + flick.height + " high")
+                }
+            }
+            order[0].control.forceActiveFocus(Qt.TabFocusReason)
+            check(order[0])
+            for (const row of order.slice(1)) {
+                keyClick(Qt.Key_Tab)
+                check(row)
+            }
+            for (const row of order.slice(0, -1).reverse()) {
+                keyClick(Qt.Key_Backtab, Qt.ShiftModifier)
+                check(row)
+            }
         }
 
         // --- Contrast, by the relative luminance of the web's guidelines ---

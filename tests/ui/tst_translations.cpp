@@ -51,6 +51,15 @@ const Text allTexts[] = {
     {"PageConfig", "Good performance and battery life."},
     {"PageConfig", "Best battery life, automatic power off enabled"},
     {"PageConfig", "Best battery life"},
+    // Tremor filter steps between Off and Max, the middle performance step.
+    {"PageConfig", "Low"},
+    {"PageConfig", "Medium"},
+    {"PageConfig", "High"},
+    {"PageConfig", "Balanced"},
+    {"PageConfig", "The delay is used only while the double-click assistant is on."},
+    {"PageConfig", "Numbers beside the sliders"},
+    {"PageConfig",
+     "Shows each slider's value as a number. Only this window changes, not the Vuno X."},
     // Heard only through a screen reader: what the controls and states mean.
     {"PageConfig", "From %1 to %2."},
     {"PageConfig", "%1 when off, %2 when on."},
@@ -88,6 +97,7 @@ const Text allTexts[] = {
     {"ComponentBattery", "%1%"},
     {"ComponentBattery", "Battery %1 percent"},
     {"ComponentBattery", "Battery low: charge Vuno X soon."},
+    {"ComponentBattery", "Battery low: %1 %"},
     {"ComponentBattery", "Firmware version %1"},
     {"main", "The Bluetooth adapter is powered off."},
     {"main", "Error connecting to device."},
