@@ -18,6 +18,9 @@ constexpr qint64 maxFileSize = 64 * 1024;
 
 const QLatin1String savedKey("saved");
 const QLatin1String settingsKey("settings");
+const QLatin1String appliedKey("appliedTuning");
+// A name is a line a person typed; anything longer is not one of ours.
+constexpr int maxNameLength = 200;
 
 RememberedFile::Loaded bad(const QString &problem)
 {
@@ -56,10 +59,12 @@ QByteArray serialise(const RememberedSettings &settings)
         const std::optional<int> &value = settings.values[row.index];
         values.insert(QLatin1String(row.property), value ? QJsonValue(*value) : QJsonValue());
     }
-    const QJsonObject root{
+    QJsonObject root{
         {savedKey, settings.savedAt.toUTC().toString(Qt::ISODate)},
         {settingsKey, values},
     };
+    if (!settings.appliedTuning.isEmpty())
+        root.insert(appliedKey, settings.appliedTuning);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -91,6 +96,12 @@ Loaded parse(const QByteArray &text)
         if (!loaded.settings.values[row.index])
             leftOut << QLatin1String(row.property);
     }
+    // Optional: older files have none, and a wrong one costs only the name.
+    const QJsonValue applied = root.value(appliedKey);
+    if (applied.isString() && applied.toString().size() <= maxNameLength)
+        loaded.settings.appliedTuning = applied.toString();
+    else if (!applied.isUndefined())
+        leftOut << appliedKey;
     if (!leftOut.isEmpty())
         loaded.problem = QStringLiteral("missing or out of range, left out: %1")
                              .arg(leftOut.join(QStringLiteral(", ")));
