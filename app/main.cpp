@@ -8,6 +8,7 @@
 #include "console/resettool.h"
 #include "device/device.h"
 #include "device/earliertunings.h"
+#include "device/namedtunings.h"
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
 
@@ -106,13 +107,16 @@ int runWindow(int argc, char **argv)
     SettingsMemory memory(device);
     PageUndo undo(device);
     EarlierTunings earlier(device, memory, SettingsMemory::defaultFolder());
+    NamedTunings tunings(NamedTunings::loadedUnit(device, memory, undo),
+                         SettingsMemory::defaultFolder());
     device.startDeviceDiscovery();
     engine.setInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},
          {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())},
          {QStringLiteral("undo"), QVariant::fromValue(&undo)},
-         {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
+         {QStringLiteral("earlier"), QVariant::fromValue(&earlier)},
+         {QStringLiteral("tunings"), QVariant::fromValue(&tunings)}});
     engine.load(mainUrl);
     instance.showOnActivation(engine);
     // SIGTERM and SIGINT end the window as a close does.

@@ -19,6 +19,8 @@ Item {
     property var undo: null
     // The loaded device's earlier tunings, to find and put back; none: not shown.
     property var earlier: null
+    // The user's named tunings, to save, apply, export and import; none: not shown.
+    property var tunings: null
 
     // The control that the keyboard moved to is scrolled into view with some
     // room around it, so that its label above stays readable too. A pointer
@@ -279,6 +281,30 @@ Item {
                     target: earlierTunings.item
                     function onRestoreRequested(row) { page.earlier.restore(row) }
                 }
+
+                // The user's named tunings; built with the loaded page.
+                Loader {
+                    id: namedTunings
+                    objectName: "namedTunings"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    active: page.tunings !== null && conf_container.visible
+                    visible: active
+                    source: "ComponentNamedTunings.qml"
+                }
+                Binding {
+                    target: namedTunings.item
+                    property: "tunings"
+                    value: page.tunings
+                }
+                Binding {
+                    target: namedTunings.item
+                    property: "unitValues"
+                    value: [page.device.confSpeedH, page.device.confSpeedV, page.device.confTremor,
+                            page.device.confDoubleClick, page.device.confBuzzer,
+                            page.device.confDoubleClickEnabled, page.device.confGestures,
+                            page.device.confPowerSave, page.device.confVerticalDirection]
+                }
             }
         }
     }
@@ -391,6 +417,11 @@ Item {
         target: unitList.item
         property: "device"
         value: page.device
+    }
+    Binding {
+        target: unitList.item
+        property: "tunings"
+        value: page.tunings
     }
 
     Rectangle {

@@ -14,6 +14,8 @@ ApplicationWindow {
     property var undo: null
     // The loaded device's earlier tunings, if the opener keeps them.
     property var earlier: null
+    // The user's named tunings, if the opener keeps them.
+    property var tunings: null
 
     visible: true
     width: 375
@@ -39,6 +41,7 @@ ApplicationWindow {
             battery: appWindow.battery
             undo: appWindow.undo
             earlier: appWindow.earlier
+            tunings: appWindow.tunings
         }
 
         pushEnter: Transition {
