@@ -4,8 +4,10 @@
 #include "app/signalrelay.h"
 #include "app/translation.h"
 #include "app/windowexit.h"
+#include "console/commandline.h"
 #include "console/infooptions.h"
 #include "console/resettool.h"
+#include "console/tuningtool.h"
 #include "device/device.h"
 #include "device/earliertunings.h"
 #include "device/namedtunings.h"
@@ -51,6 +53,12 @@ int runConsole(int argc, char **argv)
     if (const std::optional<int> code = answerInfoOption(argc, argv))
         return *code;
     QCoreApplication app(argc, argv);
+    if (commandLineAction(argc, argv) == CommandLineAction::Tuning) {
+        TuningTool tool(*parseTuningCommand(argc, argv).command);
+        if (const int code = tool.start())
+            return code;
+        return app.exec();
+    }
     ResetTool tool;
     if (const int code = tool.start(argc, argv))
         return code;

@@ -232,7 +232,7 @@ void ResetTool::serviceFound(const QBluetoothUuid &uuid)
         service, &QLowEnergyService::characteristicWritten, service,
         [this](const QLowEnergyCharacteristic &c) {
             if (writePending && c.uuid() == UartProfile::writeCharacteristicUuid())
-                finish(ConsoleExit::ResetConfirmed);
+                finish(ConsoleExit::Done);
         },
         direct);
     // A device that never finishes describing its service would leave a

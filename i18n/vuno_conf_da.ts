@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>Filen er for stor til en indstillingsfil: mere end %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Filen findes ikke.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>Filen er ikke en indstillingsfil: den er ikke UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>Filen er ikke en indstillingsfil: dens JSON er i stykker nær tegn %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>Filen er ikke en indstillingsfil: den angiver ingen formatversion.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>Filen har formatversion %1; dette program læser version %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>Filen indeholder ingen indstillinger.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>Indstilling nr. %1 i filen har intet navn.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>To indstillinger i filen hedder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>Indstillingen &quot;%1&quot; nævner en ukendt værdi, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>Indstillingen &quot;%1&quot; angiver ikke &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>I indstillingen &quot;%1&quot; er &apos;%2&apos; %3; det skal være et helt tal fra %4 til %5.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>Dette er en mappe eller en enhed, ikke en fil.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Filen kunne ikke læses (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>Die Datei ist zu groß für eine Einstellungsdatei: mehr als %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>Die Datei ist keine Einstellungsdatei: sie ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>Die Datei ist keine Einstellungsdatei: ihr JSON ist nahe Zeichen %1 fehlerhaft.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>Die Datei ist keine Einstellungsdatei: sie nennt keine Formatversion.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>Die Datei hat die Formatversion %1; dieses Programm liest Version %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>Die Datei enthält keine Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>Einstellung Nr. %1 in der Datei hat keinen Namen.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>Zwei Einstellungen in der Datei heißen „%1“.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>Die Einstellung „%1“ nennt einen unbekannten Wert, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>Die Einstellung „%1“ legt &apos;%2&apos; nicht fest.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>In der Einstellung „%1“ ist &apos;%2&apos; %3; es muss eine ganze Zahl von %4 bis %5 sein.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>Das ist ein Ordner oder ein Gerät, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Die Datei konnte nicht gelesen werden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>El archivo es demasiado grande para un archivo de ajustes: más de %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>El archivo no es un archivo de ajustes: no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>El archivo no es un archivo de ajustes: su JSON está roto cerca del carácter %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>El archivo no es un archivo de ajustes: no indica ninguna versión de formato.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>El archivo tiene la versión de formato %1; este programa lee la versión %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>El archivo no contiene ajustes.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>El ajuste n.º %1 del archivo no tiene nombre.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>Dos ajustes del archivo se llaman «%1».</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>El ajuste «%1» nombra un valor desconocido, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>El ajuste «%1» no fija &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>En el ajuste «%1», &apos;%2&apos; es %3; debe ser un número entero de %4 a %5.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>Es una carpeta o un dispositivo, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>No se pudo leer el archivo (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>Tiedosto on liian suuri säätötiedostoksi: yli %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Tiedostoa ei ole.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>Tiedosto ei ole säätötiedosto: se ei ole UTF-8-tekstiä.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>Tiedosto ei ole säätötiedosto: sen JSON on rikki merkin %1 kohdalla.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>Tiedosto ei ole säätötiedosto: siinä ei ole muotoversiota.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>Tiedoston muotoversio on %1; tämä ohjelma lukee version %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>Tiedostossa ei ole säätöjä.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>Tiedoston säädöllä %1 ei ole nimeä.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>Tiedostossa on kaksi säätöä nimeltä ”%1”.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>Säätö ”%1” mainitsee tuntemattoman asetuksen, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>Säätö ”%1” ei aseta arvoa &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>Säädössä ”%1” &apos;%2&apos; on %3; sen on oltava kokonaisluku %4–%5.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>Tämä on kansio tai laite, ei tiedosto.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Tiedostoa ei voitu lukea (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

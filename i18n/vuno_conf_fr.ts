@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1 : %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>Le fichier est trop grand pour un fichier de réglages : plus de %1 Kio.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>Le fichier n’est pas un fichier de réglages : ce n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>Le fichier n’est pas un fichier de réglages : son JSON est rompu près du caractère %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>Le fichier n’est pas un fichier de réglages : il n’indique aucune version de format.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>Le fichier est au format version %1 ; ce programme lit la version %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>Le fichier ne contient aucun réglage.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>Le réglage nº %1 du fichier n’a pas de nom.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>Deux réglages du fichier s’appellent « %1 ».</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>Le réglage « %1 » nomme un paramètre inconnu, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>Le réglage « %1 » ne fixe pas &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>Dans le réglage « %1 », &apos;%2&apos; vaut %3 ; ce doit être un nombre entier de %4 à %5.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>C’est un dossier ou un périphérique, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Le fichier n’a pas pu être lu (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

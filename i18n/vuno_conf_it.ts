@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>Il file è troppo grande per un file di impostazioni: più di %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>Il file non è un file di impostazioni: non è testo UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>Il file non è un file di impostazioni: il suo JSON è rotto vicino al carattere %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>Il file non è un file di impostazioni: non indica alcuna versione di formato.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>Il file ha la versione di formato %1; questo programma legge la versione %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>Il file non contiene impostazioni.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>L’impostazione n. %1 del file non ha un nome.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>Due impostazioni del file si chiamano «%1».</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>L’impostazione «%1» nomina un valore sconosciuto, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>L’impostazione «%1» non fissa &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>Nell’impostazione «%1», &apos;%2&apos; è %3; deve essere un numero intero da %4 a %5.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>È una cartella o un dispositivo, non un file.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Non è stato possibile leggere il file (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>設定ファイルとしては大きすぎます（%1 KiB を超えています）。</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>ファイルがありません。</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>設定ファイルではありません。UTF-8 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>設定ファイルではありません。%1 文字目付近で JSON が壊れています。</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>設定ファイルではありません。形式のバージョンが書かれていません。</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>ファイルの形式バージョンは %1 です。このプログラムが読めるのはバージョン %2 です。</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>ファイルに設定が入っていません。</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>ファイルの %1 番目の設定に名前がありません。</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>ファイルに「%1」という名前の設定が二つあります。</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>設定「%1」に不明な項目 &apos;%2&apos; があります。</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>設定「%1」に &apos;%2&apos; がありません。</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>設定「%1」の &apos;%2&apos; は %3 です。%4 から %5 までの整数でなければなりません。</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>これはフォルダーかデバイスで、ファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>ファイルを読めませんでした (%1)。</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>Het bestand is te groot voor een instellingenbestand: meer dan %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Het bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>Het bestand is geen instellingenbestand: het is geen UTF-8-tekst.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>Het bestand is geen instellingenbestand: de JSON is kapot bij teken %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>Het bestand is geen instellingenbestand: het noemt geen formaatversie.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>Het bestand heeft formaatversie %1; dit programma leest versie %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>Het bestand bevat geen instellingen.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>Instelling %1 in het bestand heeft geen naam.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>Twee instellingen in het bestand heten ‘%1’.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>De instelling ‘%1’ noemt een onbekende waarde, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>De instelling ‘%1’ legt &apos;%2&apos; niet vast.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>In de instelling ‘%1’ is &apos;%2&apos; %3; het moet een heel getal van %4 tot %5 zijn.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>Dit is een map of een apparaat, geen bestand.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Het bestand kon niet worden gelezen (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

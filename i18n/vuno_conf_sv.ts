@@ -359,6 +359,62 @@
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>The file is too large for a tuning file: more than %1 KiB.</source>
+        <translation>Filen är för stor för en inställningsfil: mer än %1 KiB.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Filen finns inte.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it is not UTF-8 text.</source>
+        <translation>Filen är ingen inställningsfil: den är inte UTF-8-text.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: its JSON is broken near character %1.</source>
+        <translation>Filen är ingen inställningsfil: dess JSON är trasig nära tecken %1.</translation>
+    </message>
+    <message>
+        <source>The file is not a tuning file: it names no format version.</source>
+        <translation>Filen är ingen inställningsfil: den anger ingen formatversion.</translation>
+    </message>
+    <message>
+        <source>The file has the format version %1; this program reads version %2.</source>
+        <translation>Filen har formatversion %1; det här programmet läser version %2.</translation>
+    </message>
+    <message>
+        <source>The file holds no tunings.</source>
+        <translation>Filen innehåller inga inställningar.</translation>
+    </message>
+    <message>
+        <source>Tuning %1 in the file has no name.</source>
+        <translation>Inställning nr %1 i filen har inget namn.</translation>
+    </message>
+    <message>
+        <source>Two tunings in the file are named &quot;%1&quot;.</source>
+        <translation>Två inställningar i filen heter ”%1”.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; names an unknown setting, &apos;%2&apos;.</source>
+        <translation>Inställningen ”%1” nämner ett okänt värde, &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
+        <translation>Inställningen ”%1” anger inte &apos;%2&apos;.</translation>
+    </message>
+    <message>
+        <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
+        <translation>I inställningen ”%1” är &apos;%2&apos; %3; det måste vara ett heltal från %4 till %5.</translation>
+    </message>
+    <message>
+        <source>This is a folder or a device, not a file.</source>
+        <translation>Det här är en mapp eller en enhet, inte en fil.</translation>
+    </message>
+    <message>
+        <source>The file could not be read (%1).</source>
+        <translation>Filen kunde inte läsas (%1).</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <iterator>
+#include <string_view>
 
 // The device's settings, one row each. Everything else that lists the
 // settings (the record table, the fetch order, the test double's start
@@ -42,21 +43,37 @@ struct Row
     int fetchPosition;
     // How a message names it: a source text of the translation context "main".
     const char *name;
+    // Its key in a tuning file a person reads and mails; never translated,
+    // and never changed once released, or older files stop being read.
+    const char *documentName;
 };
 
 // The buzzer is fetched first, then the rest by ascending id. The wearing
 // side is optional: older devices do not offer it.
 inline constexpr Row table[] = {
-    {SpeedH, 27, "confSpeedH", 0, 100, 0, true, 1, "horizontal speed"},
-    {SpeedV, 28, "confSpeedV", 0, 100, 0, true, 2, "vertical speed"},
-    {Tremor, 29, "confTremor", 0, 4, 0, true, 3, "tremor filter"},
-    {DoubleClick, 30, "confDoubleClick", 0, 100, 0, true, 4, "double-click delay"},
-    {Buzzer, 31, "confBuzzer", 0, 1, 0, true, 0, "buzzer"},
-    {DoubleClickEnabled, 32, "confDoubleClickEnabled", 0, 1, 0, true, 5, "double-click assistant"},
-    {Gestures, 33, "confGestures", 0, 1, 0, true, 6, "gestures"},
-    {PowerSave, 34, "confPowerSave", 1, 3, 1, true, 7, "performance mode"},
-    {VerticalDirection, 35, "confVerticalDirection", 0, 1, 1, false, 8, "usage side"},
+    {SpeedH, 27, "confSpeedH", 0, 100, 0, true, 1, "horizontal speed", "horizontalSpeed"},
+    {SpeedV, 28, "confSpeedV", 0, 100, 0, true, 2, "vertical speed", "verticalSpeed"},
+    {Tremor, 29, "confTremor", 0, 4, 0, true, 3, "tremor filter", "tremorFilter"},
+    {DoubleClick, 30, "confDoubleClick", 0, 100, 0, true, 4, "double-click delay",
+     "doubleClickDelay"},
+    {Buzzer, 31, "confBuzzer", 0, 1, 0, true, 0, "buzzer", "buzzer"},
+    {DoubleClickEnabled, 32, "confDoubleClickEnabled", 0, 1, 0, true, 5, "double-click assistant",
+     "doubleClickAssistant"},
+    {Gestures, 33, "confGestures", 0, 1, 0, true, 6, "gestures", "gestures"},
+    {PowerSave, 34, "confPowerSave", 1, 3, 1, true, 7, "performance mode", "performanceMode"},
+    {VerticalDirection, 35, "confVerticalDirection", 0, 1, 1, false, 8, "usage side",
+     "wearingSide"},
 };
+
+// The row a tuning file or the command line names, or null.
+constexpr const Row *rowWithDocumentName(std::string_view name)
+{
+    for (const Row &row : table) {
+        if (name == row.documentName)
+            return &row;
+    }
+    return nullptr;
+}
 
 template <typename Table> constexpr bool rowsInIndexOrder(const Table &rows)
 {
@@ -72,6 +89,29 @@ template <typename Table> constexpr bool idsAscending(const Table &rows)
     for (int i = 0; i < int(std::size(rows)); ++i) {
         if (rows[i].id <= 0 || (i > 0 && rows[i].id <= rows[i - 1].id))
             return false;
+    }
+    return true;
+}
+
+constexpr bool sameText(const char *a, const char *b)
+{
+    while (*a != '\0' && *a == *b) {
+        ++a;
+        ++b;
+    }
+    return *a == *b;
+}
+
+// A tuning file finds each setting by this name, so two rows may not share one.
+template <typename Table> constexpr bool documentNamesDistinct(const Table &rows)
+{
+    for (int i = 0; i < int(std::size(rows)); ++i) {
+        if (rows[i].documentName == nullptr || rows[i].documentName[0] == '\0')
+            return false;
+        for (int j = 0; j < i; ++j) {
+            if (sameText(rows[i].documentName, rows[j].documentName))
+                return false;
+        }
     }
     return true;
 }
@@ -95,6 +135,8 @@ template <const auto &Table> struct Checked
                   "settings table: a row is missing or written twice (row i must be setting i)");
     static_assert(idsAscending(Table), "settings table: ids must ascend");
     static_assert(fetchPositionsDistinct(Table), "settings table: two rows share a fetch position");
+    static_assert(documentNamesDistinct(Table),
+                  "settings table: a document name is empty or used twice");
 };
 
 template <const auto &Table> constexpr std::array<Index, Count> fetchOrderOf()

@@ -124,6 +124,21 @@ const Text allTexts[] = {
     {"main", "right"},
     {"main", "The Bluetooth service is not running."},
     {"main", "No Bluetooth adapter found."},
+    // Why a tuning file is refused.
+    {"main", "The file is too large for a tuning file: more than %1 KiB."},
+    {"main", "The file does not exist."},
+    {"main", "The file is not a tuning file: it is not UTF-8 text."},
+    {"main", "The file is not a tuning file: its JSON is broken near character %1."},
+    {"main", "The file is not a tuning file: it names no format version."},
+    {"main", "The file has the format version %1; this program reads version %2."},
+    {"main", "The file holds no tunings."},
+    {"main", "Tuning %1 in the file has no name."},
+    {"main", "Two tunings in the file are named \"%1\"."},
+    {"main", "The tuning \"%1\" names an unknown setting, '%2'."},
+    {"main", "The tuning \"%1\" does not set '%2'."},
+    {"main", "In the tuning \"%1\", '%2' is %3; it must be a whole number from %4 to %5."},
+    {"main", "This is a folder or a device, not a file."},
+    {"main", "The file could not be read (%1)."},
 };
 
 // The English catalogue: three renamed labels, the rest confirmed as written.

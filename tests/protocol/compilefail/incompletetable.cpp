@@ -1,5 +1,6 @@
 // Must not compile: the real settings table with one fault, picked by
-// -DLAST_ROW_LOST or -DFETCH_POSITION_TWICE, is put through the table's check.
+// -DLAST_ROW_LOST, -DFETCH_POSITION_TWICE or -DDOCUMENT_NAME_TWICE, is put through the table's
+// check.
 #include "protocol/settingstable.h"
 
 namespace {
@@ -14,6 +15,10 @@ constexpr std::array<Conf::Row, Conf::Count> faulty = [] {
     for (int i = 0; i < Conf::Count; ++i)
         rows[i] = Conf::table[i];
     rows[Conf::VerticalDirection].fetchPosition = rows[Conf::SpeedH].fetchPosition;
+#elif defined(DOCUMENT_NAME_TWICE)
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
+    rows[Conf::SpeedV].documentName = "horizontalSpeed";
 #else
     for (int i = 0; i < Conf::Count; ++i)
         rows[i] = Conf::table[i];
