@@ -18,11 +18,6 @@ namespace {
 // A name is one line a person typed.
 constexpr int maxNameLength = 200;
 
-QString tr(const char *sourceText)
-{
-    return QCoreApplication::translate("main", sourceText);
-}
-
 bool sortsBefore(const NamedTuning &a, const NamedTuning &b)
 {
     const int order = QString::localeAwareCompare(a.name, b.name);
@@ -107,12 +102,14 @@ void NamedTunings::setMessage(const QString &text)
 QString NamedTunings::nameProblem(const QString &name, int exceptRow) const
 {
     if (name.isEmpty())
-        return tr("A tuning needs a name.");
+        return QCoreApplication::translate("main", "A tuning needs a name.");
     if (name.size() > maxNameLength || name.contains(QLatin1Char('\n')))
-        return tr("A tuning's name is one line of at most 200 characters.");
+        return QCoreApplication::translate(
+            "main", "A tuning's name is one line of at most 200 characters.");
     const int taken = rowOf(name);
     if (taken >= 0 && taken != exceptRow)
-        return tr("A tuning named \"%1\" exists already.").arg(name);
+        return QCoreApplication::translate("main", "A tuning named \"%1\" exists already.")
+            .arg(name);
     return {};
 }
 
@@ -142,8 +139,10 @@ void NamedTunings::changed()
     const QString problem = TuningStore::save(filePath, tunings);
     if (!problem.isEmpty()) {
         qWarning("named tunings cannot be kept: %s", qPrintable(problem));
-        setMessage(tr("The tunings could not be written to %1; the last saved copy is kept.")
-                       .arg(QDir::toNativeSeparators(filePath)));
+        setMessage(
+            QCoreApplication::translate(
+                "main", "The tunings could not be written to %1; the last saved copy is kept.")
+                .arg(QDir::toNativeSeparators(filePath)));
     }
 }
 
@@ -153,13 +152,14 @@ bool NamedTunings::save(const QString &name)
     const TuningChanges::Values values = unit.values();
     QString problem = nameProblem(trimmed, -1);
     if (problem.isEmpty() && !hasEveryRequired(values))
-        problem = tr("No Vuno X is loaded to take the tuning from.");
+        problem =
+            QCoreApplication::translate("main", "No Vuno X is loaded to take the tuning from.");
     if (!problem.isEmpty()) {
         setMessage(problem);
         return false;
     }
     tunings.append({trimmed, values});
-    setMessage(tr("Saved \"%1\".").arg(trimmed));
+    setMessage(QCoreApplication::translate("main", "Saved \"%1\".").arg(trimmed));
     changed();
     return true;
 }
@@ -230,11 +230,12 @@ bool NamedTunings::exportTo(const QUrl &file, int row)
         DurableFile(path, TuningDocument::maxBytes).write(TuningDocument::serialise(chosen));
     if (!problem.isEmpty()) {
         qWarning("tunings not exported: %s", qPrintable(problem));
-        setMessage(
-            tr("The tunings could not be written to %1.").arg(QDir::toNativeSeparators(path)));
+        setMessage(QCoreApplication::translate("main", "The tunings could not be written to %1.")
+                       .arg(QDir::toNativeSeparators(path)));
         return false;
     }
-    setMessage(tr("Exported %n tuning(s) to %1.", nullptr, int(chosen.size()))
+    setMessage(QCoreApplication::translate("main", "Exported %n tuning(s) to %1.", nullptr,
+                                           int(chosen.size()))
                    .arg(QDir::toNativeSeparators(path)));
     return true;
 }
