@@ -189,16 +189,17 @@ void NamedTunings::remove(int row)
     changed();
 }
 
-void NamedTunings::undoRemove()
+QString NamedTunings::undoRemove()
 {
     if (deleted.isEmpty())
-        return;
+        return {};
     NamedTuning tuning = deleted.takeLast();
     // A tuning saved meanwhile under the same name is kept too.
     tuning.name = freeName(tuning.name);
     tunings.append(tuning);
     emit deletedChanged();
     changed();
+    return tuning.name;
 }
 
 QString NamedTunings::differences(int row) const

@@ -62,8 +62,9 @@ public:
     Q_INVOKABLE bool save(const QString &name);
     Q_INVOKABLE bool rename(int row, const QString &name);
     Q_INVOKABLE void remove(int row);
-    // Puts back the tuning deleted last.
-    Q_INVOKABLE void undoRemove();
+    // Puts back the tuning deleted last; returns the name it is listed
+    // under (with a number if its name was taken meanwhile), empty if none.
+    Q_INVOKABLE QString undoRemove();
     // What applying the tuning on `row` would change on the loaded unit,
     // "Tremor filter 0 → 3; horizontal speed 50 → 60"; empty when nothing.
     Q_INVOKABLE QString differences(int row) const;

@@ -40,6 +40,16 @@ ColumnLayout {
         }
     }
 
+    // The list is built again after each change: the focus goes to the
+    // tuning the change was about, so the keyboard and a screen reader
+    // stay on it.
+    function focusTuning(name) {
+        const line = lines.itemAt(tunings.rowOf(name))
+        // Its first item is the button with the tuning's name.
+        if (line)
+            line.children[0].forceActiveFocus(Qt.TabFocusReason)
+    }
+
     ComponentListButton {
         id: opener
         objectName: "namedTuningsButton"
@@ -76,13 +86,17 @@ ColumnLayout {
             enabled: newName.text.trim() !== ""
             Accessible.description: qsTr("Saves the Vuno X's current settings under this name.")
             onClicked: {
-                if (named.tunings.save(newName.text))
-                    newName.text = ""
+                const name = newName.text.trim()
+                if (!named.tunings.save(name))
+                    return
+                newName.text = ""
+                named.focusTuning(name)
             }
         }
     }
 
     Repeater {
+        id: lines
         model: named.open ? named.tunings : null
         delegate: ColumnLayout {
             id: line
@@ -154,7 +168,11 @@ ColumnLayout {
                     Layout.preferredWidth: implicitWidth
                     text: qsTr("Rename")
                     enabled: renameField.text.trim() !== ""
-                    onClicked: named.tunings.rename(line.index, renameField.text)
+                    onClicked: {
+                        const name = renameField.text.trim()
+                        if (named.tunings.rename(line.index, name))
+                            named.focusTuning(name)
+                    }
                 }
             }
 
@@ -198,7 +216,7 @@ ColumnLayout {
         objectName: "undoDeleteButton"
         visible: named.open && named.tunings !== null && named.tunings.deletedName !== ""
         text: named.tunings ? qsTr("Undo delete of “%1”").arg(named.tunings.deletedName) : ""
-        onClicked: named.tunings.undoRemove()
+        onClicked: named.focusTuning(named.tunings.undoRemove())
     }
 
     RowLayout {

@@ -196,10 +196,12 @@ private slots:
         QCOMPARE(model.deletedName(), QStringLiteral("Ben"));
         model.remove(0);
         QCOMPARE(model.deletedName(), QStringLiteral("Anna"));
-        model.undoRemove();
+        QCOMPARE(model.undoRemove(), QStringLiteral("Anna"));
         QCOMPARE(model.deletedName(), QStringLiteral("Ben"));
-        model.undoRemove();
+        QVERIFY(model.save(QStringLiteral("Ben")));
+        QCOMPARE(model.undoRemove(), QStringLiteral("Ben (2)"));
         QCOMPARE(model.deletedName(), QString());
+        QCOMPARE(model.undoRemove(), QString());
         QCOMPARE(deletedChanged.count(), 4);
     }
 

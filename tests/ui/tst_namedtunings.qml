@@ -30,8 +30,15 @@ Item {
         function differences(row) { return difference }
         function apply(row) { calls.push("apply " + row) }
         function remove(row) { calls.push("remove " + row); deletedName = get(row).name }
-        function undoRemove() { calls.push("undoRemove") }
-        function save(name) { calls.push("save " + name); return true }
+        function undoRemove() { calls.push("undoRemove"); return deletedName }
+        function rowOf(name) {
+            for (let row = 0; row < count; ++row) {
+                if (get(row).name === name)
+                    return row
+            }
+            return -1
+        }
+        function save(name) { calls.push("save " + name); append({ name: name }); return true }
         function rename(row, name) { calls.push("rename " + row + " " + name); return true }
         function exportTo(file, row) { return false }
         function importFrom(file) { return false }
@@ -150,6 +157,8 @@ Item {
             compare(Window.activeFocusItem, undo)
             keyClick(Qt.Key_Return)
             compare(fakeTunings.calls, ["remove 1", "undoRemove"])
+            // Back on the tuning put back.
+            compare(Window.activeFocusItem, findChild(list, "namedTuning1"))
         }
 
         function test_saveTakesTheTypedName() {
@@ -162,6 +171,8 @@ Item {
             keyClick(Qt.Key_Return)
             compare(fakeTunings.calls, ["save c"])
             compare(field.text, "")
+            // The focus on the tuning saved.
+            compare(Window.activeFocusItem, findChild(list, "namedTuning2"))
         }
     }
 }
