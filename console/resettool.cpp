@@ -84,7 +84,7 @@ int ResetTool::start(int argc, char **argv)
 // computer's pointer, and it is the one meant.
 void ResetTool::takeHeldAtOnce()
 {
-    if (found || finished || !wantedAddress.isEmpty())
+    if (found || outcome.decided() || !wantedAddress.isEmpty())
         return;
     const std::optional<UnitSightings::Unit> held = sightings.onlyHeld();
     if (!held)
@@ -130,17 +130,9 @@ void ResetTool::log(const char *text) const
         qInfo("%s", text);
 }
 
-// The first outcome decides the exit code; reports that Qt emits while the
-// event loop winds down must not overwrite it. Queued, because Qt may report
-// a failure from inside start(), before the event loop runs.
 void ResetTool::finish(ConsoleExit code)
 {
-    if (finished)
-        return;
-    finished = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [code] { QCoreApplication::exit(static_cast<int>(code)); },
-        Qt::QueuedConnection);
+    outcome.decide(code);
 }
 
 // With an address, the unit at it is taken as soon as it is seen; without,

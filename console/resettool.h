@@ -1,6 +1,7 @@
 #pragma once
 
 #include "console/exitcodes.h"
+#include "console/firstoutcome.h"
 
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothUuid>
@@ -48,7 +49,7 @@ private:
 
     bool verbose = false;
     bool found = false;
-    bool finished = false;
+    FirstOutcome outcome;
     bool writePending = false;
     // The system kept a link to the device before we came: it is not ours to end.
     bool linkHeldBySystem = false;

@@ -5,6 +5,7 @@
 #include "storage/durablefile.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QMetaProperty>
 #include <QTimer>
 
@@ -77,10 +78,10 @@ int TuningTool::start()
         return code;
     const int kept = ::dup(STDOUT_FILENO);
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (kept >= 0 && null >= 0) {
-        out = ::fdopen(kept, "w");
+    if (kept >= 0 && null >= 0 && (out = ::fdopen(kept, "w")) != nullptr)
         ::dup2(null, STDOUT_FILENO);
-    }
+    else if (kept >= 0)
+        ::close(kept);
     if (null >= 0)
         ::close(null);
     qInstallMessageHandler(discardMessage);
@@ -152,7 +153,7 @@ void TuningTool::watchDevice()
 // the system holds none of them; with one it is asked for.
 void TuningTool::unitsListed()
 {
-    if (finished || !device->isChoosing())
+    if (outcome.decided() || !device->isChoosing())
         return;
     QStringList addresses;
     for (const QVariant &unit : device->units())
@@ -177,13 +178,13 @@ void TuningTool::unitsListed()
 void TuningTool::messageShown()
 {
     const QString text = device->errorText();
-    if (finished || text.isEmpty() || passes(text))
+    if (outcome.decided() || text.isEmpty() || passes(text))
         return;
     // A change the device did not take is reported right after its message.
     QMetaObject::invokeMethod(
         device.get(),
         [this, text] {
-            if (finished)
+            if (outcome.decided())
                 return;
             complain(text);
             finish(loadedOnce ? ConsoleExit::LinkDroppedBeforeWrite : exitBeforeLoad(text));
@@ -193,7 +194,7 @@ void TuningTool::messageShown()
 
 void TuningTool::unitLoaded()
 {
-    if (finished || loadedOnce)
+    if (outcome.decided() || loadedOnce)
         return;
     if (!command.address.empty() &&
         device->unitAddress() != QString::fromStdString(command.address))
@@ -249,7 +250,7 @@ void TuningTool::writeChanges()
 
 void TuningTool::changeConfirmed(int index, int value)
 {
-    if (finished)
+    if (outcome.decided())
         return;
     for (auto it = waiting.begin(); it != waiting.end(); ++it) {
         if (it->index != index || it->after != value)
@@ -265,7 +266,7 @@ void TuningTool::changeConfirmed(int index, int value)
 
 void TuningTool::changeNotTaken(int index)
 {
-    if (finished)
+    if (outcome.decided())
         return;
     for (const Change &change : waiting) {
         if (change.index == index) {
@@ -293,8 +294,12 @@ NamedTuning TuningTool::unitTuning() const
 void TuningTool::exportTuning()
 {
     const QString path = QString::fromLocal8Bit(command.operands.front().c_str());
-    const QString problem = DurableFile(path, TuningDocument::maxBytes)
-                                .write(TuningDocument::serialise({unitTuning()}));
+    // A mistyped folder is refused, not made.
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString problem = !QFileInfo(folder).isDir()
+                                ? QStringLiteral("there is no folder %1").arg(folder)
+                                : DurableFile(path, TuningDocument::maxBytes)
+                                      .write(TuningDocument::serialise({unitTuning()}));
     if (!problem.isEmpty()) {
         complain(path + QStringLiteral(": ") + problem);
         finish(ConsoleExit::FileUnusable);
@@ -319,13 +324,7 @@ void TuningTool::complain(const QString &text)
     std::fputc('\n', stderr);
 }
 
-// The first outcome decides; queued, as the Device may still be inside a report.
 void TuningTool::finish(ConsoleExit code)
 {
-    if (finished)
-        return;
-    finished = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [code] { QCoreApplication::exit(static_cast<int>(code)); },
-        Qt::QueuedConnection);
+    outcome.decide(code);
 }

@@ -2,6 +2,7 @@
 
 #include "console/commandline.h"
 #include "console/exitcodes.h"
+#include "console/firstoutcome.h"
 #include "storage/tuningdocument.h"
 
 #include <QString>
@@ -56,7 +57,7 @@ private:
     // The writes still waiting for the device's answer.
     std::vector<Change> waiting;
     bool loadedOnce = false;
-    bool finished = false;
+    FirstOutcome outcome;
     // Standard output as the caller gave it: the Device's progress lines go
     // to the null device instead, so that only the answer is printed.
     std::FILE *out = nullptr;

@@ -1,5 +1,6 @@
 #include "app/windowexit.h"
 #include "console/exitcodes.h"
+#include "console/infooptions.h"
 
 #include <QFile>
 #include <QMap>
@@ -67,6 +68,20 @@ private slots:
         QVERIFY2(manual.contains(mode),
                  qPrintable(QStringLiteral("no \".SS %1\" under EXIT STATUS").arg(mode)));
         QCOMPARE(manual.value(mode), program);
+    }
+
+    // --help lists the console's codes too, each once, in order, and no other.
+    void usageListsTheConsoleCodes()
+    {
+        const QString usage = QString::fromStdString(usageText());
+        const QRegularExpression codeLine(QStringLiteral("^ *(\\d+)  \\S"),
+                                          QRegularExpression::MultilineOption);
+        const qsizetype list = usage.indexOf(QLatin1String("\nExit codes"));
+        QVERIFY(list >= 0);
+        QList<int> listed;
+        for (auto it = codeLine.globalMatch(usage.mid(list)); it.hasNext();)
+            listed.append(it.next().captured(1).toInt());
+        QCOMPARE(listed, asInts(allConsoleExits));
     }
 
     // Nothing under EXIT STATUS outside the two modes.

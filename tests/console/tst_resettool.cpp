@@ -1,7 +1,6 @@
 #include "emulatedstack.h"
+#include "toolrun.h"
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -15,31 +14,10 @@ QJsonObject bluezError()
     return {{"name", "org.bluez.Error.Failed"}, {"message", "Operation failed"}};
 }
 
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    qint64 elapsedMs = 0;
-};
-
 // Runs the real executable as a script would, against `stack`.
-Run runTool(const EmulatedStack &stack, const QStringList &arguments)
+ToolRun runConf(const EmulatedStack &stack, const QStringList &arguments)
 {
-    QProcess process;
-    process.setProcessEnvironment(stack.environment());
-    QElapsedTimer clock;
-    clock.start();
-    process.start(QStringLiteral(VUNO_CONF_PATH), arguments);
-    if (!process.waitForFinished(20000)) {
-        process.kill();
-        process.waitForFinished(5000);
-        qWarning("vuno-conf did not end");
-        return {};
-    }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
+    return runTool(QStringLiteral(VUNO_CONF_PATH), stack, arguments);
 }
 
 // A Vuno X tuned away from the factory values in two of its settings.
@@ -127,7 +105,7 @@ private slots:
 
         EmulatedStack verboseStack;
         QVERIFY2(verboseStack.start(scenario), qPrintable(verboseStack.errorString()));
-        const Run verbose = runTool(verboseStack, {"v"});
+        const ToolRun verbose = runConf(verboseStack, {"v"});
         QCOMPARE(verbose.exitCode, code);
         if (!logLine.isEmpty())
             QCOMPARE(ownLines(verbose.err).value(ownLines(verbose.err).size() - 1), logLine);
@@ -142,7 +120,7 @@ private slots:
 
         EmulatedStack quietStack;
         QVERIFY2(quietStack.start(scenario), qPrintable(quietStack.errorString()));
-        const Run quiet = runTool(quietStack, {"quiet"});
+        const ToolRun quiet = runConf(quietStack, {"quiet"});
         QCOMPARE(quiet.exitCode, code);
         QCOMPARE(quiet.out, QString());
         QCOMPARE(quiet.err, QString());
@@ -165,7 +143,7 @@ private slots:
             scenario.connection({{"heldBySystem", true}});
         EmulatedStack stack;
         QVERIFY(stack.start(scenario));
-        const Run run = runTool(stack, {"v"});
+        const ToolRun run = runConf(stack, {"v"});
         QCOMPARE(run.exitCode, 8);
         QCOMPARE(stack.events("connect").size(), held ? 0 : 1);
         if (!held)
@@ -179,7 +157,7 @@ private slots:
     {
         EmulatedStack stack;
         QVERIFY(stack.start(Scenario().vuno(vunoAddress).connection({{"resolveServices", false}})));
-        const Run run = runTool(stack, {"v"});
+        const ToolRun run = runConf(stack, {"v"});
         QCOMPARE(run.exitCode, 2);
         // Qt's coarse timers may fire up to 5 % early.
         QVERIFY2(run.elapsedMs > 2850, "about three seconds of connecting");
@@ -199,8 +177,9 @@ private slots:
 
         const QString usage = QStringLiteral(
             "^Usage: vuno-conf .*\\n.*vuno-conf reset .*\\n.*--help \\| -h \\| --version\\n\\n"
-            "The reset restores the Vuno X's factory settings.*EXIT STATUS in "
-            "vuno-conf\\(1\\)\\.\\n$");
+            "The reset restores the Vuno X's factory settings.*None of the options resets.*"
+            "\\n  wearingSide +0 to 1 \\(0 left, 1 right\\)\\n.*"
+            "EXIT STATUS in vuno-conf\\(1\\)\\):\\n  0  .*\\n 11  [^\\n]*\\n[^\\n]*\\n$");
         const QString synopsis = QStringLiteral(
             "Usage: vuno-conf .*\\n.*vuno-conf reset .*--help \\| -h \\| --version\\n$");
         // Refused: the reason on its first line, then only the synopsis.
@@ -228,6 +207,32 @@ private slots:
                              << refused(QStringLiteral("too many arguments")) << false;
         QTest::newRow("--help and more") << QStringList{"--help", "x"} << 1 << QString()
                                          << refused(QStringLiteral("too many arguments")) << false;
+        // The options on the tuning never reset, and what they are given is
+        // checked before any search.
+        QTest::newRow("--show with an unknown option")
+            << QStringList{"--show", "--bogus"} << 1 << QString()
+            << refused(QStringLiteral("unknown option --bogus")) << false;
+        QTest::newRow("--show with a word")
+            << QStringList{"--show", "reset"} << 1 << QString()
+            << refused(QStringLiteral("unexpected argument reset")) << false;
+        QTest::newRow("--set without pairs")
+            << QStringList{"--set", "--address", vunoAddress} << 1 << QString()
+            << refused(QStringLiteral("--set needs at least one NAME=VALUE")) << false;
+        QTest::newRow("--set out of range")
+            << QStringList{"--set", "horizontalSpeed=30", "tremorFilter=9"} << 10 << QString()
+            << QStringLiteral("^vuno-conf: 'tremorFilter' is '9'; it must be a whole number from 0 "
+                              "to 4; nothing was sent\n$")
+            << false;
+        QTest::newRow("--set unknown name")
+            << QStringList{"--set", "gesture=1"} << 10 << QString()
+            << QStringLiteral("^vuno-conf: 'gesture' is not a setting; the settings are "
+                              "horizontalSpeed, .*, wearingSide; nothing was sent\n$")
+            << false;
+        QTest::newRow("--import of no file")
+            << QStringList{"--import", "/nonexistent/anna.json"} << 11 << QString()
+            << QStringLiteral("^vuno-conf: /nonexistent/anna.json: The file does not exist\. "
+                              "Nothing was written\.\n$")
+            << false;
     }
 
     void argumentVariants()
@@ -240,7 +245,7 @@ private slots:
 
         EmulatedStack stack;
         QVERIFY(stack.start(tunedVuno()));
-        const Run run = runTool(stack, arguments);
+        const ToolRun run = runConf(stack, arguments);
         QCOMPARE(run.exitCode, code);
         const auto matches = [](const QString &pattern, const QString &text) {
             if (pattern.isEmpty())
@@ -305,7 +310,7 @@ private slots:
         QFETCH(QStringList, lines);
         EmulatedStack stack;
         QVERIFY2(stack.start(scenario), qPrintable(stack.errorString()));
-        const Run run = runTool(stack, {argument});
+        const ToolRun run = runConf(stack, {argument});
         QCOMPARE(run.exitCode, code);
         QStringList written;
         for (const QString &address : {vunoAddress, otherAddress}) {
@@ -328,7 +333,7 @@ private slots:
         EmulatedStack stack;
         QVERIFY(stack.start(
             Scenario().vuno(vunoAddress).named("vuno x").vuno(otherAddress).named("Vuno X ")));
-        const Run run = runTool(stack, {"v"});
+        const ToolRun run = runConf(stack, {"v"});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(ownLines(run.err), QStringList{"did not find any vuno devices"});
         QCOMPARE(stack.events("connect").size(), 0);
@@ -338,7 +343,7 @@ private slots:
     {
         EmulatedStack stack;
         QVERIFY(stack.start(Scenario().vuno(vunoAddress).withoutNotifyRead()));
-        const Run run = runTool(stack, {"v"});
+        const ToolRun run = runConf(stack, {"v"});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.contains("error no read char\n"), qPrintable(run.err));
         QCOMPARE(stack.writes(vunoAddress), QStringList{"reset"});
