@@ -40,6 +40,14 @@ ColumnLayout {
         }
     }
 
+    // Whether `buttons` fit in one row with their names unbroken.
+    function fitsSideBySide(buttons) {
+        let needed = 6 * (buttons.length - 1)
+        for (const button of buttons)
+            needed += button.contentItem.implicitWidth + button.leftPadding + button.rightPadding
+        return needed <= width
+    }
+
     // The list is built again after each change: the focus goes to the
     // tuning the change was about, so the keyboard and a screen reader
     // stay on it.
@@ -176,11 +184,15 @@ ColumnLayout {
                 }
             }
 
-            RowLayout {
+            // Side by side while their names fit, else one under another.
+            GridLayout {
                 visible: line.chosen
                 Layout.fillWidth: true
-                spacing: 6
+                columns: named.fitsSideBySide([renameButton, exportButton, deleteButton]) ? 3 : 1
+                columnSpacing: 6
+                rowSpacing: 6
                 ComponentListButton {
+                    id: renameButton
                     objectName: "renameTuningButton"
                     text: qsTr("Rename…")
                     Accessible.name: qsTr("Rename “%1”").arg(line.name)
@@ -192,12 +204,14 @@ ColumnLayout {
                     }
                 }
                 ComponentListButton {
+                    id: exportButton
                     objectName: "exportTuningButton"
                     text: qsTr("Export…")
                     Accessible.name: qsTr("Export “%1” to a file").arg(line.name)
                     onClicked: fileDialog.exportRow(line.index)
                 }
                 ComponentListButton {
+                    id: deleteButton
                     objectName: "deleteTuningButton"
                     text: qsTr("Delete")
                     Accessible.name: qsTr("Delete “%1”").arg(line.name)
@@ -219,11 +233,14 @@ ColumnLayout {
         onClicked: named.focusTuning(named.tunings.undoRemove())
     }
 
-    RowLayout {
+    GridLayout {
         visible: named.open
         Layout.fillWidth: true
-        spacing: 6
+        columns: named.fitsSideBySide([exportAllButton, importButton]) ? 2 : 1
+        columnSpacing: 6
+        rowSpacing: 6
         ComponentListButton {
+            id: exportAllButton
             objectName: "exportAllButton"
             text: qsTr("Export all…")
             enabled: named.tunings !== null && named.tunings.count > 0
@@ -231,6 +248,7 @@ ColumnLayout {
             onClicked: fileDialog.exportRow(-1)
         }
         ComponentListButton {
+            id: importButton
             objectName: "importButton"
             text: qsTr("Import…")
             Accessible.description: qsTr("Adds the tunings of a file; a file with a fault adds nothing.")
