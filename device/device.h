@@ -18,6 +18,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -57,8 +58,10 @@ class Device : public QObject
     // True while the user drags a slider: its moves then follow the hand, not the link.
     Q_PROPERTY(bool dragging READ isDragging WRITE setDragging NOTIFY draggingChanged)
     // The units to choose from, while the page lists them: each a map with
-    // "address", "name", "nearness" (0 unknown, 1 far, 2 near) and "held"
-    // (the system keeps its link: this computer's pointer).
+    // "address", "name", "nearness" (0 unknown, 1 far, 2 near), "held"
+    // (the system keeps its link: this computer's pointer) and "remembered"
+    // (what this computer remembers of it, a list of short texts; empty for
+    // a unit never used here).
     Q_PROPERTY(QVariantList units READ units NOTIFY unitsChanged)
     Q_PROPERTY(bool choosing READ isChoosing NOTIFY unitsChanged)
     // The unit loaded or being loaded; empty while there is none.
@@ -118,6 +121,10 @@ public:
     void restoreSetting(Conf::Index index, int value);
     // Commands written to the device still wait for its answers.
     bool awaitsAnswers() const { return exchange.awaitsAnswers(); }
+    // What is remembered of the unit at an address, for the list; given by
+    // whoever keeps it. None: the list says nothing of it.
+    using UnitRecall = std::function<QStringList(const QString &address)>;
+    void setUnitRecall(UnitRecall recall) { unitRecall = std::move(recall); }
 
 signals:
     void devicesUpdated();
@@ -223,6 +230,7 @@ private:
     bool listAsked = false;
     bool choosing = false;
     QVariantList shownUnits;
+    UnitRecall unitRecall;
     QString currentAddress;
     std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
     DeviceInfo currentDevice;

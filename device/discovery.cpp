@@ -133,10 +133,13 @@ void Device::listUnits()
 {
     QVariantList list;
     for (const UnitSightings::Unit &unit : sightings.units()) {
-        list.append(QVariantMap{{QStringLiteral("address"), unit.info.address().toString()},
-                                {QStringLiteral("name"), unit.info.name()},
-                                {QStringLiteral("nearness"), int(nearness(unit.info.rssi()))},
-                                {QStringLiteral("held"), unit.held}});
+        const QString address = unit.info.address().toString();
+        list.append(QVariantMap{
+            {QStringLiteral("address"), address},
+            {QStringLiteral("name"), unit.info.name()},
+            {QStringLiteral("nearness"), int(nearness(unit.info.rssi()))},
+            {QStringLiteral("held"), unit.held},
+            {QStringLiteral("remembered"), unitRecall ? unitRecall(address) : QStringList()}});
     }
     setShownUnits(list, true);
     if (list.size() > 1)

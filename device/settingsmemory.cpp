@@ -1,5 +1,6 @@
 #include "device/settingsmemory.h"
 #include "device/device.h"
+#include "device/rememberedline.h"
 
 #include "storage/configfolder.h"
 
@@ -43,10 +44,13 @@ SettingsMemory::SettingsMemory(Device &device, const QString &folder)
                 slot);
     connect(&device, &Device::settingConfirmed, this, &SettingsMemory::held);
     connect(&device, &Device::loadDoneChanged, this, &SettingsMemory::loadChanged);
+    connect(device.batteryState(), &BatteryState::levelChanged, this, &SettingsMemory::batteryRead);
+    device.setUnitRecall([this](const QString &address) { return recall(address); });
 }
 
 SettingsMemory::~SettingsMemory()
 {
+    device.setUnitRecall({});
     if (saveTimer.isActive())
         save();
 }
@@ -68,6 +72,14 @@ void SettingsMemory::saveBeforeExit(int boundMs)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     if (saveTimer.isActive())
         save();
+}
+
+QStringList SettingsMemory::recall(const QString &address) const
+{
+    // Read as it is: a file in a bad state is dealt with when its unit loads.
+    const RememberedFile::Loaded loaded =
+        RememberedFile::read(RememberedFile::path(folder, address));
+    return rememberedLine(loaded.unit, QDateTime::currentDateTime(), QLocale());
 }
 
 QString SettingsMemory::offerDate() const
@@ -129,6 +141,8 @@ void SettingsMemory::loadChanged()
         restoring.reset();
         filePath.clear();
         current = {};
+        onFile = {};
+        unit = {};
         endOffer();
         return;
     }
@@ -154,6 +168,10 @@ void SettingsMemory::takeFile()
         qWarning("remembered settings ignored in part: %s: %s", qPrintable(filePath),
                  qPrintable(loaded.problem));
     }
+    unit = loaded.unit;
+    // A reading that came with the load is the latest.
+    if (device.batteryState()->level() >= 0)
+        unit.battery = device.batteryState()->level();
     if (loaded.kind == RememberedFile::Loaded::Found) {
         current.appliedTuning = loaded.settings.appliedTuning;
         for (int i = 0; i < Conf::Count; ++i) {
@@ -161,6 +179,9 @@ void SettingsMemory::takeFile()
             if (kept && current.values[i] && kept != current.values[i]) {
                 offer = loaded.settings;
                 emit offerChanged();
+                // The offer stays in the file; the use is noted beside it.
+                onFile = loaded.settings;
+                writeFile();
                 return;
             }
         }
@@ -173,12 +194,31 @@ void SettingsMemory::save()
     saveTimer.stop();
     if (filePath.isEmpty())
         return;
-    const QString problem = RememberedFile::write(filePath, current);
+    onFile = current;
+    writeFile();
+}
+
+// Each write while the unit is loaded is a use of it.
+void SettingsMemory::writeFile()
+{
+    unit.lastUsed = QDateTime::currentDateTimeUtc();
+    const QString problem = RememberedFile::write(filePath, onFile, unit);
     // A folder that cannot be written is said once; the window works on.
     if (!problem.isEmpty() && !reported.contains(folder)) {
         reported.insert(folder);
         qWarning("settings cannot be remembered: %s", qPrintable(problem));
     }
+}
+
+// Written at once, with the settings the file holds: a reading changes
+// seldom, and the list shows the last one.
+void SettingsMemory::batteryRead()
+{
+    const int level = device.batteryState()->level();
+    if (filePath.isEmpty() || level < 0 || unit.battery == level)
+        return;
+    unit.battery = level;
+    writeFile();
 }
 
 void SettingsMemory::restore()

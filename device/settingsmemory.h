@@ -5,13 +5,16 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 class Device;
 
 // Remembers, per device, the settings last read from it or confirmed by it,
 // and offers to put them back when the device loads with other values (after
-// a reset, say). It never writes to the device on its own.
+// a reset, say). It never writes to the device on its own. Beside the
+// settings it keeps the unit's last battery reading and when it was last
+// used, which the list of units shows.
 class SettingsMemory : public QObject
 {
     Q_OBJECT
@@ -49,6 +52,10 @@ public:
     // commands already written, then saves what the device confirmed.
     void saveBeforeExit(int boundMs);
 
+    // What the list of units says of the unit at `address`, from its file;
+    // nothing for a unit never loaded here.
+    QStringList recall(const QString &address) const;
+
 signals:
     void offerChanged();
 
@@ -62,6 +69,8 @@ private:
     void held(int index, int value);
     void scheduleSave();
     void save();
+    void writeFile();
+    void batteryRead();
     void endOffer();
     void takeFile();
     bool restoreConfirmed() const;
@@ -72,6 +81,11 @@ private:
     QString filePath;
     // What the device was last seen to hold.
     RememberedSettings current;
+    // The settings the file holds: the device's once saved, the remembered
+    // ones while they are offered or being restored.
+    RememberedSettings onFile;
+    // The loaded unit's battery and last use, written with the settings.
+    RememberedUnit unit;
     // Remembered values that differ from the device's, until restored or
     // dismissed; nothing is written to the file meanwhile.
     std::optional<RememberedSettings> offer;

@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batteri %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>sidst brugt i dag %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>sidst brugt %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>Filen er for stor til en indstillingsfil: mere end %1 KiB.</translation>
     </message>

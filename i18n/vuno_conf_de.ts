@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Akku %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>zuletzt verwendet heute %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>zuletzt verwendet am %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>Die Datei ist zu groß für eine Einstellungsdatei: mehr als %1 KiB.</translation>
     </message>

@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batería %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>usado por última vez hoy a las %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>usado por última vez el %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>El archivo es demasiado grande para un archivo de ajustes: más de %1 KiB.</translation>
     </message>

@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Akku %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>käytetty viimeksi tänään klo %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>käytetty viimeksi %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>Tiedosto on liian suuri säätötiedostoksi: yli %1 KiB.</translation>
     </message>

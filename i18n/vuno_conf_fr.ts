@@ -360,6 +360,18 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batterie %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>utilisé pour la dernière fois aujourd’hui à %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>utilisé pour la dernière fois le %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>Le fichier est trop grand pour un fichier de réglages : plus de %1 Kio.</translation>
     </message>

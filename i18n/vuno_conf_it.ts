@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batteria %1%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>usato l’ultima volta oggi alle %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>usato l’ultima volta il %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>Il file è troppo grande per un file di impostazioni: più di %1 KiB.</translation>
     </message>

@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>バッテリー %1%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>最終使用 今日 %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>最終使用 %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>設定ファイルとしては大きすぎます（%1 KiB を超えています）。</translation>
     </message>

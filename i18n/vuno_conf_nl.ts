@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batterij %1%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>laatst gebruikt vandaag om %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>laatst gebruikt op %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>Het bestand is te groot voor een instellingenbestand: meer dan %1 KiB.</translation>
     </message>

@@ -360,6 +360,18 @@
         <translation>%1: %2</translation>
     </message>
     <message>
+        <source>Battery %1&#xa0;%</source>
+        <translation>Batteri %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>last used today %1</source>
+        <translation>senast använd i dag %1</translation>
+    </message>
+    <message>
+        <source>last used %1</source>
+        <translation>senast använd %1</translation>
+    </message>
+    <message>
         <source>The file is too large for a tuning file: more than %1 KiB.</source>
         <translation>Filen är för stor för en inställningsfil: mer än %1 KiB.</translation>
     </message>

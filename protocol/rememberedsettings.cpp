@@ -21,24 +21,47 @@ const QLatin1String settingsKey("settings");
 const QLatin1String appliedKey("appliedTuning");
 // A name is a line a person typed; anything longer is not one of ours.
 constexpr int maxNameLength = 200;
+const QLatin1String batteryKey("battery");
+const QLatin1String lastUsedKey("lastUsed");
 
-RememberedFile::Loaded bad(const QString &problem)
+RememberedFile::Loaded bad(const QString &problem, const RememberedUnit &unit = {})
 {
     RememberedFile::Loaded loaded;
     loaded.kind = RememberedFile::Loaded::Bad;
+    loaded.unit = unit;
     loaded.problem = problem;
     return loaded;
 }
 
-// A whole number within the row's range, or nothing.
-std::optional<int> valueIn(const QJsonValue &value, const Conf::Row &row)
+// A whole number from `minimum` to `maximum`, or nothing.
+std::optional<int> wholeIn(const QJsonValue &value, int minimum, int maximum)
 {
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    if (number != std::floor(number) || number < row.minimum || number > row.maximum)
+    if (number != std::floor(number) || number < minimum || number > maximum)
         return std::nullopt;
     return int(number);
+}
+
+// The unit's parts, each on its own; the names of those that make no sense
+// are added to `leftOut`.
+RememberedUnit unitIn(const QJsonObject &root, QStringList &leftOut)
+{
+    RememberedUnit unit;
+    const QJsonValue battery = root.value(batteryKey);
+    if (!battery.isUndefined() && !battery.isNull()) {
+        unit.battery = wholeIn(battery, 0, 100);
+        if (!unit.battery)
+            leftOut << batteryKey;
+    }
+    const QJsonValue lastUsed = root.value(lastUsedKey);
+    if (!lastUsed.isUndefined() && !lastUsed.isNull()) {
+        unit.lastUsed = QDateTime::fromString(lastUsed.toString(), Qt::ISODate).toUTC();
+        if (!unit.lastUsed.isValid())
+            leftOut << lastUsedKey;
+    }
+    return unit;
 }
 
 } // namespace
@@ -52,7 +75,7 @@ QString path(const QString &folder, const QString &address)
     return QDir(folder).filePath(QStringLiteral("devices/%1.json").arg(digits));
 }
 
-QByteArray serialise(const RememberedSettings &settings)
+QByteArray serialise(const RememberedSettings &settings, const RememberedUnit &unit)
 {
     QJsonObject values;
     for (const Conf::Row &row : Conf::table) {
@@ -65,6 +88,10 @@ QByteArray serialise(const RememberedSettings &settings)
     };
     if (!settings.appliedTuning.isEmpty())
         root.insert(appliedKey, settings.appliedTuning);
+    if (unit.battery)
+        root.insert(batteryKey, *unit.battery);
+    if (unit.lastUsed.isValid())
+        root.insert(lastUsedKey, unit.lastUsed.toUTC().toString(Qt::ISODate));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -77,22 +104,23 @@ Loaded parse(const QByteArray &text)
     const QJsonObject root = document.object();
 
     Loaded loaded;
+    QStringList leftOut;
+    loaded.unit = unitIn(root, leftOut);
     loaded.settings.savedAt =
         QDateTime::fromString(root.value(savedKey).toString(), Qt::ISODate).toUTC();
     if (!loaded.settings.savedAt.isValid())
-        return bad(QStringLiteral("no valid time"));
+        return bad(QStringLiteral("no valid time"), loaded.unit);
     const QJsonValue settings = root.value(settingsKey);
     if (!settings.isObject())
-        return bad(QStringLiteral("no settings"));
+        return bad(QStringLiteral("no settings"), loaded.unit);
     const QJsonObject values = settings.toObject();
-    QStringList leftOut;
     for (const Conf::Row &row : Conf::table) {
         const QJsonValue value = values.value(QLatin1String(row.property));
         // A setting the device does not offer is kept as null; only an
         // optional one may be null or left out.
         if ((value.isNull() || value.isUndefined()) && !row.required)
             continue;
-        loaded.settings.values[row.index] = valueIn(value, row);
+        loaded.settings.values[row.index] = wholeIn(value, row.minimum, row.maximum);
         if (!loaded.settings.values[row.index])
             leftOut << QLatin1String(row.property);
     }
@@ -123,9 +151,10 @@ Loaded read(const QString &filePath)
     return parse(content.bytes);
 }
 
-QString write(const QString &filePath, const RememberedSettings &settings)
+QString write(const QString &filePath, const RememberedSettings &settings,
+              const RememberedUnit &unit)
 {
-    return DurableFile(filePath, maxFileSize).write(serialise(settings));
+    return DurableFile(filePath, maxFileSize).write(serialise(settings, unit));
 }
 
 QString keepAside(const QString &filePath)

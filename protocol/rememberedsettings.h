@@ -29,6 +29,22 @@ struct RememberedSettings
     }
 };
 
+// What this computer remembers of a unit itself, beside its settings, for the
+// list of units to choose from. Each part is optional: a file written before
+// they were kept has neither.
+struct RememberedUnit
+{
+    // The last battery reading, in percent.
+    std::optional<int> battery;
+    // When the unit was last loaded here (or, while loaded, last written).
+    QDateTime lastUsed;
+
+    bool operator==(const RememberedUnit &other) const
+    {
+        return battery == other.battery && lastUsed == other.lastUsed;
+    }
+};
+
 namespace RememberedFile {
 
 // What reading a device's file found.
@@ -39,6 +55,8 @@ struct Loaded
     enum Kind { Missing, Bad, Found };
     Kind kind = Missing;
     RememberedSettings settings;
+    // Taken value by value, from a Bad file too as long as it is JSON.
+    RememberedUnit unit;
     // Why a Bad file was not taken, or which values of a Found one were
     // left out, for the log.
     QString problem;
@@ -47,16 +65,20 @@ struct Loaded
 // The file of the device with `address` ("F4:12:FA:6C:3B:01") in `folder`.
 QString path(const QString &folder, const QString &address);
 
-QByteArray serialise(const RememberedSettings &settings);
+// The unit's parts are written only where known.
+QByteArray serialise(const RememberedSettings &settings, const RememberedUnit &unit = {});
 // Takes a whole file with its time; each value on its own: one missing, of
 // the wrong type or outside its row's range is left out, the others kept.
+// The unit's parts are optional: absent is no problem, one that makes no
+// sense is left out alone. Fields it does not know are passed over.
 Loaded parse(const QByteArray &text);
 
 // Only a regular file in the devices' folder is read, at most a few KiB.
 Loaded read(const QString &filePath);
 // Replaces the file at once or not at all (see DurableFile): a failure at any
 // step keeps the last good file. Returns an empty text or why it failed.
-QString write(const QString &filePath, const RememberedSettings &settings);
+QString write(const QString &filePath, const RememberedSettings &settings,
+              const RememberedUnit &unit = {});
 // Moves a Bad file aside before it is replaced; returns where it went.
 QString keepAside(const QString &filePath);
 

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import "scrolling.js" as Scrolling
 
 // The device's settings as one column of sliders and switches. Controls show
 // the backend's values; only the user's own moves and toggles are written
@@ -27,18 +28,9 @@ Item {
     // press leaves the view alone: it must not move under the pointer.
     readonly property Item keyboardFocusItem: Window.activeFocusItem
     onKeyboardFocusItemChanged: {
-        if (!keyboardFocusItem || !keyboardFocusItem.visualFocus || !inColumn(keyboardFocusItem))
-            return
-        const room = 40
-        const top = keyboardFocusItem.mapToItem(contentFlickable.contentItem, 0, 0).y - room
-        const bottom = top + keyboardFocusItem.height + 2 * room
-        const lowest = Math.max(0, contentFlickable.contentHeight - contentFlickable.height)
-        let y = contentFlickable.contentY
-        if (top < y)
-            y = top
-        else if (bottom > y + contentFlickable.height)
-            y = bottom - contentFlickable.height
-        contentFlickable.contentY = Math.max(0, Math.min(y, lowest))
+        const item = keyboardFocusItem
+        if (item && item.visualFocus && inColumn(item))
+            contentFlickable.contentY = Scrolling.contentYShowing(contentFlickable, item, 40)
     }
 
     function inColumn(item) {
@@ -397,8 +389,9 @@ Item {
         value: page.battery ? page.battery.firmware : ""
     }
 
-    // The units to choose from, below the banner that says why; built only
-    // when there is a choice.
+    // The units to choose from, below the banner that says why, down to
+    // the band with the wordmark, where the settings end too (the list
+    // scrolls when longer); built only when there is a choice.
     Loader {
         id: unitList
         objectName: "unitList"
@@ -406,8 +399,7 @@ Item {
         anchors.topMargin: banner.visible ? 2 * Theme.groupGap : Theme.topBand
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.leftMargin: Theme.sideMargin
-        anchors.rightMargin: Theme.sideMargin
+        height: page.height - contentFlickable.anchors.bottomMargin - y
         active: page.device.choosing
         visible: active
         source: "UnitList.qml"

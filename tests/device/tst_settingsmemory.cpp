@@ -48,6 +48,12 @@ QMap<int, int> valuesIn(const QString &path)
     return values;
 }
 
+// What a remembered file says of its unit.
+RememberedUnit unitIn(const QString &path)
+{
+    return RememberedFile::read(path).unit;
+}
+
 QMap<int, int> factoryWith(const QMap<int, int> &changes)
 {
     QMap<int, int> values = factory;
@@ -57,6 +63,8 @@ QMap<int, int> factoryWith(const QMap<int, int> &changes)
 }
 
 enum class Folder { Plain, FileInItsPlace };
+
+using Values = QMap<int, int>;
 
 } // namespace
 
@@ -173,6 +181,42 @@ private slots:
             QVERIFY(!QFile::exists(filePath()));
         QCOMPARE(sets(), QStringList{"set 28 70"});
         QCOMPARE(warnings(), warned);
+    }
+
+    void unitUseIsRemembered_data()
+    {
+        QTest::addColumn<QByteArray>("file"); // null: none
+        QTest::addColumn<Values>("kept");
+        QTest::newRow("first load") << QByteArray() << factory;
+        // Not answered yet: the offered values stay in the file.
+        QTest::newRow("offer pending") << keptFile({{27, 80}}) << factoryWith({{27, 80}});
+    }
+
+    // The unit's last use and battery reading are written at its load and
+    // with each new reading, beside the settings the file holds.
+    void unitUseIsRemembered()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(Values, kept);
+        if (!file.isNull())
+            QVERIFY(writeFile(file));
+        // The file keeps whole seconds.
+        const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+        QVERIFY(load(Scenario().vuno(WindowRig::vunoAddress).batteryLevel(62)));
+        QTRY_COMPARE_WITH_TIMEOUT(unitIn(filePath()).battery, std::optional<int>(62), 3000);
+        const QDateTime used = unitIn(filePath()).lastUsed;
+        QVERIFY2(used >= before && used <= QDateTime::currentDateTimeUtc(),
+                 qPrintable(used.toString(Qt::ISODate)));
+        QCOMPARE(valuesIn(filePath()), kept);
+
+        const QString levelUuid = QStringLiteral("00002a19-0000-1000-8000-00805f9b34fb");
+        QVERIFY(rig.stack().waitForLog("start-notify", {{"characteristic", levelUuid}}, 3000));
+        QCOMPARE(rig.stack().setBatteryLevel(WindowRig::vunoAddress, QByteArray(1, char(40))),
+                 true);
+        QTRY_COMPARE_WITH_TIMEOUT(unitIn(filePath()).battery, std::optional<int>(40), 3000);
+        QCOMPARE(valuesIn(filePath()), kept);
+        QCOMPARE(memory->isOffered(), !file.isNull());
+        QCOMPARE(warnings(), QStringList());
     }
 
     // A press writes each differing value through the normal "set", and the

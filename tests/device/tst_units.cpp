@@ -2,8 +2,10 @@
 // one is chosen, prefers the one the system holds, and loads that one at
 // once. Each case runs in its own process (a process has one system bus).
 
+#include "device/settingsmemory.h"
 #include "windowrig.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -172,6 +174,27 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
         QCOMPARE(rig.device().property("unitAddress").toString(), second);
         QCOMPARE(connectedDevices(rig), QStringList{second});
+    }
+
+    // A unit used here before says what this computer remembers of it; one
+    // never used says nothing.
+    void listSaysWhatIsRemembered()
+    {
+        QTemporaryDir config;
+        WindowRig rig;
+        QVERIFY(rig.start(
+            Scenario().vuno(first).heldBySystem().batteryLevel(62).vuno(second).rssi(-50)));
+        SettingsMemory memory(rig.device(), config.path());
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
+        QTRY_VERIFY_WITH_TIMEOUT(memory.recall(first).contains("Battery 62\u00a0%"), 3000);
+        QMetaObject::invokeMethod(&rig.device(), "showUnits");
+        QTRY_VERIFY_WITH_TIMEOUT(choosing(rig), 5000);
+        const QStringList remembered = listed(rig, first).value("remembered").toStringList();
+        QCOMPARE(remembered.size(), 2);
+        QCOMPARE(remembered.at(0), QStringLiteral("Battery 62\u00a0%"));
+        QVERIFY2(remembered.at(1).startsWith("last used today "), qPrintable(remembered.at(1)));
+        QVERIFY(listed(rig, second).contains("remembered"));
+        QCOMPARE(listed(rig, second).value("remembered").toStringList(), QStringList());
     }
 
     // The system brings the held unit back after a drop: it loads without

@@ -192,7 +192,7 @@ void ScenarioParser::refuses()
 
 QTEST_GUILESS_MAIN(ScenarioParser)
 // The shipped files for several units: one held and brought back by the
-// system, others advertising at different strengths, one that leaves.
+// system, others advertising at different strengths, one that leaves, eight.
 void ScenarioParser::roomScenariosSayWhatTheyShow()
 {
     const QDir dir(QStringLiteral(SCENARIO_DIR));
@@ -207,6 +207,10 @@ void ScenarioParser::roomScenariosSayWhatTheyShow()
     QVERIFY(held->devices[0].connection.heldBySystem);
     QVERIFY(held->devices[0].connection.systemReconnectMs > 0);
     QVERIFY(!held->devices[1].connection.heldBySystem);
+    // More units than the window shows at once: its list scrolls.
+    const auto many = loadScenario(dir.filePath(QStringLiteral("many-units.json")), &error);
+    QVERIFY2(many, qPrintable(error));
+    QCOMPARE(many->devices.size(), 8);
     const auto late = loadScenario(dir.filePath(QStringLiteral("service-late.json")), &error);
     QVERIFY2(late, qPrintable(error));
     QVERIFY(late->serviceStartAfterMs > 0);

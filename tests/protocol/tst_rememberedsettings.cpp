@@ -38,6 +38,15 @@ QJsonObject allNineWith(const char *key, const QJsonValue &value)
     return settings;
 }
 
+// A whole file with all nine settings and `unit`'s fields added to its top.
+QByteArray fileWithUnit(const QJsonObject &unit)
+{
+    QJsonObject root{{"saved", "2026-12-14T17:05:00Z"}, {"settings", allNine}};
+    for (auto it = unit.begin(); it != unit.end(); ++it)
+        root.insert(it.key(), it.value());
+    return QJsonDocument(root).toJson();
+}
+
 bool writeFile(const QString &path, const QByteArray &text)
 {
     QFile file(path);
@@ -180,6 +189,88 @@ private slots:
         RememberedSettings kept = RememberedSamples::low();
         kept.appliedTuning = taken;
         QVERIFY(RememberedFile::parse(RememberedFile::serialise(kept)).settings == kept);
+    }
+
+    // The unit's battery and last use, which a file of an older version
+    // lacks: each is taken on its own, one that makes no sense costs only
+    // itself, and the settings are taken whatever the unit's fields hold.
+    void unitParts_data()
+    {
+        QTest::addColumn<QJsonObject>("fields");
+        QTest::addColumn<int>("battery"); // -1: none
+        QTest::addColumn<QDateTime>("lastUsed");
+        QTest::addColumn<QString>("leftOut"); // the field named in the problem; empty: none
+
+        const QDateTime used(QDate(2027, 1, 1), QTime(14, 5), Qt::UTC);
+        const QString usedText = QStringLiteral("2027-01-01T14:05:00Z");
+        QTest::newRow("older file") << QJsonObject() << -1 << QDateTime() << QString();
+        QTest::newRow("both") << QJsonObject{{"battery", 62}, {"lastUsed", usedText}} << 62 << used
+                              << QString();
+        QTest::newRow("empty battery")
+            << QJsonObject{{"battery", 0}} << 0 << QDateTime() << QString();
+        QTest::newRow("full battery")
+            << QJsonObject{{"battery", 100}} << 100 << QDateTime() << QString();
+        QTest::newRow("null battery")
+            << QJsonObject{{"battery", QJsonValue::Null}, {"lastUsed", usedText}} << -1 << used
+            << QString();
+        QTest::newRow("battery above 100")
+            << QJsonObject{{"battery", 101}, {"lastUsed", usedText}} << -1 << used << "battery";
+        QTest::newRow("negative battery")
+            << QJsonObject{{"battery", -1}} << -1 << QDateTime() << "battery";
+        QTest::newRow("fraction of a percent")
+            << QJsonObject{{"battery", 62.5}} << -1 << QDateTime() << "battery";
+        QTest::newRow("battery as text")
+            << QJsonObject{{"battery", "62"}, {"lastUsed", usedText}} << -1 << used << "battery";
+        QTest::newRow("last use not a time")
+            << QJsonObject{{"battery", 62}, {"lastUsed", "yesterday"}} << 62 << QDateTime()
+            << "lastUsed";
+        QTest::newRow("last use a number") << QJsonObject{{"battery", 62}, {"lastUsed", 1767276300}}
+                                           << 62 << QDateTime() << "lastUsed";
+        // Written by a newer version: what this one does not know is passed over.
+        QTest::newRow("newer field")
+            << QJsonObject{{"battery", 62}, {"lastUsed", usedText}, {"tuningName", "Anna"}} << 62
+            << used << QString();
+    }
+
+    void unitParts()
+    {
+        QFETCH(QJsonObject, fields);
+        QFETCH(int, battery);
+        QFETCH(QDateTime, lastUsed);
+        QFETCH(QString, leftOut);
+
+        const RememberedFile::Loaded loaded = RememberedFile::parse(fileWithUnit(fields));
+        QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+        QCOMPARE(loaded.unit.battery, battery < 0 ? std::nullopt : std::optional<int>(battery));
+        QCOMPARE(loaded.unit.lastUsed, lastUsed);
+        QVERIFY2(leftOut.isEmpty() ? loaded.problem.isEmpty() : loaded.problem.contains(leftOut),
+                 qPrintable(loaded.problem));
+        const RememberedFile::Loaded settingsAlone = RememberedFile::parse(fileWith(allNine));
+        QVERIFY(loaded.settings == settingsAlone.settings);
+    }
+
+    // A file whose settings cannot be taken still says what it knows of the
+    // unit, for the list of units.
+    void badFileKeepsItsUnitParts()
+    {
+        const QByteArray noTime =
+            QJsonDocument(QJsonObject{{"settings", allNine}, {"battery", 62}}).toJson();
+        const RememberedFile::Loaded loaded = RememberedFile::parse(noTime);
+        QCOMPARE(loaded.kind, RememberedFile::Loaded::Bad);
+        QCOMPARE(loaded.unit.battery, std::optional<int>(62));
+    }
+
+    void unitRoundTrip()
+    {
+        RememberedUnit unit;
+        unit.battery = 0;
+        unit.lastUsed = QDateTime(QDate(2027, 1, 1), QTime(14, 5), Qt::UTC);
+        const RememberedFile::Loaded loaded =
+            RememberedFile::parse(RememberedFile::serialise(RememberedSamples::low(), unit));
+        QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+        QVERIFY(loaded.unit == unit);
+        QVERIFY(loaded.settings == RememberedSamples::low());
+        QCOMPARE(loaded.problem, QString());
     }
 
     void valuesLandInTheirRows()

@@ -16,15 +16,18 @@
 // message of a change of the horizontal speed the device did not take;
 // undo: loaded, just after a change, with the Undo control that takes it
 // back; units: three units in range to choose from, one of them this
-// computer's pointer; tunings: loaded, with the list of three named
-// tunings open; tunings-apply: the same with the first one chosen, showing
-// what applying it would change.
+// computer's pointer, two remembered from earlier use; many-units: eight,
+// each remembered, with the keyboard on the last, which scrolls the list;
+// tunings: loaded, with the list of three named tunings open;
+// tunings-apply: the same with the first one chosen, showing what
+// applying it would change.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
 #include "app/translation.h"
 #include "device/batterystate.h"
 #include "device/namedtunings.h"
+#include "device/rememberedline.h"
 #include "fakedevice.h"
 #include "fakeearlier.h"
 #include "fakememory.h"
@@ -95,6 +98,34 @@ void press(QQuickWindow *window, const QString &name)
     QTest::qWait(100);
 }
 
+// What the list says of a unit used here, as the program words it.
+QStringList remembered(std::optional<int> battery, const QDateTime &used)
+{
+    RememberedUnit unit;
+    unit.battery = battery;
+    unit.lastUsed = used;
+    return rememberedLine(unit, QDateTime::currentDateTime(), QLocale());
+}
+
+QVariantMap listedUnit(const QString &address, int nearness, bool held,
+                       const QStringList &remembered = {})
+{
+    return QVariantMap{{"address", address},
+                       {"name", "Vuno X"},
+                       {"nearness", nearness},
+                       {"held", held},
+                       {"remembered", remembered}};
+}
+
+void showUnits(FakeDevice &device, const QVariantList &units)
+{
+    device.update({{"units", units},
+                   {"choosing", true},
+                   {"errorMsg", QCoreApplication::translate(
+                                    "main", "Several Vuno X are in range. Choose one.")},
+                   {"searchAgainIn", 5}});
+}
+
 bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, BatteryState &battery)
 {
     if (state == QLatin1String("battery") || state == QLatin1String("battery-low")) {
@@ -128,17 +159,18 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, Ba
         device.update(FakeDevice::loadedSample());
         memory.offer(QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat));
     } else if (state == QLatin1String("units")) {
-        const auto unit = [](const char *address, int nearness, bool held) {
-            return QVariantMap{
-                {"address", address}, {"name", "Vuno X"}, {"nearness", nearness}, {"held", held}};
-        };
-        device.update({{"units", QVariantList{unit("F4:12:FA:6C:3B:01", 0, true),
-                                              unit("C0:FF:EE:00:00:02", 2, false),
-                                              unit("D4:3A:2C:91:07:5E", 1, false)}},
-                       {"choosing", true},
-                       {"errorMsg", QCoreApplication::translate(
-                                        "main", "Several Vuno X are in range. Choose one.")},
-                       {"searchAgainIn", 5}});
+        const QDateTime today(QDate::currentDate(), QTime(14, 5));
+        showUnits(device, {listedUnit("F4:12:FA:6C:3B:01", 0, true, remembered(62, today)),
+                           listedUnit("C0:FF:EE:00:00:02", 2, false,
+                                      remembered(35, QDateTime(QDate(2026, 12, 14), QTime(9, 30)))),
+                           listedUnit("D4:3A:2C:91:07:5E", 1, false)});
+    } else if (state == QLatin1String("many-units")) {
+        QVariantList units;
+        for (int i = 1; i <= 8; ++i)
+            units << listedUnit(
+                QStringLiteral("C0:FF:EE:00:00:0%1").arg(i), 1 + i % 2, false,
+                remembered(50 + i, QDateTime(QDate(2026, 12, 10 + i), QTime(9, 30))));
+        showUnits(device, units);
     } else if (state == QLatin1String("noside")) {
         device.update(FakeDevice::loadedSample());
         device.update({{"confVerticalDirection", -1}});
@@ -181,6 +213,9 @@ int tabsFor(const QString &state)
         return 1;
     if (state == QLatin1String("focus-switch"))
         return 3;
+    // From the banner, which the message gives the focus, to the last unit.
+    if (state == QLatin1String("many-units"))
+        return 8;
     return 0;
 }
 

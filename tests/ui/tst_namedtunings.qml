@@ -174,11 +174,11 @@ Item {
                                     { address: "C0:FF:EE:00:00:02", name: "Vuno X", nearness: 2, held: false },
                                     { address: "D4:3A:2C:91:07:5E", name: "Vuno X", nearness: 1, held: false }] })
             tryVerify(() => findChild(page, "unitList").item !== null)
-            compare(part("unit C0:FF:EE:00:00:02").detail, "near, tuning “Anna, evenings”")
-            compare(part("unit F4:12:FA:6C:3B:01").detail, "this computer's pointer, tuning “Ben”")
+            compare(part("unit C0:FF:EE:00:00:02").detail, "near\ntuning “Anna, evenings”")
+            compare(part("unit F4:12:FA:6C:3B:01").detail, "this computer's pointer\ntuning “Ben”")
             compare(part("unit D4:3A:2C:91:07:5E").detail, "far")
             compare(part("unit C0:FF:EE:00:00:02").Accessible.description,
-                    "Address C0:FF:EE:00:00:02. near, tuning “Anna, evenings”")
+                    "Address C0:FF:EE:00:00:02. near. tuning “Anna, evenings”")
         }
 
         function test_saveTakesTheTypedName() {

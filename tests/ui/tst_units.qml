@@ -44,7 +44,7 @@ Item {
             device.update({ units: units, choosing: true,
                             errorMsg: "Several Vuno X are in range. Choose one." })
             tryVerify(() => findChild(page, "unitList").item !== null)
-            waitForItemPolished(part("unitList").item)
+            waitForItemPolished(part("unitRows"))
         }
 
         function unitButton(address) {
@@ -66,6 +66,97 @@ Item {
             const first = unitButton("F4:12:FA:6C:3B:01")
             const second = unitButton("C0:FF:EE:00:00:02")
             verify(second.mapToItem(page, 0, 0).y - (first.mapToItem(page, 0, 0).y + first.height) >= 12)
+            compare(device.writes, [])
+        }
+
+        // What is remembered of a unit is its third line and part of its
+        // description; a unit never used here, or a backend that lists no
+        // memory at all, adds nothing.
+        function test_rememberedLine_data() {
+            return [
+                { tag: "no memory listed", remembered: undefined, detail: "near",
+                  description: "Address C0:FF:EE:00:00:02. near" },
+                { tag: "never used", remembered: [], detail: "near",
+                  description: "Address C0:FF:EE:00:00:02. near" },
+                { tag: "battery and last use",
+                  remembered: ["Battery 62 %", "last used today 14:05"],
+                  detail: "near\nBattery 62 % · last used today 14:05",
+                  description: "Address C0:FF:EE:00:00:02. near. Battery 62 %, last used today 14:05" },
+                { tag: "last use only", remembered: ["last used 14/12/2026"],
+                  detail: "near\nlast used 14/12/2026",
+                  description: "Address C0:FF:EE:00:00:02. near. last used 14/12/2026" },
+            ]
+        }
+
+        function test_rememberedLine(data) {
+            const unit = { address: "C0:FF:EE:00:00:02", name: "Vuno X", nearness: 2, held: false }
+            if (data.remembered !== undefined)
+                unit.remembered = data.remembered
+            showList([unit, threeUnits[2]])
+            const button = unitButton("C0:FF:EE:00:00:02")
+            compare(button.detail, data.detail)
+            compare(button.Accessible.description, data.description)
+            compare(button.Accessible.name, "Vuno X …00:02")
+        }
+
+        function eightUnits() {
+            const units = []
+            for (let i = 1; i <= 8; ++i)
+                units.push({ address: "C0:FF:EE:00:00:0" + i, name: "Vuno X", nearness: i % 3,
+                             held: false, remembered: ["Battery 6" + i + " %", "last used 14/12/2026"] })
+            return units
+        }
+
+        // Whole inside the list's view, which ends above the band with the
+        // wordmark.
+        function verifyWholeInView(item) {
+            const list = part("unitList").item
+            const top = item.mapToItem(list, 0, 0).y
+            verify(top >= 0 && top + item.height <= list.height,
+                   item.objectName + " at " + top + ".." + (top + item.height) + " of " + list.height)
+            const settingsArea = part("contentFlickable")
+            verify(list.mapToItem(page, 0, list.height).y
+                   <= settingsArea.mapToItem(page, 0, settingsArea.height).y + 0.5,
+                   "the list runs under the band")
+        }
+
+        // A list longer than the window: Tab reaches the last unit and
+        // "Search again", each scrolled whole into view, and Shift+Tab
+        // brings the first back.
+        function test_lastOfEightReachedByKeyboard() {
+            showList(eightUnits())
+            const list = part("unitList").item
+            verify(list.contentHeight > list.height, "eight units fit without scrolling")
+            tryVerify(() => part("errorBanner").activeFocus)
+            for (let i = 1; i <= 8; ++i) {
+                keyClick(Qt.Key_Tab)
+                const button = unitButton("C0:FF:EE:00:00:0" + i)
+                verify(button.activeFocus, "unit " + i + " has no focus")
+                verifyWholeInView(button)
+            }
+            verify(list.contentY > 0)
+            keyClick(Qt.Key_Space)
+            compare(device.writes, ["chooseUnit(C0:FF:EE:00:00:08)"])
+            keyClick(Qt.Key_Tab)
+            verify(part("searchAgainButton").activeFocus)
+            verifyWholeInView(part("searchAgainButton"))
+            for (let i = 8; i >= 1; --i)
+                keyClick(Qt.Key_Tab, Qt.ShiftModifier)
+            verify(unitButton("C0:FF:EE:00:00:01").activeFocus)
+            verifyWholeInView(unitButton("C0:FF:EE:00:00:01"))
+        }
+
+        // The pointer's wheel scrolls the list too, and no further than its end.
+        function test_wheelScrollsTheList() {
+            showList(eightUnits())
+            const list = part("unitList").item
+            compare(list.contentY, 0)
+            for (let i = 0; i < 30; ++i)
+                mouseWheel(list, list.width / 2, list.height / 2, 0, -120)
+            tryVerify(() => list.contentY > 0)
+            tryVerify(() => !list.moving)
+            fuzzyCompare(list.contentY, list.contentHeight - list.height, 1)
+            verifyWholeInView(part("searchAgainButton"))
             compare(device.writes, [])
         }
 
