@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VunoConf
 import "scrolling.js" as Scrolling
 
 // The device's settings as one column of sliders and switches. Controls show
@@ -118,13 +119,13 @@ Item {
             id: backgroundImage
             objectName: "backgroundImage"
             anchors.fill: parent
-            source: "static/bg.png"
+            source: PagePictures.background(Screen.devicePixelRatio)
             fillMode: Image.PreserveAspectCrop
             Accessible.ignored: true
-            // No sourceSize: the picture comes drawn at the page's size, with
-            // bg@2x.png picked by Qt on dense screens, so it is decoded at its
-            // own size and never scaled on the CPU. Decoded on the GUI thread:
-            // off it, the first frame would show the page without it.
+            // No sourceSize: the picture comes drawn at the page's size, twice
+            // that for dense screens, so it is never scaled on the CPU. Loaded
+            // on the GUI thread: off it, the first frame would show the page
+            // without it.
         }
 
         BusyIndicator {

@@ -157,7 +157,9 @@ TestCase {
         window.height = data.height
         const page = part("pageConfig")
         const image = part("backgroundImage")
-        compare(image.source.toString().endsWith("static/bg.png"), true)
+        // The page's own picture, the twice-size one on a dense screen.
+        const density = window.contentItem.Screen.devicePixelRatio
+        compare(image.source.toString().endsWith(density > 1 ? "/bg@2x" : "/bg"), true)
         tryCompare(image, "status", Image.Ready)
         compare(image.fillMode, Image.PreserveAspectCrop)
         // Scaled uniformly to cover the window; the overflow is cropped.
@@ -169,9 +171,7 @@ TestCase {
         tryVerify(covers, 1000, "painted " + image.paintedWidth + " x " + image.paintedHeight
                   + " from " + image.implicitWidth + " x " + image.implicitHeight)
         verify(image.paintedWidth >= data.width - 1 && image.paintedHeight >= data.height - 1)
-        // Decoded at the pixel size its screen shows for a 375 x 667 page:
-        // the "@2x" picture on a screen of twice the density.
-        const density = window.contentItem.Screen.devicePixelRatio
+        // At the pixel size its screen shows for a 375 x 667 page.
         compare(image.sourceSize.width, 375 * density)
         compare(image.sourceSize.height, 667 * density)
     }
