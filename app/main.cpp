@@ -10,6 +10,7 @@
 #include "console/tuningtool.h"
 #include "device/device.h"
 #include "device/earliertunings.h"
+#include "device/namedtunings.h"
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
 #include "storage/pageoptions.h"
@@ -116,6 +117,8 @@ int runWindow(int argc, char **argv)
     PageUndo undo(device);
     EarlierTunings earlier(device, memory, SettingsMemory::defaultFolder());
     PageOptions options(PageOptions::defaultPath());
+    NamedTunings tunings(NamedTunings::loadedUnit(device, memory, undo),
+                         SettingsMemory::defaultFolder());
     device.startDeviceDiscovery();
     engine.setInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
@@ -123,7 +126,8 @@ int runWindow(int argc, char **argv)
          {QStringLiteral("battery"), QVariant::fromValue(device.batteryState())},
          {QStringLiteral("undo"), QVariant::fromValue(&undo)},
          {QStringLiteral("earlier"), QVariant::fromValue(&earlier)},
-         {QStringLiteral("options"), QVariant::fromValue(&options)}});
+         {QStringLiteral("options"), QVariant::fromValue(&options)},
+         {QStringLiteral("tunings"), QVariant::fromValue(&tunings)}});
     engine.load(mainUrl);
     instance.showOnActivation(engine);
     // SIGTERM and SIGINT end the window as a close does.

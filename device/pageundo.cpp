@@ -18,6 +18,7 @@ PageUndo::PageUndo(Device &device) : device(device)
     });
     connect(&device, &Device::loadDoneChanged, this, [this] {
         steps.clear();
+        groupLabels.clear();
         emit stepsChanged();
     });
 }
@@ -27,26 +28,44 @@ QString PageUndo::undoText() const
     const auto step = steps.nextUndo();
     if (!step)
         return {};
+    if (step->group != 0)
+        return QCoreApplication::translate("main", "Undo %1").arg(groupLabels.value(step->group));
     const auto index = static_cast<Conf::Index>(step->index);
     return QCoreApplication::translate("main", "Undo %1 %2")
         .arg(QCoreApplication::translate("main", Conf::table[index].name),
              Conf::valueWords(index, step->after));
 }
 
+void PageUndo::writeTogether(const QString &label, const std::vector<UndoStack::Step> &changes)
+{
+    const int group = steps.recordTogether(changes);
+    if (group == 0)
+        return;
+    groupLabels.insert(group, label);
+    emit stepsChanged();
+    emit changeRecorded();
+    for (const UndoStack::Step &change : changes)
+        write(change.index, change.after);
+}
+
 void PageUndo::undo()
 {
-    if (const auto step = steps.undo()) {
-        emit stepsChanged();
-        write(step->index, step->before);
-    }
+    const std::vector<UndoStack::Step> taken = steps.undoTogether();
+    if (taken.empty())
+        return;
+    emit stepsChanged();
+    for (const UndoStack::Step &step : taken)
+        write(step.index, step.before);
 }
 
 void PageUndo::redo()
 {
-    if (const auto step = steps.redo()) {
-        emit stepsChanged();
-        write(step->index, step->after);
-    }
+    const std::vector<UndoStack::Step> taken = steps.redoTogether();
+    if (taken.empty())
+        return;
+    emit stepsChanged();
+    for (const UndoStack::Step &step : taken)
+        write(step.index, step.after);
 }
 
 // Written and read back like a restored value: the control then moves to

@@ -2,8 +2,11 @@
 
 #include "undostack.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
+
+#include <vector>
 
 class Device;
 
@@ -26,6 +29,9 @@ public:
     bool canUndo() const { return steps.nextUndo().has_value(); }
     bool canRedo() const { return steps.canRedo(); }
     QString undoText() const;
+    // Writes several changes as one step, undone and redone as one; `label`
+    // names it in the undo text ("Undo Anna, evenings").
+    void writeTogether(const QString &label, const std::vector<UndoStack::Step> &changes);
 
 public slots:
     void undo();
@@ -44,4 +50,5 @@ private:
 
     Device &device;
     UndoStack steps;
+    QHash<int, QString> groupLabels;
 };

@@ -173,6 +173,7 @@ void SettingsMemory::takeFile()
     if (device.batteryState()->level() >= 0)
         unit.battery = device.batteryState()->level();
     if (loaded.kind == RememberedFile::Loaded::Found) {
+        current.appliedTuning = loaded.settings.appliedTuning;
         for (int i = 0; i < Conf::Count; ++i) {
             const std::optional<int> kept = loaded.settings.values[i];
             if (kept && current.values[i] && kept != current.values[i]) {
@@ -238,6 +239,14 @@ void SettingsMemory::restore()
         if (restoring->values[i])
             device.restoreSetting(Conf::Index(i), *restoring->values[i]);
     }
+}
+
+void SettingsMemory::noteApplied(const QString &name)
+{
+    if (filePath.isEmpty())
+        return;
+    current.appliedTuning = name;
+    scheduleSave();
 }
 
 void SettingsMemory::dismiss()

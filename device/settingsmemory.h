@@ -44,6 +44,9 @@ public:
     Q_INVOKABLE void restore();
     // Keeps the device's values; they become the remembered ones.
     Q_INVOKABLE void dismiss();
+    // The named tuning `name` was applied to the loaded device: its file
+    // keeps the name with the values.
+    void noteApplied(const QString &name);
 
     // Before the process ends: waits, at most `boundMs`, for the answers to
     // commands already written, then saves what the device confirmed.

@@ -13,6 +13,20 @@ void UndoStack::record(int index, int before, int after)
     gestureStepOpen = inGesture;
 }
 
+int UndoStack::recordTogether(const std::vector<Step> &changes)
+{
+    if (changes.empty())
+        return 0;
+    undone.clear();
+    ++lastGroup;
+    for (Step step : changes) {
+        step.group = lastGroup;
+        done.push_back({step});
+    }
+    gestureStepOpen = false;
+    return lastGroup;
+}
+
 void UndoStack::beginGesture()
 {
     inGesture = true;
@@ -45,6 +59,29 @@ std::optional<UndoStack::Step> UndoStack::redo()
     done.push_back({step, true});
     gestureStepOpen = false;
     return step;
+}
+
+std::vector<UndoStack::Step> UndoStack::undoTogether()
+{
+    std::vector<Step> taken;
+    while (const auto step = undo()) {
+        taken.push_back(*step);
+        const auto next = nextUndo();
+        if (step->group == 0 || !next || next->group != step->group)
+            break;
+    }
+    return taken;
+}
+
+std::vector<UndoStack::Step> UndoStack::redoTogether()
+{
+    std::vector<Step> taken;
+    while (const auto step = redo()) {
+        taken.push_back(*step);
+        if (step->group == 0 || undone.empty() || undone.back().group != step->group)
+            break;
+    }
+    return taken;
 }
 
 void UndoStack::notTaken(int index, int wanted)

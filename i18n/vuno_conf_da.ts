@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>Filen kunne ikke læses (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Fortryd %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Indstillingerne skal have et navn.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Et navn er én linje på højst 200 tegn.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Der findes allerede indstillinger med navnet “%1”.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>Indstillingerne kunne ikke skrives til %1; den sidst gemte kopi beholdes.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>Der er ingen Vuno X indlæst at tage indstillingerne fra.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>“%1” er gemt.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>Indstillingerne kunne ikke skrives til %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n indstilling eksporteret til %1.</numerusform>
+            <numerusform>%n indstillinger eksporteret til %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n indstilling importeret.</numerusform>
+            <numerusform>%n indstillinger importeret.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Søg igen</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>indstillinger “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Navngivne indstillinger (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Indstillinger gemt under et navn, som kan bruges på denne eller en anden Vuno X.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Navn, f.eks. Anna, aften</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Navn til de nuværende indstillinger</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Gem</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Gemmer Vuno X&apos;s nuværende indstillinger under dette navn.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Viser, hvad der ændres, hvis indstillingerne bruges.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>Det ændrer: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>Vuno X har allerede disse indstillinger.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>Brug “%1”</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Skriver ændringerne ovenfor til Vuno X; Fortryd tager dem alle tilbage.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Nyt navn til “%1”</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Omdøb</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Omdøb…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>Omdøb “%1”</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Eksportér…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>Eksportér “%1” til en fil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Slet</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Slet “%1”</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>Indstillingerne kan hentes tilbage med Fortryd sletning.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Fortryd sletning af “%1”</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Eksportér alle…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Skriver alle navngivne indstillinger til én fil, der kan gemmes eller sendes.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importér…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Tilføjer indstillingerne fra en fil; en fil med en fejl tilføjer intet.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Eksportér indstillinger</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Importér indstillinger</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>Indstillingsfiler (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle filer (*)</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>Die Datei konnte nicht gelesen werden (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 rückgängig</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Die Einstellungen brauchen einen Namen.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Ein Name ist eine Zeile mit höchstens 200 Zeichen.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Einstellungen mit dem Namen „%1“ gibt es schon.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden; die zuletzt gespeicherte Fassung bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>Es ist keine Vuno X geladen, von der die Einstellungen kommen könnten.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>„%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>Die Einstellungen konnten nicht nach %1 geschrieben werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n Einstellung nach %1 exportiert.</numerusform>
+            <numerusform>%n Einstellungen nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n Einstellung importiert.</numerusform>
+            <numerusform>%n Einstellungen importiert.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Erneut suchen</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>Einstellungen „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Benannte Einstellungen (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Unter einem Namen gespeicherte Einstellungen, für diese oder eine andere Vuno X.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Name, z. B. Anna, abends</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Name für die aktuellen Einstellungen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Speichert die aktuellen Einstellungen der Vuno X unter diesem Namen.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Zeigt, was sich beim Übernehmen dieser Einstellungen ändern würde.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>Übernehmen ändert: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>Die Vuno X hat diese Einstellungen bereits.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>„%1“ übernehmen</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Schreibt die Änderungen oben auf die Vuno X; Rückgängig nimmt sie alle zurück.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Neuer Name für „%1“</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>„%1“ umbenennen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>„%1“ in eine Datei exportieren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>„%1“ löschen</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>Die Einstellungen lassen sich mit „Löschen rückgängig“ zurückholen.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Löschen von „%1“ rückgängig</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Alle exportieren…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Schreibt alle benannten Einstellungen in eine Datei, zum Aufbewahren oder Verschicken.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importieren…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Fügt die Einstellungen einer Datei hinzu; eine fehlerhafte Datei fügt nichts hinzu.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Einstellungen exportieren</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Einstellungen importieren</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>Einstellungsdateien (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>No se pudo leer el archivo (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Los ajustes necesitan un nombre.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Un nombre es una línea de 200 caracteres como máximo.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Ya existen unos ajustes llamados «%1».</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>No se pudieron escribir los ajustes en %1; se conserva la última copia guardada.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>No hay ningún Vuno X cargado del que tomar los ajustes.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>«%1» guardado.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>No se pudieron escribir los ajustes en %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n ajuste exportado a %1.</numerusform>
+            <numerusform>%n ajustes exportados a %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n ajuste importado.</numerusform>
+            <numerusform>%n ajustes importados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Buscar de nuevo</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>ajustes «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Ajustes con nombre (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Ajustes guardados con un nombre, para aplicarlos a este u otro Vuno X.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Nombre, p. ej. Ana, tardes</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Nombre para los ajustes actuales</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Guarda los ajustes actuales del Vuno X con este nombre.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Muestra lo que cambiaría al aplicar estos ajustes.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>Aplicarlos cambia: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>El Vuno X ya tiene estos ajustes.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>Aplicar «%1»</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Escribe los cambios de arriba en el Vuno X; Deshacer los revierte todos.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Nuevo nombre para «%1»</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renombrar…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>Renombrar «%1»</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>Exportar «%1» a un archivo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Eliminar «%1»</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>Los ajustes se pueden recuperar con Deshacer eliminación.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Deshacer eliminación de «%1»</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Exportar todos…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Escribe todos los ajustes con nombre en un archivo, para guardarlo o enviarlo.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importar…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Añade los ajustes de un archivo; un archivo con un error no añade nada.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Exportar ajustes</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Importar ajustes</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>Archivos de ajustes (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
     </message>
 </context>
 </TS>

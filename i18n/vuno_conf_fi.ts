@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>Tiedostoa ei voitu lukea (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Kumoa %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Säädöille tarvitaan nimi.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Nimi on yksi enintään 200 merkin rivi.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Säädöt nimeltä ”%1” ovat jo olemassa.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>Säätöjä ei voitu kirjoittaa kohteeseen %1; viimeksi tallennettu kopio säilyy.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>Yhtään Vuno X:ää ei ole ladattu, josta säädöt voisi ottaa.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>”%1” tallennettu.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>Säätöjä ei voitu kirjoittaa kohteeseen %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n säätö viety kohteeseen %1.</numerusform>
+            <numerusform>%n säätöä viety kohteeseen %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n säätö tuotu.</numerusform>
+            <numerusform>%n säätöä tuotu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Etsi uudelleen</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>säädöt ”%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Nimetyt säädöt (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Nimellä tallennetut säädöt, käytettäväksi tässä tai toisessa Vuno X:ssä.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Nimi, esim. Anna, illat</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Nimi nykyisille säädöille</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Tallenna</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Tallentaa Vuno X:n nykyiset asetukset tällä nimellä.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Näyttää, mitä näiden säätöjen käyttö muuttaisi.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>Käyttö muuttaa: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>Vuno X:ssä on jo nämä säädöt.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>Käytä ”%1”</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Kirjoittaa yllä olevat muutokset Vuno X:ään; Kumoa perii ne kaikki.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Uusi nimi kohteelle ”%1”</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Nimeä</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Nimeä uudelleen…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>Nimeä ”%1” uudelleen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Vie…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>Vie ”%1” tiedostoon</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Poista</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Poista ”%1”</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>Säädöt saa takaisin toiminnolla Kumoa poisto.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Kumoa kohteen ”%1” poisto</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Vie kaikki…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Kirjoittaa kaikki nimetyt säädöt yhteen tiedostoon säilytettäväksi tai lähetettäväksi.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Tuo…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Lisää tiedoston säädöt; virheellinen tiedosto ei lisää mitään.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Vie säädöt</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Tuo säädöt</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>Säätötiedostot (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Kaikki tiedostot (*)</translation>
     </message>
 </context>
 </TS>

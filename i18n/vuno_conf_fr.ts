@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>Le fichier n’a pas pu être lu (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Les réglages doivent avoir un nom.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Un nom tient sur une ligne de 200 caractères au plus.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Des réglages nommés « %1 » existent déjà.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>Les réglages n&apos;ont pas pu être écrits dans %1 ; la dernière copie enregistrée est conservée.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>Aucun Vuno X n&apos;est chargé pour en prendre les réglages.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>« %1 » enregistré.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>Les réglages n&apos;ont pas pu être écrits dans %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n réglage exporté dans %1.</numerusform>
+            <numerusform>%n réglages exportés dans %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n réglage importé.</numerusform>
+            <numerusform>%n réglages importés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Rechercher à nouveau</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>réglages « %1 »</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Réglages nommés (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Réglages enregistrés sous un nom, à appliquer à ce Vuno X ou à un autre.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Nom, p. ex. Anna, le soir</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Nom pour les réglages actuels</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Enregistre les réglages actuels du Vuno X sous ce nom.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Montre ce que l&apos;application de ces réglages changerait.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>L&apos;appliquer change : %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>Le Vuno X a déjà ces réglages.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>Appliquer « %1 »</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Écrit les changements ci-dessus dans le Vuno X ; Annuler les reprend tous.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Nouveau nom pour « %1 »</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>Renommer « %1 »</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>Exporter « %1 » dans un fichier</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Supprimer « %1 »</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>Les réglages peuvent être rétablis avec Annuler la suppression.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Annuler la suppression de « %1 »</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Tout exporter…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Écrit tous les réglages nommés dans un fichier, à garder ou à envoyer.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importer…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Ajoute les réglages d&apos;un fichier ; un fichier comportant une erreur n&apos;ajoute rien.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Exporter les réglages</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Importer des réglages</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>Fichiers de réglages (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
     </message>
 </context>
 </TS>

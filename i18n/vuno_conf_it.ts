@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>Non è stato possibile leggere il file (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annulla %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Le regolazioni hanno bisogno di un nome.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Un nome è una riga di al massimo 200 caratteri.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Esistono già regolazioni chiamate «%1».</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>Non è stato possibile scrivere le regolazioni in %1; l&apos;ultima copia salvata resta.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>Nessun Vuno X caricato da cui prendere le regolazioni.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>«%1» salvato.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>Non è stato possibile scrivere le regolazioni in %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n regolazione esportata in %1.</numerusform>
+            <numerusform>%n regolazioni esportate in %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n regolazione importata.</numerusform>
+            <numerusform>%n regolazioni importate.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Cerca di nuovo</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>regolazioni «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Regolazioni con nome (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Regolazioni salvate con un nome, da applicare a questo o a un altro Vuno X.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Nome, ad es. Anna, sera</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Nome per le regolazioni attuali</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Salva le impostazioni attuali del Vuno X con questo nome.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Mostra cosa cambierebbe applicando queste regolazioni.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>Applicandole cambia: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>Il Vuno X ha già queste regolazioni.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>Applica «%1»</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Scrive le modifiche sopra sul Vuno X; Annulla le ritira tutte.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Nuovo nome per «%1»</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>Rinomina «%1»</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Esporta…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>Esporta «%1» in un file</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Elimina «%1»</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>Le regolazioni si possono recuperare con Annulla eliminazione.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Annulla eliminazione di «%1»</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Esporta tutte…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Scrive tutte le regolazioni con nome in un file, da conservare o inviare.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importa…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Aggiunge le regolazioni di un file; un file con un errore non aggiunge nulla.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Esporta regolazioni</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Importa regolazioni</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>File di regolazioni (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tutti i file (*)</translation>
     </message>
 </context>
 </TS>

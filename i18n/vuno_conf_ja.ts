@@ -463,6 +463,58 @@
         <source>The file could not be read (%1).</source>
         <translation>ファイルを読めませんでした (%1)。</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 を元に戻す</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>設定には名前が必要です。</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>名前は 200 文字以内の 1 行です。</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>「%1」という名前の設定はすでにあります。</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>設定を %1 に書き込めませんでした。最後に保存したコピーは残ります。</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>設定を取得する Vuno X が読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>「%1」を保存しました。</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>設定を %1 に書き込めませんでした。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n 件の設定を %1 に書き出しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n 件の設定を読み込みました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +567,129 @@
     <message>
         <source>Search again</source>
         <translation>もう一度検索</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>設定 「%1」</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>名前付きの設定 (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>名前を付けて保存した設定。この Vuno X にも別の Vuno X にも適用できます。</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>名前（例: 花子・夜）</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>現在の設定の名前</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Vuno X の現在の設定をこの名前で保存します。</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>この設定を適用すると何が変わるかを表示します。</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>適用すると変わる項目: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>Vuno X はすでにこの設定です。</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>「%1」を適用</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>上の変更を Vuno X に書き込みます。元に戻すですべて取り消せます。</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>「%1」の新しい名前</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前を変更…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>「%1」の名前を変更</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>書き出し…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>「%1」をファイルに書き出す</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>「%1」を削除</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>「削除を元に戻す」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>「%1」の削除を元に戻す</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>すべて書き出し…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>名前付きの設定をすべて 1 つのファイルに書き出します。保管や送付に使えます。</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>読み込み…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>ファイルの設定を追加します。誤りのあるファイルからは何も追加しません。</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>設定の書き出し</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>設定の読み込み</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>設定ファイル (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>すべてのファイル (*)</translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>Het bestand kon niet worden gelezen (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 ongedaan maken</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Een afstelling heeft een naam nodig.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Een naam is één regel van hoogstens 200 tekens.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Er bestaat al een afstelling met de naam ‘%1’.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>De afstellingen konden niet naar %1 worden geschreven; de laatst bewaarde kopie blijft.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>Er is geen Vuno X geladen om de afstelling van te nemen.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>‘%1’ bewaard.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>De afstellingen konden niet naar %1 worden geschreven.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n afstelling geëxporteerd naar %1.</numerusform>
+            <numerusform>%n afstellingen geëxporteerd naar %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n afstelling geïmporteerd.</numerusform>
+            <numerusform>%n afstellingen geïmporteerd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Opnieuw zoeken</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>afstelling ‘%1’</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Benoemde afstellingen (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Afstellingen onder een naam bewaard, voor deze of een andere Vuno X.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Naam, bijv. Anna, avonds</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Naam voor de huidige afstelling</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Bewaren</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Bewaart de huidige instellingen van de Vuno X onder deze naam.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Toont wat het toepassen van deze afstelling zou veranderen.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>Toepassen verandert: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>De Vuno X heeft deze afstelling al.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>‘%1’ toepassen</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Schrijft de wijzigingen hierboven naar de Vuno X; Ongedaan maken draait ze allemaal terug.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Nieuwe naam voor ‘%1’</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Hernoemen</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Hernoemen…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>‘%1’ hernoemen</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exporteren…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>‘%1’ naar een bestand exporteren</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>‘%1’ verwijderen</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>De afstelling komt terug met Verwijderen ongedaan maken.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Verwijderen van ‘%1’ ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Alle exporteren…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Schrijft alle benoemde afstellingen naar één bestand, om te bewaren of te versturen.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importeren…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Voegt de afstellingen uit een bestand toe; een bestand met een fout voegt niets toe.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Afstellingen exporteren</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Afstellingen importeren</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>Afstellingsbestanden (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle bestanden (*)</translation>
     </message>
 </context>
 </TS>

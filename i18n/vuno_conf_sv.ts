@@ -463,6 +463,60 @@
         <source>The file could not be read (%1).</source>
         <translation>Filen kunde inte läsas (%1).</translation>
     </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Ångra %1</translation>
+    </message>
+    <message>
+        <source>%1 %2 → %3</source>
+        <translation>%1 %2 → %3</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>A tuning needs a name.</source>
+        <translation>Inställningarna behöver ett namn.</translation>
+    </message>
+    <message>
+        <source>A tuning&apos;s name is one line of at most 200 characters.</source>
+        <translation>Ett namn är en rad på högst 200 tecken.</translation>
+    </message>
+    <message>
+        <source>A tuning named &quot;%1&quot; exists already.</source>
+        <translation>Det finns redan inställningar som heter ”%1”.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1; the last saved copy is kept.</source>
+        <translation>Inställningarna kunde inte skrivas till %1; den senast sparade kopian behålls.</translation>
+    </message>
+    <message>
+        <source>No Vuno X is loaded to take the tuning from.</source>
+        <translation>Ingen Vuno X är inläst att ta inställningarna från.</translation>
+    </message>
+    <message>
+        <source>Saved &quot;%1&quot;.</source>
+        <translation>”%1” har sparats.</translation>
+    </message>
+    <message>
+        <source>The tunings could not be written to %1.</source>
+        <translation>Inställningarna kunde inte skrivas till %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %n tuning(s) to %1.</source>
+        <translation>
+            <numerusform>%n inställning exporterad till %1.</numerusform>
+            <numerusform>%n inställningar exporterade till %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Imported %n tuning(s).</source>
+        <translation>
+            <numerusform>%n inställning importerad.</numerusform>
+            <numerusform>%n inställningar importerade.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -515,6 +569,129 @@
     <message>
         <source>Search again</source>
         <translation>Sök igen</translation>
+    </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>inställningar ”%1”</translation>
+    </message>
+</context>
+<context>
+    <name>ComponentNamedTunings</name>
+    <message>
+        <source>Named tunings (%1)</source>
+        <translation>Namngivna inställningar (%1)</translation>
+    </message>
+    <message>
+        <source>Tunings saved under a name, to apply to this or another Vuno X.</source>
+        <translation>Inställningar sparade under ett namn, att använda på denna eller en annan Vuno X.</translation>
+    </message>
+    <message>
+        <source>Name, e.g. Anna, evenings</source>
+        <translation>Namn, t.ex. Anna, kvällar</translation>
+    </message>
+    <message>
+        <source>Name for the current tuning</source>
+        <translation>Namn på de nuvarande inställningarna</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Spara</translation>
+    </message>
+    <message>
+        <source>Saves the Vuno X&apos;s current settings under this name.</source>
+        <translation>Sparar Vuno X:s nuvarande inställningar under det här namnet.</translation>
+    </message>
+    <message>
+        <source>Shows what applying this tuning would change.</source>
+        <translation>Visar vad som skulle ändras om inställningarna används.</translation>
+    </message>
+    <message>
+        <source>Applying it changes: %1</source>
+        <translation>Det ändrar: %1</translation>
+    </message>
+    <message>
+        <source>The Vuno X holds this tuning already.</source>
+        <translation>Vuno X har redan de här inställningarna.</translation>
+    </message>
+    <message>
+        <source>Apply “%1”</source>
+        <translation>Använd ”%1”</translation>
+    </message>
+    <message>
+        <source>Writes the changes above to the Vuno X; Undo takes them all back.</source>
+        <translation>Skriver ändringarna ovan till Vuno X; Ångra tar tillbaka alla.</translation>
+    </message>
+    <message>
+        <source>New name for “%1”</source>
+        <translation>Nytt namn på ”%1”</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Byt namn</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Byt namn…</translation>
+    </message>
+    <message>
+        <source>Rename “%1”</source>
+        <translation>Byt namn på ”%1”</translation>
+    </message>
+    <message>
+        <source>Export…</source>
+        <translation>Exportera…</translation>
+    </message>
+    <message>
+        <source>Export “%1” to a file</source>
+        <translation>Exportera ”%1” till en fil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message>
+        <source>Delete “%1”</source>
+        <translation>Ta bort ”%1”</translation>
+    </message>
+    <message>
+        <source>The tuning can be put back with Undo delete.</source>
+        <translation>Inställningarna kan tas tillbaka med Ångra borttagning.</translation>
+    </message>
+    <message>
+        <source>Undo delete of “%1”</source>
+        <translation>Ångra borttagning av ”%1”</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Exportera alla…</translation>
+    </message>
+    <message>
+        <source>Writes every named tuning to one file, to keep or send.</source>
+        <translation>Skriver alla namngivna inställningar till en fil att spara eller skicka.</translation>
+    </message>
+    <message>
+        <source>Import…</source>
+        <translation>Importera…</translation>
+    </message>
+    <message>
+        <source>Adds the tunings of a file; a file with a fault adds nothing.</source>
+        <translation>Lägger till inställningarna i en fil; en fil med ett fel lägger inte till något.</translation>
+    </message>
+    <message>
+        <source>Export tunings</source>
+        <translation>Exportera inställningar</translation>
+    </message>
+    <message>
+        <source>Import tunings</source>
+        <translation>Importera inställningar</translation>
+    </message>
+    <message>
+        <source>Tuning files (*.json)</source>
+        <translation>Inställningsfiler (*.json)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alla filer (*)</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,9 @@ constexpr qint64 maxFileSize = 64 * 1024;
 
 const QLatin1String savedKey("saved");
 const QLatin1String settingsKey("settings");
+const QLatin1String appliedKey("appliedTuning");
+// A name is a line a person typed; anything longer is not one of ours.
+constexpr int maxNameLength = 200;
 const QLatin1String batteryKey("battery");
 const QLatin1String lastUsedKey("lastUsed");
 
@@ -83,6 +86,8 @@ QByteArray serialise(const RememberedSettings &settings, const RememberedUnit &u
         {savedKey, settings.savedAt.toUTC().toString(Qt::ISODate)},
         {settingsKey, values},
     };
+    if (!settings.appliedTuning.isEmpty())
+        root.insert(appliedKey, settings.appliedTuning);
     if (unit.battery)
         root.insert(batteryKey, *unit.battery);
     if (unit.lastUsed.isValid())
@@ -119,6 +124,12 @@ Loaded parse(const QByteArray &text)
         if (!loaded.settings.values[row.index])
             leftOut << QLatin1String(row.property);
     }
+    // Optional: older files have none, and a wrong one costs only the name.
+    const QJsonValue applied = root.value(appliedKey);
+    if (applied.isString() && applied.toString().size() <= maxNameLength)
+        loaded.settings.appliedTuning = applied.toString();
+    else if (!applied.isUndefined())
+        leftOut << appliedKey;
     if (!leftOut.isEmpty())
         loaded.problem = QStringLiteral("missing or out of range, left out: %1")
                              .arg(leftOut.join(QStringLiteral(", ")));

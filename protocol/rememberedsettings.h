@@ -18,10 +18,14 @@ struct RememberedSettings
     std::array<std::optional<int>, Conf::Count> values{};
     // When these values were last seen on the device.
     QDateTime savedAt;
+    // The name of the tuning last applied to the device from the window's
+    // named tunings; empty when none was.
+    QString appliedTuning;
 
     bool operator==(const RememberedSettings &other) const
     {
-        return values == other.values && savedAt == other.savedAt;
+        return values == other.values && savedAt == other.savedAt &&
+               appliedTuning == other.appliedTuning;
     }
 };
 

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 
 // The loaded device's earlier tunings: one button opens the list, and each
@@ -18,40 +17,7 @@ ColumnLayout {
 
     spacing: 6
 
-    component ListButton: Button {
-        id: button
-        contentItem: Text {
-            text: button.text
-            font: button.font
-            color: button.down ? Theme.paper : Theme.accent
-            wrapMode: Text.WordWrap
-            verticalAlignment: Text.AlignVCenter
-        }
-        implicitHeight: Math.max(Theme.pointerTarget + 8, contentItem.implicitHeight + 12)
-        Layout.fillWidth: true
-        Layout.preferredWidth: 0
-        padding: 6
-        leftPadding: 10
-        rightPadding: 10
-        Accessible.name: text
-        Keys.onReturnPressed: clicked()
-        Keys.onEnterPressed: clicked()
-        Accessible.onPressAction: clicked()
-        background: Rectangle {
-            radius: 5
-            color: button.down ? Theme.focusRing : Theme.paper
-            border.color: Theme.accent
-
-            ComponentFocusRing {
-                anchors.fill: parent
-                anchors.margins: -Theme.focusRingWidth - 1
-                radius: parent.radius + Theme.focusRingWidth + 1
-                visible: button.visualFocus
-            }
-        }
-    }
-
-    ListButton {
+    ComponentListButton {
         objectName: "earlierTuningsButton"
         text: (earlier.open ? "\u25be " : "\u25b8 ") + qsTr("Earlier tunings (%1)").arg(earlier.entries.length)
         Accessible.description: qsTr("Lists the tunings this Vuno X had before; each can be put back.")
@@ -60,7 +26,7 @@ ColumnLayout {
 
     Repeater {
         model: earlier.open ? earlier.entries : []
-        delegate: ListButton {
+        delegate: ComponentListButton {
             required property string modelData
             required property int index
             objectName: "earlierTuning" + index

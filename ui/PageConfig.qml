@@ -25,6 +25,8 @@ Item {
     // page's own choices, for this window only.
     property var options: null
     readonly property var shownOptions: options !== null ? options : ownOptions
+    // The user's named tunings, to save, apply, export and import; none: not shown.
+    property var tunings: null
 
     QtObject {
         id: ownOptions
@@ -362,6 +364,30 @@ Item {
                     target: earlierTunings.item
                     function onRestoreRequested(row) { page.earlier.restore(row) }
                 }
+
+                // The user's named tunings; built with the loaded page.
+                Loader {
+                    id: namedTunings
+                    objectName: "namedTunings"
+                    Layout.fillWidth: true
+                    Layout.bottomMargin: Theme.groupGap
+                    active: page.tunings !== null && conf_container.visible
+                    visible: active
+                    source: "ComponentNamedTunings.qml"
+                }
+                Binding {
+                    target: namedTunings.item
+                    property: "tunings"
+                    value: page.tunings
+                }
+                Binding {
+                    target: namedTunings.item
+                    property: "unitValues"
+                    value: [page.device.confSpeedH, page.device.confSpeedV, page.device.confTremor,
+                            page.device.confDoubleClick, page.device.confBuzzer,
+                            page.device.confDoubleClickEnabled, page.device.confGestures,
+                            page.device.confPowerSave, page.device.confVerticalDirection]
+                }
             }
         }
     }
@@ -474,6 +500,11 @@ Item {
         target: unitList.item
         property: "device"
         value: page.device
+    }
+    Binding {
+        target: unitList.item
+        property: "tunings"
+        value: page.tunings
     }
 
     Rectangle {

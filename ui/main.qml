@@ -16,6 +16,8 @@ ApplicationWindow {
     property var earlier: null
     // How the user likes the page shown, if the opener keeps that.
     property var options: null
+    // The user's named tunings, if the opener keeps them.
+    property var tunings: null
 
     visible: true
     width: 375
@@ -42,6 +44,7 @@ ApplicationWindow {
             undo: appWindow.undo
             earlier: appWindow.earlier
             options: appWindow.options
+            tunings: appWindow.tunings
         }
 
         pushEnter: Transition {

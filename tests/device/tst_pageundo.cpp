@@ -1,6 +1,9 @@
+#include "device/namedtunings.h"
 #include "device/pageundo.h"
+#include "device/settingsmemory.h"
 #include "windowrig.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -18,6 +21,36 @@ bool loaded(WindowRig &rig)
 {
     return rig.device().property("loadDone").toBool();
 }
+
+// A loaded unit with its memory, undo and named tunings: "Anna" saved from
+// the loaded values, then two changes made on the page.
+struct TunedPage
+{
+    QTemporaryDir config;
+    WindowRig rig;
+    std::unique_ptr<SettingsMemory> memory;
+    std::unique_ptr<PageUndo> undo;
+    std::unique_ptr<NamedTunings> tunings;
+
+    std::optional<int> held(int id) { return rig.stack().setting(WindowRig::vunoAddress, id); }
+
+    bool start()
+    {
+        if (!rig.start(tunedVuno()))
+            return false;
+        memory = std::make_unique<SettingsMemory>(rig.device(), config.path());
+        undo = std::make_unique<PageUndo>(rig.device());
+        if (!QTest::qWaitFor([this] { return loaded(rig); }, loadMs))
+            return false;
+        tunings = std::make_unique<NamedTunings>(
+            NamedTunings::loadedUnit(rig.device(), *memory, *undo), config.path());
+        if (!tunings->save(QStringLiteral("Anna")))
+            return false;
+        rig.device().setProperty("confSpeedH", 60);
+        rig.device().setProperty("confGestures", true);
+        return QTest::qWaitFor([this] { return held(27) == 60 && held(33) == 1; }, answerMs);
+    }
+};
 
 } // namespace
 
@@ -117,6 +150,57 @@ private slots:
                  (QStringList{"set 27 60", "set 27 55", "set 27 70"}));
         QCOMPARE(undo.undoText(), QStringLiteral("Undo horizontal speed 70"));
         QCOMPARE(rig.errorMsg(), QString());
+    }
+
+    // A named tuning applied: the differences first; then only they are
+    // written, and one undo takes them all back.
+    void appliedTuningIsUndoneAsOne()
+    {
+        TunedPage page;
+        QVERIFY(page.start());
+        QTRY_COMPARE_WITH_TIMEOUT(page.tunings->differences(0),
+                                  QStringLiteral("Horizontal speed 60 → 55; gestures on → off"),
+                                  answerMs);
+        const int writesBefore = page.rig.stack().writes(WindowRig::vunoAddress).size();
+        QVERIFY(page.tunings->apply(0));
+        QTRY_COMPARE_WITH_TIMEOUT(page.held(27), 55, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.held(33), 0, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.rig.device().confSpeedH(), 55, answerMs);
+        QCOMPARE(page.rig.stack().writes(WindowRig::vunoAddress).mid(writesBefore).filter("set "),
+                 (QStringList{"set 27 55", "set 33 0"}));
+        QTRY_COMPARE_WITH_TIMEOUT(page.tunings->differences(0), QString(), answerMs);
+        QCOMPARE(page.undo->undoText(), QStringLiteral("Undo Anna"));
+
+        page.undo->undo();
+        QTRY_COMPARE_WITH_TIMEOUT(page.held(27), 60, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.held(33), 1, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.rig.device().confGestures(), true, answerMs);
+        QCOMPARE(page.undo->undoText(), QStringLiteral("Undo gestures on"));
+
+        page.undo->redo();
+        QTRY_COMPARE_WITH_TIMEOUT(page.held(27), 55, answerMs);
+        QTRY_COMPARE_WITH_TIMEOUT(page.held(33), 0, answerMs);
+        QCOMPARE(page.undo->undoText(), QStringLiteral("Undo Anna"));
+        QCOMPARE(page.rig.errorMsg(), QString());
+    }
+
+    // The unit's kept file names the tuning, also after the next load.
+    void unitRemembersTheTuningApplied()
+    {
+        TunedPage page;
+        QVERIFY(page.start());
+        QCOMPARE(page.tunings->lastAppliedTo(WindowRig::vunoAddress), QString());
+        QVERIFY(page.tunings->apply(0));
+        QTRY_COMPARE_WITH_TIMEOUT(page.tunings->lastAppliedTo(WindowRig::vunoAddress),
+                                  QStringLiteral("Anna"), answerMs);
+        QVERIFY(page.rig.stack().dropLink(WindowRig::vunoAddress));
+        QTRY_VERIFY_WITH_TIMEOUT(!loaded(page.rig), answerMs);
+        page.rig.clickBanner();
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(page.rig), loadMs);
+        page.rig.device().setProperty("confSpeedH", 70);
+        QTRY_COMPARE_WITH_TIMEOUT(page.held(27), 70, answerMs);
+        QTest::qWait(1000); // the memory's save after the change
+        QCOMPARE(page.tunings->lastAppliedTo(WindowRig::vunoAddress), QStringLiteral("Anna"));
     }
 
     // Each load starts the steps afresh: nothing to undo into another session.

@@ -111,6 +111,43 @@ private slots:
         QCOMPARE(stack.nextUndo(), (Step{0, 55, 56}));
     }
 
+    // A tuning applied is one step: taken back and put back together, in
+    // between the user's own changes.
+    void changesRecordedTogetherAreOneStep()
+    {
+        UndoStack stack;
+        stack.record(0, 50, 55);
+        const int group = stack.recordTogether({{0, 55, 60}, {2, 0, 3}, {4, 1, 0}});
+        QVERIFY(group != 0);
+        stack.record(1, 40, 41);
+        QCOMPARE(stack.undoTogether(), (std::vector<Step>{{1, 40, 41}}));
+        QCOMPARE(stack.undoTogether(),
+                 (std::vector<Step>{{4, 1, 0, group}, {2, 0, 3, group}, {0, 55, 60, group}}));
+        QCOMPARE(stack.nextUndo(), (Step{0, 50, 55}));
+        QCOMPARE(stack.redoTogether(),
+                 (std::vector<Step>{{0, 55, 60, group}, {2, 0, 3, group}, {4, 1, 0, group}}));
+        QCOMPARE(stack.redoTogether(), (std::vector<Step>{{1, 40, 41}}));
+        QVERIFY(stack.redoTogether().empty());
+        // Two tunings applied one after the other are two steps.
+        const int second = stack.recordTogether({{0, 60, 70}});
+        QVERIFY(second != group);
+        QCOMPARE(stack.undoTogether(), (std::vector<Step>{{0, 60, 70, second}}));
+        QCOMPARE(stack.undoTogether(), (std::vector<Step>{{1, 40, 41}}));
+        // Nothing to record: no step.
+        QCOMPARE(stack.recordTogether({}), 0);
+        QCOMPARE(stack.nextUndo(), (Step{4, 1, 0, group}));
+    }
+
+    // A value of the tuning the device refused is not part of the step.
+    void refusedValueOfATuningLeavesTheRest()
+    {
+        UndoStack stack;
+        const int group = stack.recordTogether({{0, 55, 60}, {2, 0, 3}});
+        stack.notTaken(2, 3);
+        QCOMPARE(stack.undoTogether(), (std::vector<Step>{{0, 55, 60, group}}));
+        QVERIFY(!stack.nextUndo());
+    }
+
     void clearForgetsBothSides()
     {
         UndoStack stack;

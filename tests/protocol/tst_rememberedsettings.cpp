@@ -157,6 +157,40 @@ private slots:
         }
     }
 
+    // The name of the tuning last applied is optional: older files have
+    // none, and a wrong one costs the name only.
+    void appliedTuning_data()
+    {
+        QTest::addColumn<QJsonValue>("written");
+        QTest::addColumn<QString>("taken");
+        QTest::addColumn<bool>("leftOut");
+        QTest::newRow("a name") << QJsonValue("Anna, evenings") << "Anna, evenings" << false;
+        QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << QString() << false;
+        QTest::newRow("a number") << QJsonValue(7) << QString() << true;
+        QTest::newRow("null") << QJsonValue(QJsonValue::Null) << QString() << true;
+        QTest::newRow("too long") << QJsonValue(QString(201, QLatin1Char('a'))) << QString()
+                                  << true;
+    }
+
+    void appliedTuning()
+    {
+        QFETCH(QJsonValue, written);
+        QFETCH(QString, taken);
+        QFETCH(bool, leftOut);
+        QJsonObject root = QJsonDocument::fromJson(fileWith(allNine)).object();
+        if (!written.isUndefined())
+            root.insert("appliedTuning", written);
+        const RememberedFile::Loaded loaded = RememberedFile::parse(QJsonDocument(root).toJson());
+        QCOMPARE(loaded.kind, RememberedFile::Loaded::Found);
+        QCOMPARE(loaded.settings.appliedTuning, taken);
+        QCOMPARE(loaded.problem.contains("appliedTuning"), leftOut);
+        QCOMPARE(loaded.settings.values[Conf::SpeedH], std::optional<int>(40));
+
+        RememberedSettings kept = RememberedSamples::low();
+        kept.appliedTuning = taken;
+        QVERIFY(RememberedFile::parse(RememberedFile::serialise(kept)).settings == kept);
+    }
+
     // The unit's battery and last use, which a file of an older version
     // lacks: each is taken on its own, one that makes no sense costs only
     // itself, and the settings are taken whatever the unit's fields hold.

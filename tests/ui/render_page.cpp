@@ -21,17 +21,22 @@
 // end: loaded, scrolled to the end of the settings; focus-performance: the
 // keyboard's focus on the last slider, scrolled to by the page as Tab would;
 // no-numbers: loaded, the numbers beside the sliders switched off; delay-on:
-// loaded, with the double-click assistant on.
+// loaded, with the double-click assistant on;
+// tunings: loaded, with the list of three named tunings open;
+// tunings-apply: the same with the first one chosen, showing what
+// applying it would change.
 // LANGUAGE: an interface language such as de-DE; empty or left out: the
 // system's. VUNO_TEXT_SCALE=150 draws it with the desktop's text at 150 %.
 
 #include "app/translation.h"
 #include "device/batterystate.h"
+#include "device/namedtunings.h"
 #include "device/rememberedline.h"
 #include "fakedevice.h"
 #include "fakeearlier.h"
 #include "fakememory.h"
 #include "fakeundo.h"
+#include "storage/tuningstore.h"
 #include "textscale.h"
 
 #include <QDate>
@@ -41,12 +46,61 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
 #include <cstdio>
 
 namespace {
+
+bool isTuningsState(const QString &state)
+{
+    return state == QLatin1String("tunings") || state == QLatin1String("tunings-apply");
+}
+
+TuningChanges::Values sampleValues()
+{
+    const QVariantMap sample = FakeDevice::loadedSample();
+    TuningChanges::Values values{};
+    for (const Conf::Row &row : Conf::table)
+        values[row.index] = sample.value(QLatin1String(row.property)).toInt();
+    return values;
+}
+
+// Three tunings in the store of `folder`, each the sample's values with a
+// few changed.
+void storeSampleTunings(const QString &folder)
+{
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<Conf::Index, int>> changes;
+    } samples[] = {
+        {"Anna, evenings", {{Conf::SpeedH, 70}, {Conf::Tremor, 3}, {Conf::Buzzer, 0}}},
+        {"Ben, after the repair", {{Conf::SpeedH, 50}}},
+        {"Carl, mornings", {{Conf::PowerSave, 3}, {Conf::Gestures, 0}}},
+    };
+    QList<NamedTuning> tunings;
+    for (const auto &sample : samples) {
+        NamedTuning tuning{QString::fromUtf8(sample.name), sampleValues()};
+        for (const auto &[index, value] : sample.changes)
+            tuning.values[index] = value;
+        tunings << tuning;
+    }
+    TuningStore::save(TuningStore::path(folder), tunings);
+}
+
+// Items of a page are not always QObject children of the item above them.
+QQuickItem *findItem(QQuickItem *root, const QString &name);
+
+// Presses a button of the page as a click would.
+void press(QQuickWindow *window, const QString &name)
+{
+    if (QQuickItem *button = findItem(window->contentItem(), name))
+        QMetaObject::invokeMethod(button, "clicked");
+    QTest::qWait(100);
+}
 
 // What the list says of a unit used here, as the program words it.
 QStringList remembered(std::optional<int> battery, const QDateTime &used)
@@ -84,10 +138,10 @@ bool applyState(const QString &state, FakeDevice &device, FakeMemory &memory, Ba
         battery.setFirmware(QStringLiteral("1.4.2"));
     } else if (state == QLatin1String("searching")) {
         device.update({{"scanning", true}, {"showSpinner", true}});
-    } else if (state == QLatin1String("loaded") || state == QLatin1String("tooltip") ||
-               state == QLatin1String("undo") || state == QLatin1String("focus-slider") ||
-               state == QLatin1String("focus-switch") || state == QLatin1String("end") ||
-               state == QLatin1String("focus-performance") ||
+    } else if (isTuningsState(state) || state == QLatin1String("loaded") ||
+               state == QLatin1String("tooltip") || state == QLatin1String("undo") ||
+               state == QLatin1String("focus-slider") || state == QLatin1String("focus-switch") ||
+               state == QLatin1String("end") || state == QLatin1String("focus-performance") ||
                state == QLatin1String("no-numbers")) {
         device.update(FakeDevice::loadedSample());
     } else if (state == QLatin1String("delay-on")) {
@@ -201,6 +255,12 @@ int main(int argc, char *argv[])
     BatteryState battery;
     FakeUndo undo;
     FakeEarlier earlier;
+    QTemporaryDir tuningsFolder;
+    if (isTuningsState(state))
+        storeSampleTunings(tuningsFolder.path());
+    NamedTunings tunings({[] { return sampleValues(); },
+                          [](const QString &, const std::vector<TuningChanges::Change> &) {}},
+                         tuningsFolder.path());
     if (!applyState(state, device, memory, battery)) {
         std::fprintf(stderr, "unknown state %s\n", argv[1]);
         return 2;
@@ -211,7 +271,8 @@ int main(int argc, char *argv[])
                                  {QStringLiteral("memory"), QVariant::fromValue(&memory)},
                                  {QStringLiteral("battery"), QVariant::fromValue(&battery)},
                                  {QStringLiteral("undo"), QVariant::fromValue(&undo)},
-                                 {QStringLiteral("earlier"), QVariant::fromValue(&earlier)}});
+                                 {QStringLiteral("earlier"), QVariant::fromValue(&earlier)},
+                                 {QStringLiteral("tunings"), QVariant::fromValue(&tunings)}});
     engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
@@ -251,6 +312,10 @@ int main(int argc, char *argv[])
         undo.changed(QCoreApplication::translate("main", "Undo %1 %2")
                          .arg(QCoreApplication::translate("main", "horizontal speed"),
                               QStringLiteral("56")));
+    if (isTuningsState(state))
+        press(window, QStringLiteral("namedTuningsButton"));
+    if (state == QLatin1String("tunings-apply"))
+        press(window, QStringLiteral("namedTuning0"));
     if (state == QLatin1String("battery-low")) {
         hover(window, findItem(window->contentItem(), QStringLiteral("battery")));
         QTest::qWait(300);
