@@ -30,10 +30,6 @@ ColumnLayout {
         Text {
             id: unitText
             objectName: "unitText"
-            // What the page asks of a control to scroll it into view: only
-            // the keyboard focuses this text (a click does not), so its
-            // focus is always visual.
-            readonly property bool visualFocus: true
             Layout.fillWidth: true
             activeFocusOnTab: true
             text: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
@@ -52,7 +48,7 @@ ColumnLayout {
             ComponentFocusRing {
                 anchors.fill: parent
                 anchors.margins: -4
-                visible: unitText.activeFocus
+                control: unitText
             }
         }
 

@@ -20,12 +20,20 @@ Item {
     // The loaded device's earlier tunings, to find and put back; none: not shown.
     property var earlier: null
 
-    // The control that the keyboard moved to is scrolled into view with some
-    // room around it, so that its label above stays readable too. A pointer
-    // press leaves the view alone: it must not move under the pointer.
+    // The control that the keyboard or the page moved the focus to is
+    // scrolled into view with some room around it, so that its label above
+    // stays readable too. A pointer press leaves the view alone: it must not
+    // move under the pointer.
     readonly property Item keyboardFocusItem: Window.activeFocusItem
     onKeyboardFocusItemChanged: {
-        if (!keyboardFocusItem || !keyboardFocusItem.visualFocus || !inColumn(keyboardFocusItem))
+        if (!keyboardFocusItem || !inColumn(keyboardFocusItem))
+            return
+        const reason = focusReasonOf(keyboardFocusItem)
+        if (!inside(keyboardFocusItem, restoreOffer)) {
+            userControl = keyboardFocusItem
+            userFocusReason = reason
+        }
+        if (reason === Qt.MouseFocusReason)
             return
         const room = 40
         const top = keyboardFocusItem.mapToItem(contentFlickable.contentItem, 0, 0).y - room
@@ -40,17 +48,36 @@ Item {
     }
 
     function inColumn(item) {
-        while (item && item !== conf_container)
-            item = item.parent
-        return item === conf_container
+        return inside(item, conf_container)
     }
+
+    function inside(item, container) {
+        while (item && item !== container)
+            item = item.parent
+        return !!item
+    }
+
+    // A control tells why it took the focus; any other item that takes it
+    // (the unit's name) is reached by the keyboard only.
+    function focusReasonOf(item) {
+        return item.focusReason !== undefined ? item.focusReason : Qt.TabFocusReason
+    }
+
+    // The setting (or other part of the column) the user was last on, and
+    // how they got there: when the page comes back by itself (the link back,
+    // the restore offer closed, a unit chosen from the list) the focus goes
+    // back there, as it came, rather than to the top of the page. The offer
+    // is left out: it takes the focus when it shows, and gives it back.
+    property Item userControl: null
+    property int userFocusReason: Qt.OtherFocusReason
 
     // A screen reader speaks what takes the focus, so the focus follows what
     // the page shows and every change is heard without the user moving: a
     // message takes it (the banner is named by it); once the message has
-    // gone, the first setting takes it, or while searching the busy
-    // indicator, which names the search. A user on a setting stays there
-    // unless a message comes. Placed once the page has settled after a change.
+    // gone, the setting the user was last on takes it (the first one after
+    // the start), or while searching the busy indicator, which names the
+    // search. A user on a setting stays there unless a message comes.
+    // Placed once the page has settled after a change.
     property bool newMessage: false
 
     Connections {
@@ -86,8 +113,11 @@ Item {
         }
         if (item && item.visible && inColumn(item))
             return
+        // Where the program chooses, its focus ring shows: keys act there.
         if (conf_container.visible && offer)
             offer.firstControl.forceActiveFocus()
+        else if (conf_container.visible && canTakeFocus(userControl))
+            userControl.forceActiveFocus(userFocusReason)
         else if (conf_container.visible && settings)
             settings.firstControl.forceActiveFocus()
         else if (unitList.item)
@@ -96,6 +126,10 @@ Item {
             busyIndicator.forceActiveFocus()
         else
             page.forceActiveFocus()
+    }
+
+    function canTakeFocus(item) {
+        return item !== null && item.visible && item.enabled && inColumn(item)
     }
 
     // The settings are built the first time the column shows, then kept:
@@ -541,7 +575,7 @@ Item {
             anchors.fill: parent
             anchors.margins: -Theme.focusRingWidth - 1
             radius: banner.radius + Theme.focusRingWidth + 1
-            visible: banner.activeFocus
+            control: banner
         }
     }
 

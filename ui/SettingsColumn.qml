@@ -102,6 +102,25 @@ ColumnLayout {
         return explanation + " " + qsTranslate("PageConfig", "From %1 to %2.").arg(low).arg(high)
     }
 
+    // A control whose value is a word, named with that word: a screen
+    // reader speaks the name when the control takes the focus and again
+    // whenever the name changes, so the word is heard as the value moves
+    // (the value itself reaches it only as a bare number).
+    function namedWithValue(name, valueWord) {
+        return qsTranslate("PageConfig", "%1: %2").arg(name).arg(valueWord)
+    }
+
+    // What each step of the stepped sliders means, from the lowest up, in
+    // the words of their captions.
+    readonly property var tremorSteps: [qsTranslate("PageConfig", "Off"), qsTranslate("PageConfig", "Low"),
+        qsTranslate("PageConfig", "Medium"), qsTranslate("PageConfig", "High"), qsTranslate("PageConfig", "Max")]
+    readonly property var powerSteps: [qsTranslate("PageConfig", "Best performance"),
+        qsTranslate("PageConfig", "Good performance and battery life."), qsTranslate("PageConfig", "Best battery life")]
+
+    function stepWord(slider, words) {
+        return words[Math.round(slider.value - slider.from)]
+    }
+
     // While the pointer holds a slider the backend writes the hand's latest
     // value, not every step the link has no room for.
     Binding {
@@ -168,7 +187,7 @@ ColumnLayout {
         id: tremorSlider
         objectName: "tremorSlider"
         Layout.fillWidth: true
-        Accessible.name: tremorLabel.text
+        Accessible.name: column.namedWithValue(tremorLabel.text, column.stepWord(tremorSlider, column.tremorSteps))
         Accessible.description: column.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
         from: 0
         to: 4
@@ -178,8 +197,8 @@ ColumnLayout {
     }
     CaptionRow {
         id: tremorCaptions
-        low: qsTranslate("PageConfig", "Off")
-        high: qsTranslate("PageConfig", "Max")
+        low: column.tremorSteps[0]
+        high: column.tremorSteps[column.tremorSteps.length - 1]
     }
 
     Gap { Layout.preferredHeight: Theme.groupGap }
@@ -207,9 +226,15 @@ ColumnLayout {
         ComponentPositionSwitch {
             id: positionSwitch
             objectName: "positionSwitch"
-            Accessible.name: positionSelector.text
+            // Both sides are equally valid: a screen reader hears the side
+            // it is set to, not a check box that is on or off.
+            Accessible.role: Accessible.Button
+            Accessible.checkable: false
+            Accessible.checked: false
+            Accessible.name: column.namedWithValue(positionSelector.text,
+                                                   checked ? rightSideText.text : leftSideText.text)
             Accessible.description: positionSelector.tooltipText + " "
-                + qsTranslate("PageConfig", "%1 when off, %2 when on.").arg(leftSideText.text).arg(rightSideText.text)
+                + qsTranslate("PageConfig", "Press for the other side.")
             checked: column.device.confVerticalDirection !== 0
             onToggled: column.device.confVerticalDirection = checked ? 1 : 0
         }
@@ -233,7 +258,7 @@ ColumnLayout {
         id: doubleClickSlider
         objectName: "doubleClickSlider"
         Layout.fillWidth: true
-        Accessible.name: doubleClickRow.text
+        Accessible.name: qsTranslate("PageConfig", "Double-click delay")
         Accessible.description: column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
         value: column.device.confDoubleClick
         onMoved: column.device.confDoubleClick = value
@@ -267,7 +292,7 @@ ColumnLayout {
         id: powerSlider
         objectName: "powerSlider"
         Layout.fillWidth: true
-        Accessible.name: powerLabel.text
+        Accessible.name: column.namedWithValue(powerLabel.text, column.stepWord(powerSlider, column.powerSteps))
         Accessible.description: column.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
         from: 1
         to: 3
@@ -293,8 +318,8 @@ ColumnLayout {
     }
     CaptionRow {
         id: powerCaptions
-        low: qsTranslate("PageConfig", "Best performance")
-        high: qsTranslate("PageConfig", "Best battery life")
+        low: column.powerSteps[0]
+        high: column.powerSteps[column.powerSteps.length - 1]
     }
 
     Gap { Layout.preferredHeight: Theme.groupGap }

@@ -58,7 +58,9 @@ Item {
             fakeEarlier.entries = []
             fakeEarlier.restored = []
             part("contentFlickable").contentY = 0
-            // Keyboard focus starts outside the page, as in a fresh window.
+            // Keyboard focus starts outside the page, as in a fresh window,
+            // where the user has been on no control yet.
+            page.userControl = null
             appWindow.forceActiveFocus()
         }
 
