@@ -226,11 +226,7 @@ ColumnLayout {
         ComponentPositionSwitch {
             id: positionSwitch
             objectName: "positionSwitch"
-            // Both sides are equally valid: a screen reader hears the side
-            // it is set to, not a check box that is on or off.
-            Accessible.role: Accessible.Button
-            Accessible.checkable: false
-            Accessible.checked: false
+            // A screen reader hears the side it is set to.
             Accessible.name: column.namedWithValue(positionSelector.text,
                                                    checked ? rightSideText.text : leftSideText.text)
             Accessible.description: positionSelector.tooltipText + " "
