@@ -11,6 +11,7 @@ AbstractButton {
     // Not a check box: a press moves the knob to the other end through
     // flip(), which reports it as the switches do.
     checkable: false
+    checked: true
     padding: 6
     implicitWidth: indicator.implicitWidth + leftPadding + rightPadding
     implicitHeight: indicator.implicitHeight + topPadding + bottomPadding
@@ -21,8 +22,10 @@ AbstractButton {
     Keys.onEnterPressed: flip()
     Accessible.onPressAction: flip()
 
+    // Through the control, which leaves its user's binding of `checked` in
+    // place, so that it still follows the device.
     function flip() {
-        checked = !checked
+        toggle()
         toggled()
     }
 

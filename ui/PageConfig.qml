@@ -225,14 +225,15 @@ Item {
                         page.buildSettings()
                 }
 
-                // Which unit this is, and the way to the others.
+                // Which unit this is, and the way to the others. Built when
+                // the column first shows, then kept like the settings, so
+                // that the focus can come back to it.
                 Loader {
                     id: unitHeader
                     objectName: "unitHeader"
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.groupGap
-                    active: conf_container.visible
-                    visible: active
+                    active: page.settings !== null
                     source: "ComponentUnitHeader.qml"
                 }
                 Binding {

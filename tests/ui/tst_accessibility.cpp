@@ -190,8 +190,8 @@ private slots:
         QTest::addColumn<bool>("loaded");
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("loaded") << true << QStringList{"tryAgain()"};
-        QTest::newRow("not loaded") << false
-                                    << QStringList({"errorMsg=", "startDeviceDiscovery()"});
+        QTest::newRow("not loaded")
+            << false << QStringList({"errorMsg=", "startDeviceDiscovery()"});
     }
 
     void bannerPress()
@@ -361,8 +361,8 @@ private slots:
                 reached.append(control);
                 QVERIFY2(!name.isEmpty(), qPrintable(control + " has no name"));
                 QVERIFY2(!controlByName.contains(name),
-                         qPrintable(control + " and " + controlByName.value(name) + " are both "
-                                    + name));
+                         qPrintable(control + " and " + controlByName.value(name) + " are both " +
+                                    name));
                 controlByName.insert(name, control);
             }
             for (int i = 0; i < iface->childCount(); ++i) {
@@ -375,12 +375,12 @@ private slots:
         // All of them were looked at: the settings, the unit, the battery
         // and the banner.
         for (const char *control :
-             {"speedHSlider", "speedVSlider", "tremorSlider", "gestureRow/switch",
-              "positionSwitch", "doubleClickRow/switch", "doubleClickSlider", "buzzerRow/switch",
-              "powerSlider", "unitText", "otherUnitsButton", "battery", "errorBanner"})
+             {"speedHSlider", "speedVSlider", "tremorSlider", "gestureRow/switch", "positionSwitch",
+              "doubleClickRow/switch", "doubleClickSlider", "buzzerRow/switch", "powerSlider",
+              "unitText", "otherUnitsButton", "battery", "errorBanner"})
             QVERIFY2(reached.contains(QLatin1String(control)),
-                     qPrintable(QLatin1String(control) + " not reached; reached: "
-                                + reached.join(", ")));
+                     qPrintable(QLatin1String(control) +
+                                " not reached; reached: " + reached.join(", ")));
     }
 
     // A stepped slider is named with what its value means, in its
@@ -394,24 +394,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("afterIncrease");
 
-        QTest::newRow("tremor off") << "tremorSlider" << "confTremor" << 0
-                                    << "Tremor filter: Off" << "Tremor filter: Low";
-        QTest::newRow("tremor low") << "tremorSlider" << "confTremor" << 1
-                                    << "Tremor filter: Low" << "Tremor filter: Medium";
-        QTest::newRow("tremor high") << "tremorSlider" << "confTremor" << 3
-                                     << "Tremor filter: High" << "Tremor filter: Max";
-        QTest::newRow("tremor max") << "tremorSlider" << "confTremor" << 4 << "Tremor filter: Max"
+        QTest::newRow("tremor off") << "tremorSlider"
+                                    << "confTremor" << 0 << "Tremor filter: Off"
+                                    << "Tremor filter: Low";
+        QTest::newRow("tremor low") << "tremorSlider"
+                                    << "confTremor" << 1 << "Tremor filter: Low"
+                                    << "Tremor filter: Medium";
+        QTest::newRow("tremor high") << "tremorSlider"
+                                     << "confTremor" << 3 << "Tremor filter: High"
+                                     << "Tremor filter: Max";
+        QTest::newRow("tremor max") << "tremorSlider"
+                                    << "confTremor" << 4 << "Tremor filter: Max"
                                     << "Tremor filter: Max";
-        QTest::newRow("performance best")
-            << "powerSlider" << "confPowerSave" << 1 << "Performance: Best performance"
-            << "Performance: Good performance and battery life.";
+        QTest::newRow("performance best") << "powerSlider"
+                                          << "confPowerSave" << 1 << "Performance: Best performance"
+                                          << "Performance: Good performance and battery life.";
         QTest::newRow("performance battery")
-            << "powerSlider" << "confPowerSave" << 3 << "Performance: Best battery life"
+            << "powerSlider"
+            << "confPowerSave" << 3 << "Performance: Best battery life"
             << "Performance: Best battery life";
         // A value the device should not hold shows at the nearer end, and
         // is named as that end.
-        QTest::newRow("tremor above its range") << "tremorSlider" << "confTremor" << 9
-                                                << "Tremor filter: Max" << "Tremor filter: Max";
+        QTest::newRow("tremor above its range") << "tremorSlider"
+                                                << "confTremor" << 9 << "Tremor filter: Max"
+                                                << "Tremor filter: Max";
     }
 
     void steppedSliderNamedByItsValue()
@@ -441,9 +447,11 @@ private slots:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("nameAfter");
 
-        QTest::newRow("left") << 0 << "Wearing side: Left" << "confVerticalDirection=1"
+        QTest::newRow("left") << 0 << "Wearing side: Left"
+                              << "confVerticalDirection=1"
                               << "Wearing side: Right";
-        QTest::newRow("right") << 1 << "Wearing side: Right" << "confVerticalDirection=0"
+        QTest::newRow("right") << 1 << "Wearing side: Right"
+                               << "confVerticalDirection=0"
                                << "Wearing side: Left";
     }
 

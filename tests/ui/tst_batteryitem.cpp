@@ -43,10 +43,7 @@ class BatteryItemTest : public QObject
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
 
-    QQuickItem *part(const QString &name) const
-    {
-        return window->findChild<QQuickItem *>(name);
-    }
+    QQuickItem *part(const QString &name) const { return window->findChild<QQuickItem *>(name); }
 
     // The item is built when it is first shown.
     bool batteryShown() const
@@ -172,6 +169,37 @@ private slots:
         QTRY_VERIFY(tip->property("visible").toBool());
         QCOMPARE(tip->property("text").toString(), QStringLiteral("Firmware version 2.0.1"));
         QTest::mouseMove(window, QPoint(5, window->height() / 2));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+    }
+
+    // Tab reaches the item after the settings; it then shows its ring and
+    // its tooltip, and a screen reader gets the level, the warning and the
+    // firmware, which are otherwise for the pointer only.
+    void reachedByTab()
+    {
+        battery.setLevel(10);
+        battery.setFirmware(QStringLiteral("1.4.2"));
+        QQuickItem *item = part("battery");
+        auto *tip = item->findChild<QObject *>(QStringLiteral("batteryToolTip"));
+        auto *ring = item->findChild<QQuickItem *>(QStringLiteral("focusRing"));
+        QVERIFY(tip && ring);
+        QVERIFY(!ring->isVisible());
+        part("powerSlider")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(item->hasActiveFocus());
+        QVERIFY(ring->isVisible());
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QCOMPARE(tip->property("text").toString(),
+                 QStringLiteral("Battery low: charge Vuno X soon.\nFirmware version 1.4.2"));
+        QAccessibleInterface *iface =
+            findAccessible(QAccessible::queryAccessibleInterface(window), item);
+        QVERIFY(iface);
+        QVERIFY(iface->state().focusable);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Battery 10 percent"));
+        QCOMPARE(iface->text(QAccessible::Description),
+                 QStringLiteral("Battery low: charge Vuno X soon. Firmware version 1.4.2"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(!item->hasActiveFocus());
         QTRY_VERIFY(!tip->property("visible").toBool());
     }
 
