@@ -30,7 +30,9 @@ Item {
 
     activeFocusOnTab: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr("Battery %1 percent").arg(level)
+    // All of it in the name: a screen reader reads a text's name, not its
+    // description, when the text takes the focus.
+    Accessible.name: qsTr("Battery %1 percent").arg(level) + (details(" ") !== "" ? ". " + details(" ") : "")
     Accessible.description: details(" ")
     Accessible.focusable: true
 

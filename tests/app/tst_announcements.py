@@ -223,7 +223,7 @@ def several_units(args, listener, processes, workdir):
     wait_for_object(
         listener, "loaded unit named with its firmware",
         lambda o: o is not None and o.name == "Vuno X \u2026" + OTHER[-5:]
-        and o.getRoleName() == "label" and "Firmware 2.0.1" in (o.description or ""))
+        and o.getRoleName() == "heading" and "Firmware 2.0.1" in (o.description or ""))
 
 
 def no_device(args, listener, processes, workdir):

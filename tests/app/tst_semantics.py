@@ -108,10 +108,11 @@ def named_by_value(args, listener, processes, workdir):
     wait_for_name(listener, side, "Wearing side: Right")
 
     battery = wait_for_object(listener, "battery",
-                              lambda o: o is not None and o.name == "Battery 12 percent")
+                              lambda o: o is not None and o.name.startswith("Battery 12 percent"))
     focus(listener, battery, "battery", len(listener.focused))
-    if battery.description != "Battery low: charge Vuno X soon. Firmware version 1.4.2":
-        raise AssertionError("the battery says %r" % battery.description)
+    if battery.name != "Battery 12 percent. Battery low: charge Vuno X soon. " \
+                       "Firmware version 1.4.2":
+        raise AssertionError("the battery says %r" % battery.name)
 
 
 def main():

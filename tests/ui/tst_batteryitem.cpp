@@ -137,12 +137,13 @@ private slots:
         QCOMPARE(part("batteryCharge")->property("color").value<QColor>(),
                  theme(warning ? "warning" : "accent"));
 
-        QCOMPARE(accessibleText(QAccessible::Name),
-                 QStringLiteral("Battery %1 percent").arg(level));
         const QString description = accessibleText(QAccessible::Description);
         QCOMPARE(description.startsWith(QLatin1String("Battery low")), warning);
         QVERIFY2(description.endsWith(QLatin1String("Firmware version 2.0.1")),
                  qPrintable(description));
+        // The name says it all, for a screen reader that reads only that.
+        QCOMPARE(accessibleText(QAccessible::Name),
+                 QStringLiteral("Battery %1 percent. ").arg(level) + description);
     }
 
     // The charge drawn inside the cell grows with the level.
@@ -195,7 +196,9 @@ private slots:
             findAccessible(QAccessible::queryAccessibleInterface(window), item);
         QVERIFY(iface);
         QVERIFY(iface->state().focusable);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Battery 10 percent"));
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("Battery 10 percent. Battery low: charge Vuno X soon. Firmware "
+                                "version 1.4.2"));
         QCOMPARE(iface->text(QAccessible::Description),
                  QStringLiteral("Battery low: charge Vuno X soon. Firmware version 1.4.2"));
         QTest::keyClick(window, Qt::Key_Tab);
