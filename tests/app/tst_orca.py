@@ -129,7 +129,8 @@ def no_device(args, speech, processes, workdir):
                     since=start)
 
 
-def main():
+def main(cases=(link_drop, no_device)):
+    """Runs `cases` (by default this file's own) against windows of their own."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--session", required=True)
     parser.add_argument("--program", required=True)
@@ -142,7 +143,7 @@ def main():
             wait_for_accessibility_bus()
             speech = start_orca(processes, home)
             speech.wait_for("Orca started", lambda line: line == "Screen reader on.")
-            run_cases((link_drop, no_device), args, speech)
+            run_cases(cases, args, speech)
         finally:
             processes.end_all()
     return 0

@@ -18,14 +18,11 @@ user would with keys, and waits for Orca to speak:
   tst_orca_semantics.py --session PATH --program PATH
 """
 
-import argparse
 import sys
-import tempfile
 
-from desktop import (Processes, run_cases, run_window, start_desktop,
-                     wait_for_accessibility_bus, write_world)
+import tst_orca
+from desktop import run_window, write_world
 from tst_announcements import find_in_window
-from tst_orca import start_orca
 from tst_semantics import WORLD, do_action
 
 
@@ -96,24 +93,5 @@ def worded_values(args, speech, processes, workdir):
                     since=explained + 1)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--session", required=True)
-    parser.add_argument("--program", required=True)
-    args = parser.parse_args()
-
-    processes = Processes()
-    with tempfile.TemporaryDirectory() as home:
-        try:
-            start_desktop(processes, window_manager=True)
-            wait_for_accessibility_bus()
-            speech = start_orca(processes, home)
-            speech.wait_for("Orca started", lambda line: line == "Screen reader on.")
-            run_cases((worded_values,), args, speech)
-        finally:
-            processes.end_all()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tst_orca.main((worded_values,)))

@@ -17,13 +17,12 @@ and accessibility bus of its own, and reads the page through AT-SPI:
   tst_semantics.py --session PATH --program PATH
 """
 
-import argparse
 import sys
 import time
 
-from desktop import (DEVICE, STEP_TIMEOUT, Processes, drop_link, run_cases, run_window,
-                     start_desktop, wait_for_accessibility_bus, write_world)
-from tst_announcements import Listener, find_in_window, press, wait_for_object
+import tst_announcements
+from desktop import DEVICE, STEP_TIMEOUT, drop_link, run_window, write_world
+from tst_announcements import press, wait_for_object
 
 # Tremor filter at 2 ("Medium"), the battery low, its firmware known.
 WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
@@ -115,23 +114,5 @@ def named_by_value(args, listener, processes, workdir):
         raise AssertionError("the battery says %r" % battery.name)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--session", required=True)
-    parser.add_argument("--program", required=True)
-    args = parser.parse_args()
-
-    processes = Processes()
-    try:
-        start_desktop(processes)
-        wait_for_accessibility_bus()
-        import pyatspi  # connects to the accessibility bus started above
-        listener = Listener(pyatspi)
-        run_cases((focus_stays_put, named_by_value), args, listener)
-    finally:
-        processes.end_all()
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(tst_announcements.main((focus_stays_put, named_by_value)))
