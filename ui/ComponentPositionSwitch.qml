@@ -5,8 +5,12 @@ import QtQuick.Controls
 // the switch points to (`checked`: the right end). Both ends are equally
 // valid choices, so it is a button that its user names by the end it is
 // set to, not a check box that is on or off: a screen reader says the side.
-AbstractButton {
+Button {
     id: control
+
+    // Only the track and its knob are drawn.
+    background: null
+    contentItem: null
 
     // Not a check box: a press moves the knob to the other end through
     // flip(), which reports it as the switches do.
@@ -49,14 +53,15 @@ AbstractButton {
             border.color: Theme.paper
             border.width: Theme.knobRimWidth
         }
+    }
 
-        // Around the track and its knob, never shown for a pointer press.
-        ComponentFocusRing {
-            anchors.centerIn: parent
-            width: parent.width + Theme.focusRingSpread
-            height: 28
-            radius: height / 2
-            control: control
-        }
+    // Around the track and its knob, never shown for a pointer press.
+    ComponentFocusRing {
+        parent: control.indicator
+        anchors.centerIn: parent
+        width: parent.width + Theme.focusRingSpread
+        height: 28
+        radius: height / 2
+        control: control
     }
 }
