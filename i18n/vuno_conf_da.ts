@@ -189,8 +189,28 @@
         <translation>Opretter forbindelse til Vuno X</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>%1 når slået fra, %2 når slået til.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lav</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Høj</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Tryk for den anden side.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Dobbeltklikforsinkelse</translation>
     </message>
     <message>
         <source>Press to search again.</source>

@@ -189,8 +189,28 @@
         <translation>Verbindung mit Vuno X wird hergestellt</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>Aus: %1, ein: %2.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Drücken für die andere Seite.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Doppelklickverzögerung</translation>
     </message>
     <message>
         <source>Press to search again.</source>

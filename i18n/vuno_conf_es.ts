@@ -189,8 +189,28 @@
         <translation>Conectando con Vuno X</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>%1 si está desactivado, %2 si está activado.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Pulse para cambiar de lado.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Retardo del doble clic</translation>
     </message>
     <message>
         <source>Press to search again.</source>

@@ -189,8 +189,28 @@
         <translation>Yhdistetään Vuno X:ään</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>%1 kun pois päältä, %2 kun päällä.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Matala</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Keskitaso</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Korkea</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Paina vaihtaaksesi puolta.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Kaksoisnapsautuksen viive</translation>
     </message>
     <message>
         <source>Press to search again.</source>

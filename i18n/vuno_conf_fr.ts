@@ -189,8 +189,28 @@
         <translation>Connexion au Vuno X</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>%1 si désactivé, %2 si activé.</translation>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Appuyez pour changer de côté.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Délai du double-clic</translation>
     </message>
     <message>
         <source>Press to search again.</source>

@@ -189,8 +189,28 @@
         <translation>Connessione a Vuno X</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>%1 se disattivato, %2 se attivato.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Premi per passare all&apos;altro lato.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Ritardo del doppio clic</translation>
     </message>
     <message>
         <source>Press to search again.</source>

@@ -189,8 +189,28 @@
         <translation>Vuno X に接続しています</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>オフで%1、オンで%2。</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>押すと反対側に切り替わります。</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>ダブルクリックの間隔</translation>
     </message>
     <message>
         <source>Press to search again.</source>

@@ -189,8 +189,28 @@
         <translation>Verbinden met Vuno X</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>%1 als uit, %2 als aan.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Druk om van kant te wisselen.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Dubbelklikvertraging</translation>
     </message>
     <message>
         <source>Press to search again.</source>

@@ -189,8 +189,28 @@
         <translation>Ansluter till Vuno X</translation>
     </message>
     <message>
-        <source>%1 when off, %2 when on.</source>
-        <translation>%1 när av, %2 när på.</translation>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Press for the other side.</source>
+        <translation>Tryck för att byta sida.</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Dubbelklicksfördröjning</translation>
     </message>
     <message>
         <source>Press to search again.</source>

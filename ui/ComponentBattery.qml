@@ -4,7 +4,8 @@ import QtQuick.Controls
 // The device's battery: a drawn cell filled to its charge and the charge as
 // text, both in the warning colour once it runs low, when the text also says
 // so. Its tooltip and description carry the firmware revision, where a user
-// looks for what the device runs.
+// looks for what the device runs. Tab reaches it, so that the keyboard and a
+// screen reader get the warning and the firmware as the pointer does.
 Item {
     id: battery
     objectName: "battery"
@@ -27,9 +28,20 @@ Item {
     implicitWidth: row.implicitWidth
     implicitHeight: Math.max(row.implicitHeight, Theme.pointerTarget)
 
+    activeFocusOnTab: true
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr("Battery %1 percent").arg(level)
+    // All of it in the name: a screen reader reads a text's name, not its
+    // description, when the text takes the focus.
+    Accessible.name: qsTr("Battery %1 percent").arg(level) + (details(" ") !== "" ? ". " + details(" ") : "")
     Accessible.description: details(" ")
+    Accessible.focusable: true
+
+    ComponentFocusRing {
+        anchors.fill: parent
+        anchors.margins: -4
+        radius: 4
+        control: battery
+    }
 
     Row {
         id: row
@@ -90,6 +102,7 @@ Item {
         ComponentToolTip {
             objectName: "batteryToolTip"
             pointerOver: pointer.containsMouse && text !== ""
+            requested: battery.activeFocus && text !== ""
             text: battery.details("\n")
         }
     }

@@ -33,7 +33,7 @@ Button {
             anchors.fill: parent
             anchors.margins: -Theme.focusRingWidth - 1
             radius: parent.radius + Theme.focusRingWidth + 1
-            visible: button.visualFocus
+            control: button
         }
     }
 }

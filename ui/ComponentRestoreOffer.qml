@@ -58,7 +58,7 @@ ColumnLayout {
                 anchors.fill: parent
                 anchors.margins: -Theme.focusRingWidth - 1
                 radius: parent.radius + Theme.focusRingWidth + 1
-                visible: button.visualFocus
+                control: button
             }
         }
     }

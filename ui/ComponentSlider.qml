@@ -127,13 +127,13 @@ M.Slider {
         border.color: Theme.paper
         border.width: Theme.knobRimWidth
 
-        // Keyboard focus only; a pointer user sees the slider as before.
+        // Not for a pointer press: a pointer user sees the slider as before.
         ComponentFocusRing {
             anchors.centerIn: parent
             width: parent.width + Theme.focusRingSpread
             height: width
             radius: width / 2
-            visible: control.visualFocus
+            control: control
         }
     }
 }

@@ -42,14 +42,14 @@ Switch {
         }
     }
 
-    // Keyboard focus only: a ring around the track and its knob (at most 18
-    // high), which pointer users never see.
+    // A ring around the track and its knob (at most 18 high), never shown
+    // for a pointer press.
     ComponentFocusRing {
         parent: control.indicator
         anchors.centerIn: parent
         width: parent.width + Theme.focusRingSpread
         height: 28
         radius: height / 2
-        visible: control.visualFocus
+        control: control
     }
 }

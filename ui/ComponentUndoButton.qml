@@ -61,7 +61,7 @@ Button {
             anchors.fill: parent
             anchors.margins: -Theme.focusRingWidth - 1
             radius: parent.radius + Theme.focusRingWidth + 1
-            visible: undoButton.visualFocus
+            control: undoButton
         }
     }
 }

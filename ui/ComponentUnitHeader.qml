@@ -25,15 +25,11 @@ ColumnLayout {
         Layout.preferredWidth: 0
         spacing: 2
 
-        // Reached by Tab, so that a screen reader reads it; a text, so that
-        // it reaches the accessible tree as one (a Control there is a filler).
+        // Reached by Tab, so that a screen reader reads it; a plain text item
+        // (a Control would reach the accessible tree as a filler).
         Text {
             id: unitText
             objectName: "unitText"
-            // What the page asks of a control to scroll it into view: only
-            // the keyboard focuses this text (a click does not), so its
-            // focus is always visual.
-            readonly property bool visualFocus: true
             Layout.fillWidth: true
             activeFocusOnTab: true
             text: qsTr("%1 …%2").arg(header.name).arg(header.address.slice(-5))
@@ -42,7 +38,9 @@ ColumnLayout {
             font.bold: true
             color: Theme.ink
             wrapMode: Text.Wrap
-            Accessible.role: Accessible.StaticText
+            // A heading: a screen reader reads its description too (a
+            // text's it leaves out), so the address comes with the name.
+            Accessible.role: Accessible.Heading
             Accessible.name: text
             Accessible.description: qsTr("Address %1").arg(header.address)
                                     + (header.firmware !== "" ? ". " + qsTr("Firmware %1").arg(header.firmware) : "")
@@ -52,7 +50,7 @@ ColumnLayout {
             ComponentFocusRing {
                 anchors.fill: parent
                 anchors.margins: -4
-                visible: unitText.activeFocus
+                control: unitText
             }
         }
 

@@ -33,14 +33,21 @@ Item {
         property bool showNumbers: true
     }
 
-    // The control that the keyboard moved to is scrolled into view with its
+    // The control that the keyboard or the page moved to is scrolled into view with its
     // whole row, the label above it and the captions below, however large
     // the text; a row taller than the view shows from its top. A pointer
     // press leaves the view alone: it must not move under the pointer.
     readonly property Item keyboardFocusItem: Window.activeFocusItem
     onKeyboardFocusItemChanged: {
         const item = keyboardFocusItem
-        if (!item || !item.visualFocus || !inColumn(item))
+        if (!item || !inColumn(item))
+            return
+        const reason = focusReasonOf(item)
+        if (!inside(item, restoreOffer)) {
+            userControl = item
+            userFocusReason = reason
+        }
+        if (reason === Qt.MouseFocusReason)
             return
         if (!settings) {
             contentFlickable.contentY = Scrolling.contentYShowing(contentFlickable, item, Theme.groupGap / 2)
@@ -52,18 +59,37 @@ Item {
     }
 
     function inColumn(item) {
-        while (item && item !== conf_container)
-            item = item.parent
-        return item === conf_container
+        return inside(item, conf_container)
     }
+
+    function inside(item, container) {
+        while (item && item !== container)
+            item = item.parent
+        return !!item
+    }
+
+    // A control tells why it took the focus; any other item that takes it
+    // (the unit's name) is reached by the keyboard only.
+    function focusReasonOf(item) {
+        return item.focusReason !== undefined ? item.focusReason : Qt.TabFocusReason
+    }
+
+    // The setting (or other part of the column) the user was last on, and
+    // how they got there: when the page comes back by itself (the link back,
+    // the restore offer closed, a unit chosen from the list) the focus goes
+    // back there, as it came, rather than to the top of the page. The offer
+    // is left out: it takes the focus when it shows, and gives it back.
+    property Item userControl: null
+    property int userFocusReason: Qt.OtherFocusReason
 
     // A screen reader speaks what takes the focus, and the announcer says
     // what changes elsewhere, so every status is heard without the user
     // moving, and once: by the object the focus had to move to when that
     // object names it (the banner when the control the user was on went
     // away), otherwise by the announcer. A message leaves the focus where
-    // it is; once the message has gone, the first setting takes it, or while
-    // searching the busy indicator, which names the search. Collected until
+    // it is; once the message has gone, the setting the user was last on
+    // takes it (the first one after the start), or while searching the busy
+    // indicator, which names the search. Collected until
     // the page has settled after a change; an entry is a text, or a function
     // that gives one then.
     property var toSay: []
@@ -168,8 +194,11 @@ Item {
         }
         if (item && item.visible && inColumn(item))
             return
+        // Where the program chooses, its focus ring shows: keys act there.
         if (conf_container.visible && offer)
             offer.firstControl.forceActiveFocus()
+        else if (conf_container.visible && canTakeFocus(userControl))
+            userControl.forceActiveFocus(userFocusReason)
         else if (conf_container.visible && settings)
             settings.firstControl.forceActiveFocus()
         else if (unitList.item)
@@ -178,6 +207,10 @@ Item {
             busyIndicator.forceActiveFocus()
         else
             page.forceActiveFocus()
+    }
+
+    function canTakeFocus(item) {
+        return item !== null && item.visible && item.enabled && inColumn(item)
     }
 
     // The settings are built the first time the column shows, then kept:
@@ -276,14 +309,15 @@ Item {
                         page.buildSettings()
                 }
 
-                // Which unit this is, and the way to the others.
+                // Which unit this is, and the way to the others. Built when
+                // the column first shows, then kept like the settings, so
+                // that the focus can come back to it.
                 Loader {
                     id: unitHeader
                     objectName: "unitHeader"
                     Layout.fillWidth: true
                     Layout.bottomMargin: Theme.groupGap
-                    active: conf_container.visible
-                    visible: active
+                    active: page.settings !== null
                     source: "ComponentUnitHeader.qml"
                 }
                 Binding {
@@ -655,7 +689,7 @@ Item {
             anchors.fill: parent
             anchors.margins: -Theme.focusRingWidth - 1
             radius: banner.radius + Theme.focusRingWidth + 1
-            visible: banner.activeFocus
+            control: banner
         }
     }
 

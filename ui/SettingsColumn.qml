@@ -87,6 +87,24 @@ ColumnLayout {
         return explanation + " " + qsTranslate("PageConfig", "From %1 to %2.").arg(low).arg(high)
     }
 
+    // A control whose value is a word, named with that word: a screen
+    // reader speaks the name when the control takes the focus (the value
+    // itself reaches it only as a bare number).
+    function namedWithValue(name, valueWord) {
+        return qsTranslate("PageConfig", "%1: %2").arg(name).arg(valueWord)
+    }
+
+    // What each step of the stepped sliders means, from the lowest up, in
+    // the words of their captions.
+    readonly property var tremorSteps: [qsTranslate("PageConfig", "Off"), qsTranslate("PageConfig", "Low"),
+        qsTranslate("PageConfig", "Medium"), qsTranslate("PageConfig", "High"), qsTranslate("PageConfig", "Max")]
+    readonly property var powerSteps: [qsTranslate("PageConfig", "Best performance"),
+        qsTranslate("PageConfig", "Balanced"), qsTranslate("PageConfig", "Best battery life")]
+
+    function stepWord(slider, words) {
+        return words[Math.round(slider.value - slider.from)]
+    }
+
     // While the pointer holds a slider the backend writes the hand's latest
     // value, not every step the link has no room for.
     Binding {
@@ -158,7 +176,7 @@ ColumnLayout {
         objectName: "tremorSlider"
         Layout.fillWidth: true
         showsNumber: column.showNumbers
-        Accessible.name: tremorLabel.text
+        Accessible.name: column.namedWithValue(tremorLabel.text, column.stepWord(tremorSlider, column.tremorSteps))
         Accessible.description: column.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
         from: 0
         to: 4
@@ -171,9 +189,7 @@ ColumnLayout {
         id: tremorCaptions
         objectName: "tremorCaptions"
         forControl: tremorSlider
-        texts: [qsTranslate("PageConfig", "Off"), qsTranslate("PageConfig", "Low"),
-                qsTranslate("PageConfig", "Medium"), qsTranslate("PageConfig", "High"),
-                qsTranslate("PageConfig", "Max")]
+        texts: column.tremorSteps
     }
 
     Gap { Layout.preferredHeight: Theme.groupGap }
@@ -201,9 +217,11 @@ ColumnLayout {
         ComponentPositionSwitch {
             id: positionSwitch
             objectName: "positionSwitch"
-            Accessible.name: positionSelector.text
+            // A screen reader hears the side it is set to.
+            Accessible.name: column.namedWithValue(positionSelector.text,
+                                                   checked ? rightSideText.text : leftSideText.text)
             Accessible.description: positionSelector.tooltipText + " "
-                + qsTranslate("PageConfig", "%1 when off, %2 when on.").arg(leftSideText.text).arg(rightSideText.text)
+                + qsTranslate("PageConfig", "Press for the other side.")
             checked: column.device.confVerticalDirection !== 0
             onToggled: column.device.confVerticalDirection = checked ? 1 : 0
         }
@@ -228,7 +246,7 @@ ColumnLayout {
         objectName: "doubleClickSlider"
         Layout.fillWidth: true
         showsNumber: column.showNumbers
-        Accessible.name: doubleClickRow.text
+        Accessible.name: qsTranslate("PageConfig", "Double-click delay")
         Accessible.description: (enabled ? "" : doubleClickOffNote.text + " ")
             + column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
         // The delay means nothing while the assistant is off.
@@ -278,7 +296,7 @@ ColumnLayout {
         objectName: "powerSlider"
         Layout.fillWidth: true
         showsNumber: column.showNumbers
-        Accessible.name: powerLabel.text
+        Accessible.name: column.namedWithValue(powerLabel.text, column.stepWord(powerSlider, column.powerSteps))
         Accessible.description: column.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
         from: 1
         to: 3
@@ -306,8 +324,7 @@ ColumnLayout {
         id: powerCaptions
         objectName: "powerCaptions"
         forControl: powerSlider
-        texts: [qsTranslate("PageConfig", "Best performance"), qsTranslate("PageConfig", "Balanced"),
-                qsTranslate("PageConfig", "Best battery life")]
+        texts: column.powerSteps
     }
 
     Gap { Layout.preferredHeight: Theme.groupGap }

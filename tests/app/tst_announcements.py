@@ -201,7 +201,7 @@ def several_units(args, listener, processes, workdir):
     wait_for_object(
         listener, "loaded unit named with its firmware",
         lambda o: o is not None and o.name == "Vuno X \u2026" + OTHER[-5:]
-        and o.getRoleName() == "label" and "Firmware 2.0.1" in (o.description or ""))
+        and o.getRoleName() == "heading" and "Firmware 2.0.1" in (o.description or ""))
 
 
 def no_device(args, listener, processes, workdir):
@@ -223,7 +223,8 @@ def no_device(args, listener, processes, workdir):
     print("heard nothing new while the window waited and searched again", flush=True)
 
 
-def main():
+def main(cases=(link_drop_and_reconnection, refused_change, several_units, no_device)):
+    """Runs `cases` (by default this file's own) against windows of their own."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--session", required=True)
     parser.add_argument("--program", required=True)
@@ -235,7 +236,7 @@ def main():
         wait_for_accessibility_bus()
         import pyatspi  # connects to the accessibility bus started above
         listener = Listener(pyatspi)
-        run_cases((link_drop_and_reconnection, refused_change, several_units, no_device), args,
+        run_cases(cases, args,
                   listener)
     finally:
         processes.end_all()

@@ -260,7 +260,8 @@ def make_case(name, world, action, statuses):
     return case
 
 
-def main():
+def main(cases=None):
+    """Runs `cases` (by default this file's own table) against windows of their own."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--session", required=True)
     parser.add_argument("--program", required=True)
@@ -273,7 +274,9 @@ def main():
             wait_for_accessibility_bus()
             speech = start_orca(processes, home)
             speech.wait_for("Orca started", lambda line: line == "Screen reader on.")
-            run_cases([make_case(*row) for row in CASES], args, speech)
+            if cases is None:
+                cases = [make_case(*row) for row in CASES]
+            run_cases(cases, args, speech)
         finally:
             processes.end_all()
     return 0

@@ -73,9 +73,10 @@ private slots:
         QCOMPARE(item("batteryText")->property("text").toString(), QStringLiteral("64%"));
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(battery);
         QVERIFY(iface);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Battery 64 percent"));
         QTRY_COMPARE_WITH_TIMEOUT(iface->text(QAccessible::Description),
                                   QStringLiteral("Firmware version 2.0.1"), 3000);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("Battery 64 percent. Firmware version 2.0.1"));
         QVERIFY(!item("batteryText")->property("font").value<QFont>().bold());
 
         QVERIFY(stack.waitForLog("start-notify",
@@ -83,8 +84,9 @@ private slots:
         QCOMPARE(stack.setBatteryLevel(vunoAddress, QByteArray(1, char(10))), true);
         QTRY_COMPARE_WITH_TIMEOUT(item("batteryText")->property("text").toString(),
                                   QStringLiteral("Battery low: 10 %"), 3000);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Battery 10 percent"));
         QVERIFY(iface->text(QAccessible::Description).startsWith(QLatin1String("Battery low")));
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("Battery 10 percent. ") + iface->text(QAccessible::Description));
         QVERIFY(item("batteryText")->property("font").value<QFont>().bold());
     }
 

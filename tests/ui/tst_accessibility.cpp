@@ -2,6 +2,7 @@
 // loaded page, walked in process from the window's own interface.
 
 #include "app/translation.h"
+#include "device/batterystate.h"
 #include "fakedevice.h"
 #include "protocol/settingstable.h"
 
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -75,6 +77,7 @@ class AccessibilityTest : public QObject
     Q_OBJECT
 
     FakeDevice device;
+    BatteryState battery;
     QTranslator translator;
     std::unique_ptr<QQmlApplicationEngine> engine;
     QQuickWindow *window = nullptr;
@@ -96,7 +99,8 @@ private slots:
         device.update(FakeDevice::loadedSample());
         device.update(shownError);
         engine = std::make_unique<QQmlApplicationEngine>();
-        engine->setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)}});
+        engine->setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
+                                      {QStringLiteral("battery"), QVariant::fromValue(&battery)}});
         engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
@@ -119,7 +123,7 @@ private slots:
             << "Horizontal pointer speed From Min to Max." << QString();
         QTest::newRow("vertical speed") << "speedVSlider" << QAccessible::Slider << "Vertical speed"
                                         << "Vertical pointer speed From Min to Max." << QString();
-        QTest::newRow("tremor") << "tremorSlider" << QAccessible::Slider << "Tremor filter"
+        QTest::newRow("tremor") << "tremorSlider" << QAccessible::Slider << "Tremor filter: Medium"
                                 << "The tremor filter reduces unwanted pointer movement caused "
                                    "by shaking. From Off to Max."
                                 << QString();
@@ -127,22 +131,23 @@ private slots:
                                   << "Commonly used mouse features can be activated by gestures "
                                      "hands free."
                                   << "on";
+        // Neither side is "on": the button is named by the side it is set to.
         QTest::newRow("wearing side")
-            << "positionSwitch" << QAccessible::CheckBox << "Wearing side"
-            << "Which side of your head Vuno X is worn. Left when off, Right when on."
-            << "off";
+            << "positionSwitch" << QAccessible::Button << "Wearing side: Left"
+            << "Which side of your head Vuno X is worn. Press for the other side." << QString();
         QTest::newRow("double-click assistant") << "doubleClickRow/switch" << QAccessible::CheckBox
                                                 << "Double-click assistant" << doubleClick << "off";
         // The sample's assistant is off: the delay says why it does nothing.
         QTest::newRow("double-click delay")
-            << "doubleClickSlider" << QAccessible::Slider << "Double-click assistant"
+            << "doubleClickSlider" << QAccessible::Slider << "Double-click delay"
             << delayOff + " " + doubleClick + " From Short to Long." << QString();
         QTest::newRow("buzzer") << "buzzerRow/switch" << QAccessible::CheckBox << "Buzzer"
                                 << "The mouse has a buzzer that plays notification sounds to "
                                    "assist you in using the device."
                                 << "on";
         QTest::newRow("performance")
-            << "powerSlider" << QAccessible::Slider << "Performance"
+            << "powerSlider" << QAccessible::Slider
+            << "Performance: Balanced"
             << "Performance mode chooses between the best performance and the longest battery "
                "life. From Best performance to Best battery life."
             << QString();
@@ -347,9 +352,6 @@ private slots:
         QTest::newRow("buzzer toggle")
             << "buzzerRow/switch" << QAccessibleActionInterface::toggleAction()
             << "confBuzzer=false" << false;
-        QTest::newRow("wearing side press")
-            << "positionSwitch" << QAccessibleActionInterface::pressAction()
-            << "confVerticalDirection=1" << true;
     }
 
     void switchActionsToggleAndWrite()
@@ -366,6 +368,141 @@ private slots:
         toggle->actionInterface()->doAction(action);
         QCOMPARE(device.writes(), QStringList{written});
         QCOMPARE(bool(toggle->state().checked), checkedAfter);
+    }
+
+    // Every control that Tab reaches on the loaded page, the banner and the
+    // battery included, has a name of its own: a screen reader user tells
+    // them apart by it alone.
+    void everyControlHasItsOwnName()
+    {
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        device.update(shownError);
+        battery.setLevel(64);
+        QHash<QString, QString> controlByName;
+        QStringList reached;
+        const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+            // What Tab reaches; labels beside the controls name them.
+            const auto *item = qobject_cast<const QQuickItem *>(iface->object());
+            if (item && item->activeFocusOnTab() && !iface->state().invisible) {
+                const QString name = iface->text(QAccessible::Name);
+                const QString control = controlKey(iface->object());
+                reached.append(control);
+                QVERIFY2(!name.isEmpty(), qPrintable(control + " has no name"));
+                QVERIFY2(!controlByName.contains(name),
+                         qPrintable(control + " and " + controlByName.value(name) + " are both " +
+                                    name));
+                controlByName.insert(name, control);
+            }
+            for (int i = 0; i < iface->childCount(); ++i) {
+                if (QAccessibleInterface *child = iface->child(i))
+                    walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        battery.clear();
+        // All of them were looked at: the settings, the unit, the battery
+        // and the banner.
+        for (const char *control :
+             {"speedHSlider", "speedVSlider", "tremorSlider", "gestureRow/switch", "positionSwitch",
+              "doubleClickRow/switch", "doubleClickSlider", "buzzerRow/switch", "powerSlider",
+              "unitText", "otherUnitsButton", "battery", "errorBanner"})
+            QVERIFY2(reached.contains(QLatin1String(control)),
+                     qPrintable(QLatin1String(control) +
+                                " not reached; reached: " + reached.join(", ")));
+    }
+
+    // A stepped slider is named with what its value means, in its
+    // captions' words, and the name follows the value as it moves, from
+    // the device or from the screen reader's own steps.
+    void steppedSliderNamedByItsValue_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("afterIncrease");
+
+        QTest::newRow("tremor off") << "tremorSlider"
+                                    << "confTremor" << 0 << "Tremor filter: Off"
+                                    << "Tremor filter: Low";
+        QTest::newRow("tremor low") << "tremorSlider"
+                                    << "confTremor" << 1 << "Tremor filter: Low"
+                                    << "Tremor filter: Medium";
+        QTest::newRow("tremor high") << "tremorSlider"
+                                     << "confTremor" << 3 << "Tremor filter: High"
+                                     << "Tremor filter: Max";
+        QTest::newRow("tremor max") << "tremorSlider"
+                                    << "confTremor" << 4 << "Tremor filter: Max"
+                                    << "Tremor filter: Max";
+        QTest::newRow("performance best") << "powerSlider"
+                                          << "confPowerSave" << 1 << "Performance: Best performance"
+                                          << "Performance: Balanced";
+        QTest::newRow("performance battery")
+            << "powerSlider"
+            << "confPowerSave" << 3 << "Performance: Best battery life"
+            << "Performance: Best battery life";
+        // A value the device should not hold shows at the nearer end, and
+        // is named as that end.
+        QTest::newRow("tremor above its range") << "tremorSlider"
+                                                << "confTremor" << 9 << "Tremor filter: Max"
+                                                << "Tremor filter: Max";
+    }
+
+    void steppedSliderNamedByItsValue()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(QString, name);
+        QFETCH(QString, afterIncrease);
+
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        device.update({{property, value}});
+        QAccessibleInterface *slider = tree().value(control);
+        QVERIFY(slider);
+        QCOMPARE(slider->text(QAccessible::Name), name);
+        slider->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+        QCOMPARE(slider->text(QAccessible::Name), afterIncrease);
+    }
+
+    // The wearing side is a button named by the side it is set to; a press
+    // sets the other side, writes it once, and the name says it.
+    void wearingSideSaysItsSide_data()
+    {
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("nameAfter");
+
+        QTest::newRow("left") << 0 << "Wearing side: Left"
+                              << "confVerticalDirection=1"
+                              << "Wearing side: Right";
+        QTest::newRow("right") << 1 << "Wearing side: Right"
+                               << "confVerticalDirection=0"
+                               << "Wearing side: Left";
+    }
+
+    void wearingSideSaysItsSide()
+    {
+        QFETCH(int, side);
+        QFETCH(QString, name);
+        QFETCH(QString, written);
+        QFETCH(QString, nameAfter);
+
+        device.reset();
+        device.update(FakeDevice::loadedSample());
+        device.update({{"confVerticalDirection", side}});
+        QAccessibleInterface *button = tree().value(QStringLiteral("positionSwitch"));
+        QVERIFY(button);
+        QCOMPARE(button->role(), QAccessible::Button);
+        QVERIFY(!button->state().checkable);
+        QCOMPARE(button->text(QAccessible::Name), name);
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(device.writes(), QStringList{written});
+        QCOMPARE(button->text(QAccessible::Name), nameAfter);
+        QVERIFY(!button->state().checked);
     }
 
     // The busy indicator says what the program is busy with, and is gone

@@ -138,12 +138,13 @@ private slots:
         QCOMPARE(part("batteryCharge")->property("color").value<QColor>(),
                  theme(warning ? "warning" : "accent"));
 
-        QCOMPARE(accessibleText(QAccessible::Name),
-                 QStringLiteral("Battery %1 percent").arg(level));
         const QString description = accessibleText(QAccessible::Description);
         QCOMPARE(description.startsWith(QLatin1String("Battery low")), warning);
         QVERIFY2(description.endsWith(QLatin1String("Firmware version 2.0.1")),
                  qPrintable(description));
+        // The name says it all, for a screen reader that reads only that.
+        QCOMPARE(accessibleText(QAccessible::Name),
+                 QStringLiteral("Battery %1 percent. ").arg(level) + description);
     }
 
     // The charge drawn inside the cell grows with the level.
@@ -170,6 +171,39 @@ private slots:
         QTRY_VERIFY(tip->property("visible").toBool());
         QCOMPARE(tip->property("text").toString(), QStringLiteral("Firmware version 2.0.1"));
         QTest::mouseMove(window, QPoint(5, window->height() / 2));
+        QTRY_VERIFY(!tip->property("visible").toBool());
+    }
+
+    // Tab reaches the item after the settings; it then shows its ring and
+    // its tooltip, and a screen reader gets the level, the warning and the
+    // firmware, which are otherwise for the pointer only.
+    void reachedByTab()
+    {
+        battery.setLevel(10);
+        battery.setFirmware(QStringLiteral("1.4.2"));
+        QQuickItem *item = part("battery");
+        auto *tip = item->findChild<QObject *>(QStringLiteral("batteryToolTip"));
+        auto *ring = item->findChild<QQuickItem *>(QStringLiteral("focusRing"));
+        QVERIFY(tip && ring);
+        QVERIFY(!ring->isVisible());
+        part("powerSlider")->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(item->hasActiveFocus());
+        QVERIFY(ring->isVisible());
+        QTRY_VERIFY(tip->property("visible").toBool());
+        QCOMPARE(tip->property("text").toString(),
+                 QStringLiteral("Battery low: charge Vuno X soon.\nFirmware version 1.4.2"));
+        QAccessibleInterface *iface =
+            findAccessible(QAccessible::queryAccessibleInterface(window), item);
+        QVERIFY(iface);
+        QVERIFY(iface->state().focusable);
+        QCOMPARE(iface->text(QAccessible::Name),
+                 QStringLiteral("Battery 10 percent. Battery low: charge Vuno X soon. Firmware "
+                                "version 1.4.2"));
+        QCOMPARE(iface->text(QAccessible::Description),
+                 QStringLiteral("Battery low: charge Vuno X soon. Firmware version 1.4.2"));
+        QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(!item->hasActiveFocus());
         QTRY_VERIFY(!tip->property("visible").toBool());
     }
 

@@ -66,7 +66,9 @@ Item {
             fakeEarlier.restored = []
             fakeOptions.showNumbers = true
             part("contentFlickable").contentY = 0
-            // Keyboard focus starts outside the page, as in a fresh window.
+            // Keyboard focus starts outside the page, as in a fresh window,
+            // where the user has been on no control yet.
+            page.userControl = null
             appWindow.forceActiveFocus()
         }
 
@@ -825,6 +827,58 @@ Item {
             announcedDuring(data.before)
             compare(announcedDuring(data.steps), data.said)
             compare(focused(), part(data.focus))
+        }
+
+        // When the page comes back by itself the focus goes back to the
+        // control the user was on, as they got there: with its ring after a
+        // key, without one after a pointer press.
+        function test_focusStaysPut_data() {
+            return [
+                { tag: "slider by keyboard", control: "tremorSlider", by: "keyboard", ring: true },
+                { tag: "wearing side by keyboard", control: "positionSwitch", by: "keyboard", ring: true },
+                { tag: "unit's name by keyboard", control: "unitText", by: "keyboard", ring: true },
+                { tag: "switch by pointer", control: "buzzerRow", by: "pointer", ring: false },
+                { tag: "slider by pointer", control: "powerSlider", by: "pointer", ring: false },
+            ]
+        }
+
+        function test_focusStaysPut(data) {
+            mouseMove(page, 5, 5)
+            showLoaded()
+            const row = part(data.control)
+            const control = findChild(row, "switch") || row
+            if (data.by === "keyboard") {
+                control.forceActiveFocus(Qt.TabFocusReason)
+            } else {
+                bringIntoView(control)
+                waitForItemPolished(part("settingsColumn"))
+                mouseClick(control)
+            }
+            compare(focused(), control)
+            const writes = device.writes.length
+
+            device.update({ connected: false, loadDone: false, errorMsg: "Disconnected" })
+            tryVerify(() => focused() === part("errorBanner"))
+            // The window found the unit again by itself.
+            device.update({ errorMsg: "", connected: true, loadDone: true })
+            tryVerify(() => focused() === control, 1000,
+                      "focus on " + (focused() ? focused().objectName : "nothing"))
+            compare(focusRingShown(control), data.ring)
+            compare(device.writes.length, writes, "giving the focus back wrote nothing")
+        }
+
+        // Where the program puts the focus by itself, its ring shows, so
+        // that the user sees what keys act on: the first setting once the
+        // page loads, the banner with a message.
+        function test_programFocusShowsItsRing() {
+            mouseMove(page, 5, 5)
+            showLoaded()
+            tryVerify(() => focused() === part("speedHSlider"))
+            verify(focusRingShown(part("speedHSlider")))
+            device.update({ connected: false, loadDone: false, errorMsg: "Disconnected" })
+            tryVerify(() => focused() === part("errorBanner"))
+            verify(focusRingShown(part("errorBanner")))
+            verify(!focusRingShown(part("speedHSlider")))
         }
 
         // With no device in range the message is reached without a key.

@@ -38,6 +38,12 @@ class RestoreOfferTest : public QObject
         return window->findChild<QQuickItem *>(QLatin1String(name));
     }
 
+    static bool ringShown(QQuickItem *control)
+    {
+        auto *ring = control->findChild<QQuickItem *>(QStringLiteral("focusRing"));
+        return ring && ring->isVisible();
+    }
+
 private slots:
     void init()
     {
@@ -86,6 +92,25 @@ private slots:
         QCOMPARE(memory->calls(), QStringList{"restore()"});
         QVERIFY(!item("restoreOffer")->isVisible());
         QTRY_VERIFY(item("speedHSlider")->hasActiveFocus());
+    }
+
+    // Answered, the offer gives the focus back to the setting the user was
+    // on before the link went, not to the top of the page; the program put
+    // the focus on the offer and back, so both show their ring.
+    void answeredOfferGivesTheFocusBack()
+    {
+        QQuickItem *tremor = item("tremorSlider");
+        tremor->forceActiveFocus(Qt::TabFocusReason);
+        device.reset();
+        QTRY_VERIFY(!tremor->hasActiveFocus());
+        memory->offer(QStringLiteral("14/12/2026"));
+        device.update(FakeDevice::loadedSample());
+        QTRY_VERIFY(item("restoreButton")->hasActiveFocus());
+        QVERIFY(ringShown(item("restoreButton")));
+        QTest::keyClick(window, Qt::Key_Space);
+        QCOMPARE(memory->calls(), QStringList{"restore()"});
+        QTRY_VERIFY(tremor->hasActiveFocus());
+        QVERIFY(ringShown(tremor));
     }
 
     void pressed_data()

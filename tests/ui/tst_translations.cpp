@@ -62,7 +62,12 @@ const Text allTexts[] = {
      "Shows each slider's value as a number. Only this window changes, not the Vuno X."},
     // Heard only through a screen reader: what the controls and states mean.
     {"PageConfig", "From %1 to %2."},
-    {"PageConfig", "%1 when off, %2 when on."},
+    {"PageConfig", "%1: %2"},
+    {"PageConfig", "Press for the other side."},
+    {"PageConfig", "Double-click delay"},
+    {"PageConfig", "Low"},
+    {"PageConfig", "Medium"},
+    {"PageConfig", "High"},
     {"PageConfig", "Connecting to Vuno X"},
     {"PageConfig", "Press to search again."},
     {"PageConfig", "Press to try again."},

@@ -206,6 +206,26 @@ Item {
             verify(!part("unitList").visible)
         }
 
+        // Back from the list with a unit chosen, the focus is where the user
+        // left the page: on "Other units…", not at the top of the page.
+        function test_focusBackFromTheList() {
+            device.update({ connected: true, loadDone: true, unitName: "Vuno X",
+                            unitAddress: "F4:12:FA:6C:3B:01" })
+            waitForItemPolished(part("settingsColumn"))
+            const button = part("otherUnitsButton")
+            button.forceActiveFocus(Qt.TabFocusReason)
+            // Pressed: the unit is let go of and every unit in range listed.
+            device.update({ connected: false, loadDone: false })
+            showList(threeUnits)
+            tryVerify(() => unitButton("F4:12:FA:6C:3B:01").activeFocus
+                      || part("errorBanner").activeFocus)
+            mouseClick(unitButton("C0:FF:EE:00:00:02"))
+            compare(device.writes, ["chooseUnit(C0:FF:EE:00:00:02)"])
+            device.update({ choosing: false, units: [], errorMsg: "", connected: true, loadDone: true,
+                            unitAddress: "C0:FF:EE:00:00:02" })
+            tryVerify(() => button.activeFocus, 1000, "focus back on Other units…")
+        }
+
         function test_loadedPageNamesItsUnit() {
             device.update({ connected: true, loadDone: true, unitName: "Vuno X",
                             unitAddress: "F4:12:FA:6C:3B:01" })
