@@ -241,18 +241,6 @@
         <translation>Vuno X er forbundet igen</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Lav</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Middel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Høj</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Balanceret</translation>
     </message>

@@ -241,18 +241,6 @@
         <translation>Vuno X wieder verbunden</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Schwach</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Stark</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Ausgewogen</translation>
     </message>

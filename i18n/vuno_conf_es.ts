@@ -241,18 +241,6 @@
         <translation>Vuno X conectado de nuevo</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Bajo</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Equilibrado</translation>
     </message>

@@ -241,18 +241,6 @@
         <translation>Vuno X yhdistetty uudelleen</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Heikko</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Keski</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Vahva</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Tasapaino</translation>
     </message>

@@ -241,18 +241,6 @@
         <translation>Vuno X reconnecté</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Fort</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Équilibré</translation>
     </message>

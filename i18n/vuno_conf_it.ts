@@ -241,18 +241,6 @@
         <translation>Vuno X di nuovo connesso</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Basso</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Bilanciato</translation>
     </message>

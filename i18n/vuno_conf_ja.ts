@@ -241,18 +241,6 @@
         <translation>Vuno X に再接続しました</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>弱</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>強</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>バランス</translation>
     </message>

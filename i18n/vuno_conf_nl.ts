@@ -241,18 +241,6 @@
         <translation>Vuno X weer verbonden</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Middel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Gebalanceerd</translation>
     </message>

@@ -241,18 +241,6 @@
         <translation>Vuno X är ansluten igen</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Låg</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hög</translation>
-    </message>
-    <message>
         <source>Balanced</source>
         <translation>Balanserad</translation>
     </message>

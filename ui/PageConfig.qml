@@ -188,11 +188,15 @@ Item {
 
     function placeFocus() {
         const item = keyboardFocusItem
-        if (banner.visible && (!item || !item.visible || !inColumn(item))) {
+        // A user on a control of the page (a setting, the battery, the
+        // Undo) stays there; the busy indicator only holds the focus while
+        // nothing else is shown.
+        const kept = item && item !== page && item !== busyIndicator && item.visible && inside(item, page)
+        if (banner.visible && !kept) {
             banner.forceActiveFocus()
             return
         }
-        if (item && item.visible && inColumn(item))
+        if (kept)
             return
         // Where the program chooses, its focus ring shows: keys act there.
         if (conf_container.visible && offer)
@@ -224,9 +228,11 @@ Item {
     readonly property var offer: restoreOffer.item
 
     function buildSettings() {
-        if (!settings)
-            settings = Qt.createComponent("SettingsColumn.qml").createObject(
-                conf_container, { device: page.device, options: page.shownOptions })
+        if (settings)
+            return
+        settings = Qt.createComponent("SettingsColumn.qml").createObject(
+            conf_container, { device: page.device, options: page.shownOptions })
+        settings.valueSaid.connect(text => page.sayOnce(text))
     }
 
     Rectangle {

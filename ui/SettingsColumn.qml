@@ -17,6 +17,11 @@ ColumnLayout {
     readonly property Item firstControl: speedHSlider
     readonly property bool showNumbers: options.showNumbers
 
+    // The word of a stepped slider's new step, or the side the wearing side
+    // switch was set to, after a key or a screen reader's step: Qt 6.4 gives
+    // a screen reader such a value only as a number, so the page says it.
+    signal valueSaid(string text)
+
     Layout.fillWidth: true
 
     component Gap: Rectangle {
@@ -182,7 +187,11 @@ ColumnLayout {
         to: 4
         stepSize: 1
         value: column.device.confTremor
-        onMoved: column.device.confTremor = value
+        onMoved: {
+            column.device.confTremor = value
+            if (!pressed)
+                column.valueSaid(column.stepWord(tremorSlider, column.tremorSteps))
+        }
     }
     // One caption for each of the filter's five steps.
     ComponentCaptionRow {
@@ -223,7 +232,10 @@ ColumnLayout {
             Accessible.description: positionSelector.tooltipText + " "
                 + qsTranslate("PageConfig", "Press for the other side.")
             checked: column.device.confVerticalDirection !== 0
-            onToggled: column.device.confVerticalDirection = checked ? 1 : 0
+            onToggled: {
+                column.device.confVerticalDirection = checked ? 1 : 0
+                column.valueSaid(checked ? rightSideText.text : leftSideText.text)
+            }
         }
         Label { id: rightSideText; text: qsTranslate("PageConfig", "Right") }
     }
@@ -302,7 +314,11 @@ ColumnLayout {
         to: 3
         stepSize: 1
         value: column.device.confPowerSave
-        onMoved: column.device.confPowerSave = value
+        onMoved: {
+            column.device.confPowerSave = value
+            if (!pressed)
+                column.valueSaid(column.stepWord(powerSlider, column.powerSteps))
+        }
         // The value tooltip also shows on hover where the platform
         // would not track hovering by default.
         hoverEnabled: true

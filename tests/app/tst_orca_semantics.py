@@ -48,10 +48,13 @@ def worded_values(args, speech, processes, workdir):
     focused = speech.wait_for("tremor filter focused",
                               lambda line: line.startswith("Tremor filter: Medium slider"),
                               since=loaded + 1)
-    # A step: Orca 43 speaks a name change from Qt 6.4 as "bad content",
-    # so the word comes with the focus: back on the slider, the new one.
+    # A step: Qt 6.4 gives Orca the value as a number, and Orca 43 speaks a
+    # name change from it as "bad content"; the page says the new word, and
+    # the focus back on the slider names it too.
     do_action(tremor, "increase")
     speech.wait_for("tremor filter stepped", lambda line: line == "3", since=focused + 1)
+    speech.wait_for("tremor filter's new word", lambda line: line == "notification High.",
+                    since=focused + 1)
 
     grab(pyatspi, lambda o: o is not None and o.getRoleName() == "slider"
          and o.name.startswith("Performance"), "performance")
@@ -71,6 +74,8 @@ def worded_values(args, speech, processes, workdir):
                             lambda line: line.startswith("Wearing side: Left push button"),
                             since=performance + 1)
     do_action(side, "press")
+    speech.wait_for("wearing side's new side", lambda line: line == "notification Right.",
+                    since=sided + 1)
 
     grab(pyatspi, lambda o: o is not None and o.name.startswith("Battery 12 percent"), "battery")
     battery = speech.wait_for(

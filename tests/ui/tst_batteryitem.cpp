@@ -174,9 +174,10 @@ private slots:
         QTRY_VERIFY(!tip->property("visible").toBool());
     }
 
-    // Tab reaches the item after the settings; it then shows its ring and
-    // its tooltip, and a screen reader gets the level, the warning and the
-    // firmware, which are otherwise for the pointer only.
+    // Tab reaches the item after the settings and the page's own switch; it
+    // then shows its ring and its tooltip, and a screen reader gets the
+    // level, the warning and the firmware, which are otherwise for the
+    // pointer only.
     void reachedByTab()
     {
         battery.setLevel(10);
@@ -186,8 +187,16 @@ private slots:
         auto *ring = item->findChild<QQuickItem *>(QStringLiteral("focusRing"));
         QVERIFY(tip && ring);
         QVERIFY(!ring->isVisible());
-        part("powerSlider")->forceActiveFocus(Qt::TabFocusReason);
+        // The page's own last control, after the device's settings.
+        QQuickItem *lastSetting =
+            part("numbersRow")->findChild<QQuickItem *>(QStringLiteral("switch"));
+        QVERIFY(lastSetting);
+        lastSetting->forceActiveFocus(Qt::TabFocusReason);
         QTest::keyClick(window, Qt::Key_Tab);
+        QVERIFY(item->hasActiveFocus());
+        // The low battery is said once the page has settled; saying it must
+        // not take the focus back into the settings.
+        QTest::qWait(50);
         QVERIFY(item->hasActiveFocus());
         QVERIFY(ring->isVisible());
         QTRY_VERIFY(tip->property("visible").toBool());
@@ -238,6 +247,8 @@ private slots:
             QCoreApplication::installTranslator(&translator);
             engine->retranslate();
         }
+        // Seen as the page opens, not scrolled by an earlier case's focus.
+        part("contentFlickable")->setProperty("contentY", 0);
         const QRectF without = columnPlace();
         for (const int level : {100, 10}) {
             battery.setLevel(level);

@@ -764,8 +764,8 @@ Item {
         }
 
         // What the announcer says, in order, while `steps` run: each step is
-        // a change of the device, or a string naming a control the user
-        // moves to first. It shows each text in a notification, which a
+        // a change of the device, a key ({ key: ... }) the user presses, or a
+        // string naming a control the user moves to first. It shows each text in a notification, which a
         // screen reader speaks.
         function announcedDuring(steps) {
             const said = []
@@ -783,6 +783,8 @@ Item {
             for (const step of steps) {
                 if (typeof step === "string")
                     part(step).forceActiveFocus(Qt.TabFocusReason)
+                else if (step.key !== undefined)
+                    keyClick(step.key)
                 else
                     device.update(step)
                 wait(20)
@@ -815,6 +817,16 @@ Item {
                 { tag: "another unit loads",
                   before: [unit, loaded, gone], steps: [other, loaded],
                   said: ["Vuno X …00:02."], focus: "speedHSlider" },
+                // Qt 6.4 hands a screen reader the value as a bare number.
+                { tag: "a stepped slider's new step, in words",
+                  before: [unit, loaded, { confTremor: 2 }, "tremorSlider"], steps: [{ key: Qt.Key_Right }],
+                  said: ["High."], focus: "tremorSlider" },
+                { tag: "performance's new step, in words",
+                  before: [unit, loaded, { confPowerSave: 2 }, "powerSlider"], steps: [{ key: Qt.Key_Left }],
+                  said: ["Best performance."], focus: "powerSlider" },
+                { tag: "the wearing side's new side",
+                  before: [unit, loaded, { confVerticalDirection: 0 }, "positionSwitch"], steps: [{ key: Qt.Key_Space }],
+                  said: ["Right."], focus: "positionSwitch" },
                 { tag: "the unit shown last comes back",
                   before: [unit, loaded], steps: [gone, loaded],
                   said: ["Vuno X connected again."], focus: "speedHSlider" },
