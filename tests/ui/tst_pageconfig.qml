@@ -1025,11 +1025,14 @@ Item {
 
         // A tooltip takes no click: a press where it lies over a control
         // reaches the control, so that a dwell click is never lost to an
-        // explanation, whether the pointer or the keyboard brought it up.
+        // explanation, whether the pointer or the keyboard brought it up, and
+        // while it lingers after the pointer has left.
         function test_clickUnderAToolTipReachesTheControl_data() {
             return [
                 { tag: "pointer on the tooltip", by: "pointer" },
                 { tag: "tooltip of the keyboard focus", by: "keyboard" },
+                // The pointer has left it: it still shows for a moment.
+                { tag: "tooltip lingering after the pointer left", by: "pointer", leave: true },
             ]
         }
 
@@ -1055,8 +1058,13 @@ Item {
             const top = Math.max(a.y, b.y), bottom = Math.min(a.y + bubble.height, b.y + toggle.height)
             verify(right > left && bottom > top, "the tooltip lies over the wearing side's switch")
             const x = (left + right) / 2, y = (top + bottom) / 2
-            mouseMove(page, x, y)
-            verify(tip.visible, "the tooltip stays while the pointer rests on it")
+            if (data.leave) {
+                mouseMove(page, 5, 5)
+                verify(tip.visible && tip.lingering, "the tooltip lingers once the pointer has left")
+            } else {
+                mouseMove(page, x, y)
+                verify(tip.visible, "the tooltip stays while the pointer rests on it")
+            }
             mouseClick(page, x, y)
             verify(toggle.checked)
             compare(device.writes, ["confVerticalDirection=1"])
