@@ -125,8 +125,7 @@ private slots:
                                    "assist you in using the device."
                                 << "on";
         QTest::newRow("performance")
-            << "powerSlider" << QAccessible::Slider
-            << "Performance: Balanced"
+            << "powerSlider" << QAccessible::Slider << "Performance: Balanced"
             << "Performance mode chooses between the best performance and the longest battery "
                "life. From Best performance to Best battery life."
             << QString();
