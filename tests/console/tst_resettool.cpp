@@ -145,12 +145,7 @@ private slots:
         QVERIFY(stack.start(scenario));
         const ToolRun run = runConf(stack, {"v"});
         QCOMPARE(run.exitCode, 8);
-        QCOMPARE(stack.events("connect").size(), held ? 0 : 1);
-        if (!held)
-            QVERIFY(stack.waitForLog("link-dropped", {{"reason", "local"}}, 2000));
-        QTest::qWait(300);
-        QCOMPARE(stack.events("disconnect").size(), held ? 0 : 1);
-        QCOMPARE(stack.events("link-dropped").size(), held ? 0 : 1);
+        verifyLinkLeftAsFound(stack, held);
     }
 
     void connectionTimeoutIsThreeSeconds()

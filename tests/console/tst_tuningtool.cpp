@@ -252,12 +252,7 @@ private slots:
         QVERIFY2(stack.start(scenario), qPrintable(stack.errorString()));
         const ToolRun run = runConf(stack, {"--set", "tremorFilter=2"});
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(stack.events("connect").size(), held ? 0 : 1);
-        if (!held)
-            QVERIFY(stack.waitForLog("link-dropped", {{"reason", "local"}}, 2000));
-        QTest::qWait(300);
-        QCOMPARE(stack.events("disconnect").size(), held ? 0 : 1);
-        QCOMPARE(stack.events("link-dropped").size(), held ? 0 : 1);
+        verifyLinkLeftAsFound(stack, held);
     }
 
     // Anna's tuning goes to a file and from it onto Ben's unit: only what

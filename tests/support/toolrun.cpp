@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QTest>
 
 ToolRun runTool(const QString &program, const EmulatedStack &stack, const QStringList &arguments)
 {
@@ -19,4 +20,15 @@ ToolRun runTool(const QString &program, const EmulatedStack &stack, const QStrin
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
+}
+
+void verifyLinkLeftAsFound(EmulatedStack &stack, bool heldBySystem)
+{
+    QCOMPARE(stack.events("connect").size(), heldBySystem ? 0 : 1);
+    if (!heldBySystem)
+        QVERIFY(stack.waitForLog("link-dropped", {{"reason", "local"}}, 2000));
+    // Long enough for a disconnection the tool should not have made.
+    QTest::qWait(300);
+    QCOMPARE(stack.events("disconnect").size(), heldBySystem ? 0 : 1);
+    QCOMPARE(stack.events("link-dropped").size(), heldBySystem ? 0 : 1);
 }

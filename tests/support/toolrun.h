@@ -15,3 +15,8 @@ struct ToolRun
 };
 
 ToolRun runTool(const QString &program, const EmulatedStack &stack, const QStringList &arguments);
+
+// After a run, the link is as the run found it: one the system held is left
+// alone (never connected, never ended, the user's pointer keeps it); one the
+// tool made is ended by the tool. A failed check fails the calling test.
+void verifyLinkLeftAsFound(EmulatedStack &stack, bool heldBySystem);
