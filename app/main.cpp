@@ -136,6 +136,9 @@ int runWindow(int argc, char **argv)
     const int code = app.exec();
     // A close or SIGTERM right after a change: its answer may be on its way.
     memory.saveBeforeExit(2000);
+    // The window goes first: its bindings read the objects destroyed next,
+    // and would each log an error on the way out.
+    qDeleteAll(engine.rootObjects());
     return code;
 }
 

@@ -77,7 +77,6 @@ private slots:
         }
         QProcess session;
         session.setProcessEnvironment(environment);
-        session.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         session.start(QStringLiteral(VUNO_SESSION_PATH),
                       {QStringLiteral("--scenario"), QStringLiteral(VUNO_DEMO_SCENARIO),
                        QStringLiteral("--"), QStringLiteral(VUNO_CONF_PATH)});
@@ -120,6 +119,9 @@ private slots:
         QCOMPARE(session.exitCode(), 0);
         QCOMPARE(QDir(devices).entryList({QStringLiteral("*.partial-*")}, QDir::Files),
                  QStringList());
+        // The window's documents end without an error of their own.
+        const QString errors = QString::fromUtf8(session.readAllStandardError());
+        QVERIFY2(!errors.contains(QLatin1String("TypeError")), qPrintable(errors));
     }
 };
 
