@@ -10,7 +10,11 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -20,6 +24,37 @@ constexpr int guardMs = 15000;
 
 // The Device logs every step; the answer and the reasons are the tool's own.
 void discardMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+
+// The Device prints its steps on standard output, which carries the tool's
+// answer: standard output goes to the null device, and the stream returned
+// writes where it went before. Null when it cannot be set aside.
+std::FILE *setStandardOutputAside()
+{
+#ifdef Q_OS_WIN
+    const int kept = ::_dup(_fileno(stdout));
+    const int null = ::_open("NUL", _O_WRONLY);
+#else
+    const int kept = ::dup(STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+#endif
+    std::FILE *out = nullptr;
+#ifdef Q_OS_WIN
+    if (kept >= 0 && null >= 0 && (out = ::_fdopen(kept, "w")) != nullptr)
+        ::_dup2(null, _fileno(stdout));
+    else if (kept >= 0)
+        ::_close(kept);
+    if (null >= 0)
+        ::_close(null);
+#else
+    if (kept >= 0 && null >= 0 && (out = ::fdopen(kept, "w")) != nullptr)
+        ::dup2(null, STDOUT_FILENO);
+    else if (kept >= 0)
+        ::close(kept);
+    if (null >= 0)
+        ::close(null);
+#endif
+    return out;
+}
 
 QMetaProperty propertyOf(const Conf::Row &row)
 {
@@ -76,14 +111,7 @@ int TuningTool::start()
 {
     if (const int code = checkRequest())
         return code;
-    const int kept = ::dup(STDOUT_FILENO);
-    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
-    if (kept >= 0 && null >= 0 && (out = ::fdopen(kept, "w")) != nullptr)
-        ::dup2(null, STDOUT_FILENO);
-    else if (kept >= 0)
-        ::close(kept);
-    if (null >= 0)
-        ::close(null);
+    out = setStandardOutputAside();
     qInstallMessageHandler(discardMessage);
 
     device = std::make_unique<Device>();
