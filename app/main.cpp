@@ -119,7 +119,6 @@ int runWindow(int argc, char **argv)
     PageOptions options(PageOptions::defaultPath());
     NamedTunings tunings(NamedTunings::loadedUnit(device, memory, undo),
                          SettingsMemory::defaultFolder());
-    device.startDeviceDiscovery();
     engine.setInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("memory"), QVariant::fromValue(&memory)},

@@ -2,13 +2,10 @@
 
 #include "commandline.h"
 
-#include "device/systemlink.h"
+#include "device/bluetoothhost.h"
 #include "protocol/uartprofile.h"
 
-#include <QBluetoothDeviceDiscoveryAgent>
-#include <QBluetoothLocalDevice>
 #include <QCoreApplication>
-#include <QLowEnergyController>
 #include <QTimer>
 
 #include <cstring>
@@ -32,21 +29,16 @@ ResetTool::ResetTool() : timeoutTimer(std::make_unique<QTimer>())
 }
 
 // Runs once the event loop has ended, with the exit code already decided.
-// Releasing a controller that is still connected disconnects the device,
-// which is right for a link we opened; a link the system held before us
-// stays up, so that controller is deliberately left alive.
+// The link goes with the tool: a link we opened ends, one the system held
+// before us stays up.
 ResetTool::~ResetTool()
 {
     // Nothing these report while they go may reach the tool.
-    for (QObject *object : std::initializer_list<QObject *>{timeoutTimer.get(), agent.get(),
-                                                            controller.get(), uartService.get()}) {
+    for (QObject *object :
+         std::initializer_list<QObject *>{timeoutTimer.get(), finder.get(), link.get()}) {
         if (object)
             QObject::disconnect(object, nullptr, nullptr, nullptr);
     }
-    uartService.reset();
-    if (controller && linkHeldBySystem &&
-        controller->state() != QLowEnergyController::UnconnectedState)
-        leaveLinkToSystem(controller.release());
 }
 
 int ResetTool::start(int argc, char **argv)
@@ -59,13 +51,16 @@ int ResetTool::start(int argc, char **argv)
     if (!verbose)
         qInstallMessageHandler(discardMessage);
 
-    agent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
-    agent->setLowEnergyDiscoveryTimeout(2000);
+    finder = std::make_unique<UnitFinder>();
     QObject::connect(
-        agent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, agent.get(),
-        [this](const QBluetoothDeviceInfo &info) { deviceFound(info); }, Qt::DirectConnection);
+        finder.get(), &UnitFinder::unitSeen, finder.get(),
+        [this](const QBluetoothDeviceInfo &info, bool first) {
+            if (first)
+                unitSeen(info);
+        },
+        Qt::DirectConnection);
     QObject::connect(
-        agent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, agent.get(),
+        finder.get(), &UnitFinder::failed, finder.get(),
         [this](QBluetoothDeviceDiscoveryAgent::Error error) {
             if (verbose)
                 qInfo("discovery error %d", static_cast<int>(error));
@@ -73,9 +68,9 @@ int ResetTool::start(int argc, char **argv)
         },
         Qt::DirectConnection);
     QObject::connect(
-        agent.get(), &QBluetoothDeviceDiscoveryAgent::finished, agent.get(),
-        [this] { searchFinished(); }, Qt::DirectConnection);
-    agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
+        finder.get(), &UnitFinder::finished, finder.get(), [this] { searchFinished(); },
+        Qt::DirectConnection);
+    finder->start();
     takeHeldAtOnce();
     return 0;
 }
@@ -86,11 +81,11 @@ void ResetTool::takeHeldAtOnce()
 {
     if (found || outcome.decided() || !wantedAddress.isEmpty())
         return;
-    const std::optional<UnitSightings::Unit> held = sightings.onlyHeld();
+    const std::optional<UnitSightings::Unit> held = finder->sightings().onlyHeld();
     if (!held)
         return;
     log("the system holds a vuno: resetting that one");
-    agent->stop();
+    finder->stop();
     found = true;
     connectTo(held->info);
 }
@@ -104,19 +99,19 @@ void ResetTool::searchFinished()
         finish(ConsoleExit::NotFound);
         return;
     }
-    switch (sightings.outcome(false)) {
+    switch (finder->sightings().outcome(false)) {
     case UnitSightings::Outcome::NoneFound:
         log("did not find any vuno devices");
         finish(ConsoleExit::NotFound);
         break;
     case UnitSightings::Outcome::LoadOne:
         found = true;
-        connectTo(sightings.unitToLoad()->info);
+        connectTo(finder->sightings().unitToLoad()->info);
         break;
     case UnitSightings::Outcome::Choose:
         log("several Vuno X in range; name one by its address");
         if (verbose) {
-            for (const UnitSightings::Unit &unit : sightings.units())
+            for (const UnitSightings::Unit &unit : finder->sightings().units())
                 qInfo("%s", qPrintable(unit.info.address().toString()));
         }
         finish(ConsoleExit::SeveralUnits);
@@ -136,16 +131,10 @@ void ResetTool::finish(ConsoleExit code)
 }
 
 // With an address, the unit at it is taken as soon as it is seen; without,
-// every unit is counted until the search ends.
-void ResetTool::deviceFound(const QBluetoothDeviceInfo &info)
+// the finder counts every unit until the search ends.
+void ResetTool::unitSeen(const QBluetoothDeviceInfo &info)
 {
-    if (found || info.name() != QLatin1String("Vuno X"))
-        return;
-    if (wantedAddress.isEmpty()) {
-        sightings.add(info, QBluetoothLocalDevice().connectedDevices().contains(info.address()));
-        return;
-    }
-    if (info.address().toString() != wantedAddress)
+    if (found || wantedAddress.isEmpty() || info.address().toString() != wantedAddress)
         return;
     found = true;
     connectTo(info);
@@ -153,67 +142,47 @@ void ResetTool::deviceFound(const QBluetoothDeviceInfo &info)
 
 void ResetTool::connectTo(const QBluetoothDeviceInfo &info)
 {
-    linkHeldBySystem = QBluetoothLocalDevice().connectedDevices().contains(info.address());
-    controller.reset(QLowEnergyController::createCentral(info));
-    if (!controller) {
+    link = std::make_unique<UnitLink>();
+    if (!link->open(info, BluetoothHost::holdsLink(info.address()))) {
         log("error creating qt controller");
         finish(ConsoleExit::NoController);
         return;
     }
-    QLowEnergyController *c = controller.get();
+    UnitLink *l = link.get();
     const auto direct = Qt::DirectConnection;
     QObject::connect(
-        c, &QLowEnergyController::stateChanged, c, [] {}, direct);
-    QObject::connect(
-        c, &QLowEnergyController::connected, c,
+        l, &UnitLink::connected, l,
         [this] {
             log("controller connected");
-            controller->discoverServices();
+            link->controller()->discoverServices();
         },
         direct);
     QObject::connect(
-        c, &QLowEnergyController::disconnected, c, [this] { linkDropped(); }, direct);
+        l, &UnitLink::disconnected, l, [this] { linkDropped(); }, direct);
     QObject::connect(
-        c, &QLowEnergyController::errorOccurred, c,
+        l, &UnitLink::errorOccurred, l,
         [this] {
             log("controller error");
             finish(ConsoleExit::ConnectionFailed);
         },
         direct);
     QObject::connect(
-        c, &QLowEnergyController::serviceDiscovered, c,
+        l, &UnitLink::serviceDiscovered, l,
         [this](const QBluetoothUuid &uuid) { serviceFound(uuid); }, direct);
     QObject::connect(
-        c, &QLowEnergyController::discoveryFinished, c,
+        l, &UnitLink::discoveryFinished, l,
         [this] {
-            if (uartService)
+            if (link->service())
                 return;
             log("service scan done, did not find uart service");
             finish(ConsoleExit::NotFound);
         },
         direct);
-    controller->setRemoteAddressType(QLowEnergyController::PublicAddress);
-    timeoutTimer->start(guardMs);
-    controller->connectToDevice();
-}
-
-void ResetTool::serviceFound(const QBluetoothUuid &uuid)
-{
-    if (uartService || uuid.toString() != UartProfile::serviceText)
-        return;
-    uartService.reset(controller->createServiceObject(uuid));
-    if (!uartService) {
-        log("vuno does not have uart service?");
-        finish(ConsoleExit::ServiceUnusable);
-        return;
-    }
-    QLowEnergyService *service = uartService.get();
-    const auto direct = Qt::DirectConnection;
     QObject::connect(
-        service, &QLowEnergyService::stateChanged, service,
+        l, &UnitLink::serviceStateChanged, l,
         [this](QLowEnergyService::ServiceState state) { serviceStateChanged(state); }, direct);
     QObject::connect(
-        service, &QLowEnergyService::errorOccurred, service,
+        l, &UnitLink::serviceError, l,
         [this](QLowEnergyService::ServiceError error) {
             if (verbose)
                 qInfo("error service handler %d", static_cast<int>(error));
@@ -221,16 +190,32 @@ void ResetTool::serviceFound(const QBluetoothUuid &uuid)
         },
         direct);
     QObject::connect(
-        service, &QLowEnergyService::characteristicWritten, service,
+        l, &UnitLink::written, l,
         [this](const QLowEnergyCharacteristic &c) {
             if (writePending && c.uuid() == UartProfile::writeCharacteristicUuid())
                 finish(ConsoleExit::Done);
         },
         direct);
+    timeoutTimer->start(guardMs);
+    link->connectToUnit();
+}
+
+void ResetTool::serviceFound(const QBluetoothUuid &uuid)
+{
+    switch (link->takeService(uuid)) {
+    case UnitLink::ServiceTaken::Ignored:
+        return;
+    case UnitLink::ServiceTaken::Failed:
+        log("vuno does not have uart service?");
+        finish(ConsoleExit::ServiceUnusable);
+        return;
+    case UnitLink::ServiceTaken::Made:
+        break;
+    }
     // A device that never finishes describing its service would leave a
     // script waiting for ever: the details get the same time limit.
     timeoutTimer->start(guardMs);
-    uartService->discoverDetails(QLowEnergyService::FullDiscovery);
+    link->service()->discoverDetails(QLowEnergyService::FullDiscovery);
 }
 
 void ResetTool::serviceStateChanged(QLowEnergyService::ServiceState state)
@@ -238,11 +223,8 @@ void ResetTool::serviceStateChanged(QLowEnergyService::ServiceState state)
     if (state != QLowEnergyService::RemoteServiceDiscovered)
         return;
     // Handles are kept no longer than needed: they share the service's data.
-    const QLowEnergyCharacteristic writeCharacteristic =
-        uartService->characteristic(UartProfile::writeCharacteristicUuid());
-    const QLowEnergyCharacteristic notifyCharacteristic =
-        uartService->characteristic(UartProfile::notifyCharacteristicUuid());
-    if (!UartProfile::canRead(notifyCharacteristic))
+    const QLowEnergyCharacteristic writeCharacteristic = link->writeCharacteristic();
+    if (!UartProfile::canRead(link->notifyCharacteristic()))
         log("error no read char");
     if (!UartProfile::canWrite(writeCharacteristic)) {
         log("error no write char in uart service");
@@ -258,8 +240,8 @@ void ResetTool::writeReset(const QLowEnergyCharacteristic &writeCharacteristic)
 {
     writePending = true;
     timeoutTimer->start(guardMs);
-    uartService->writeCharacteristic(writeCharacteristic, QByteArrayLiteral("reset"),
-                                     QLowEnergyService::WriteWithResponse);
+    link->service()->writeCharacteristic(writeCharacteristic, QByteArrayLiteral("reset"),
+                                         QLowEnergyService::WriteWithResponse);
 }
 
 // Every step from the connection request to the write's confirmation has

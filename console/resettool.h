@@ -9,12 +9,11 @@
 #include <QLowEnergyService>
 #include <QString>
 
-#include "device/unitsightings.h"
+#include "device/unitfinder.h"
+#include "device/unitlink.h"
 
 #include <memory>
 
-class QBluetoothDeviceDiscoveryAgent;
-class QLowEnergyController;
 class QTimer;
 
 // Windowless mode: finds the device, writes "reset" to its UART service and
@@ -36,7 +35,7 @@ public:
 private:
     void log(const char *text) const;
     void finish(ConsoleExit code);
-    void deviceFound(const QBluetoothDeviceInfo &info);
+    void unitSeen(const QBluetoothDeviceInfo &info);
     void searchFinished();
     void takeHeldAtOnce();
     void connectTo(const QBluetoothDeviceInfo &info);
@@ -51,13 +50,9 @@ private:
     bool found = false;
     FirstOutcome outcome;
     bool writePending = false;
-    // The system kept a link to the device before we came: it is not ours to end.
-    bool linkHeldBySystem = false;
     // The unit named on the command line; empty: whichever the rules pick.
     QString wantedAddress;
-    UnitSightings sightings;
     std::unique_ptr<QTimer> timeoutTimer;
-    std::unique_ptr<QBluetoothDeviceDiscoveryAgent> agent;
-    std::unique_ptr<QLowEnergyController> controller;
-    std::unique_ptr<QLowEnergyService> uartService;
+    std::unique_ptr<UnitFinder> finder;
+    std::unique_ptr<UnitLink> link;
 };

@@ -16,15 +16,12 @@ void Device::scanServices(const QString &address)
         return;
     }
 
-    // Our own link that is still going down must not pass for one the
-    // system holds.
-    const bool ownLinkClosing = controller && !linkHeldBySystem &&
-                                controller->state() != QLowEnergyController::UnconnectedState;
-    if (uartService) {
+    const bool ownLinkClosing = link.ownLinkClosing();
+    if (link.service()) {
         qInfo("deleting old uart");
         releaseService();
     }
-    if (controller) {
+    if (link.controller()) {
         qInfo("deleting old controller");
         releaseController();
         currentAddress = address;
@@ -32,19 +29,12 @@ void Device::scanServices(const QString &address)
     setupFailed = false;
     // Noted before connecting: once we are connected too, the system's list
     // of links no longer tells who opened this one.
-    linkHeldBySystem = !ownLinkClosing && BluetoothHost::holdsLink(info.address());
-    if (linkHeldBySystem)
+    const bool held = !ownLinkClosing && BluetoothHost::holdsLink(info.address());
+    if (held)
         qInfo("the system holds the link already");
 
     qInfo("creating controller");
-    controller = QLowEnergyController::createCentral(info);
-    connect(controller, &QLowEnergyController::stateChanged, this, &Device::controllerStateChanged);
-    connect(controller, &QLowEnergyController::connected, this, &Device::deviceConnected);
-    connect(controller, &QLowEnergyController::errorOccurred, this, &Device::errorReceived);
-    connect(controller, &QLowEnergyController::disconnected, this, &Device::deviceDisconnected);
-    connect(controller, &QLowEnergyController::serviceDiscovered, this,
-            &Device::addLowEnergyService);
-    connect(controller, &QLowEnergyController::discoveryFinished, this, &Device::serviceScanDone);
+    QLowEnergyController *controller = link.open(info, held);
 
     writeStdoutLine("connecting to " + currentDevice.getAddress().toStdString() + " " +
                     std::to_string(static_cast<int>(controller->state())));
@@ -57,18 +47,15 @@ void Device::scanServices(const QString &address)
         controller->discoverServices();
         return;
     }
-    controller->setRemoteAddressType(QLowEnergyController::PublicAddress);
     connecting = true;
     emit connectingChanged();
     updateSpinner();
     timeoutTimer->start(3000);
-    controller->connectToDevice();
+    link.connectToUnit();
 }
 
 void Device::deviceConnected()
 {
-    if (fromStaleController())
-        return;
     qInfo("connected");
     timeoutTimer->stop();
     connecting = false;
@@ -77,64 +64,45 @@ void Device::deviceConnected()
     emit connectedChanged();
     updateSpinner();
     setupTimer->start(3000);
-    controller->discoverServices();
+    link.controller()->discoverServices();
 }
 
 void Device::addLowEnergyService(const QBluetoothUuid &uuid)
 {
-    if (fromStaleController())
-        return;
-    const QString text = uuid.toString();
-    qInfo("service %s", qUtf8Printable(text));
-    if (uartService || text != UartProfile::serviceText)
+    qInfo("service %s", qUtf8Printable(uuid.toString()));
+    const UnitLink::ServiceTaken taken = link.takeService(uuid);
+    if (taken == UnitLink::ServiceTaken::Ignored)
         return;
 
     qInfo("found the service");
-    QLowEnergyService *service = controller->createServiceObject(uuid);
-    if (!service) {
+    if (taken == UnitLink::ServiceTaken::Failed) {
         qWarning("Cannot create service for uuid");
         return;
     }
+    QLowEnergyService *service = link.service();
     qInfo("current state %d", static_cast<int>(service->state()));
-    uartService = service;
     exchange.setService(service);
-    connect(service, &QLowEnergyService::stateChanged, this, &Device::serviceDetailsDiscovered);
-    connect(
-        service, &QLowEnergyService::errorOccurred, service,
-        [this, service](QLowEnergyService::ServiceError error) {
-            if (service == uartService)
-                serviceError(error);
-        },
-        Qt::DirectConnection);
 }
 
 void Device::serviceScanDone()
 {
-    if (fromStaleController())
-        return;
     qInfo("service scan done");
-    if (!uartService) {
+    if (!link.service()) {
         qWarning("no uart service");
         failSetup(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
         return;
     }
-    uartService->discoverDetails(QLowEnergyService::FullDiscovery);
+    link.service()->discoverDetails(QLowEnergyService::FullDiscovery);
 }
 
 void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
 {
-    if (newState != QLowEnergyService::RemoteServiceDiscovered || !uartService ||
-        fromStaleService())
+    if (newState != QLowEnergyService::RemoteServiceDiscovered || !link.service())
         return;
     qInfo("service details discover");
 
-    const QLowEnergyCharacteristic txCharacteristic =
-        uartService->characteristic(UartProfile::writeCharacteristicUuid());
-    rxCharacteristic = uartService->characteristic(UartProfile::notifyCharacteristicUuid());
-    const QLowEnergyDescriptor notifyConfig = rxCharacteristic.descriptor(
-        QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
-
-    if (!UartProfile::canRead(rxCharacteristic))
+    const QLowEnergyCharacteristic txCharacteristic = link.writeCharacteristic();
+    if (!UartProfile::canRead(link.notifyCharacteristic()))
         writeStdoutLine("rx no read");
 
     if (!UartProfile::canWrite(txCharacteristic)) {
@@ -143,12 +111,7 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
         return;
     }
     setupTimer->stop();
-    qInfo("enabling notify");
-    uartService->writeDescriptor(notifyConfig, UartProfile::notificationsOn());
-    notificationsOn = true;
-    connect(uartService, &QLowEnergyService::characteristicChanged, this, &Device::rxRead);
-    connect(uartService, &QLowEnergyService::characteristicWritten, this,
-            &Device::commandAcknowledged);
+    link.enableNotifications();
     exchange.start(txCharacteristic);
 }
 
@@ -166,11 +129,6 @@ void Device::serviceError(QLowEnergyService::ServiceError error)
     timer->start(3000);
 }
 
-void Device::timerSlot()
-{
-    disconnectFromDevice();
-}
-
 void Device::timeoutTimerSlot()
 {
     retryPending = false;
@@ -180,9 +138,9 @@ void Device::timeoutTimerSlot()
     }
     // The abandoned attempt is released here, so that nothing it reports
     // later (it may still complete) reaches the user: one outcome only.
-    if (uartService)
+    if (link.service())
         releaseService();
-    if (controller)
+    if (link.controller())
         releaseController();
     disconnectFromDevice();
     qDebug("Could not connect to : %s", currentAddress.toUtf8().constData());

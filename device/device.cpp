@@ -1,7 +1,6 @@
 #include "device.h"
 #include "bluetoothhost.h"
 #include "hostwatch.h"
-#include "systemlink.h"
 
 #include <QCoreApplication>
 #include <QMetaProperty>
@@ -24,7 +23,6 @@ void registerSlotArgumentTypes()
     qRegisterMetaType<QLowEnergyService::ServiceState>("QLowEnergyService::ServiceState");
     qRegisterMetaType<QLowEnergyCharacteristic>("QLowEnergyCharacteristic");
     qRegisterMetaType<QByteArray>("QByteArray");
-    qRegisterMetaType<std::string>("std::string");
 }
 
 QTimer *singleShotTimer(QObject *parent)
@@ -42,7 +40,7 @@ Device::Device()
     qInfo("constructor");
 
     timer = singleShotTimer(this);
-    connect(timer, SIGNAL(timeout()), this, SLOT(timerSlot()));
+    connect(timer, &QTimer::timeout, this, &Device::disconnectFromDevice);
     timeoutTimer = singleShotTimer(this);
     connect(timeoutTimer, SIGNAL(timeout()), this, SLOT(timeoutTimerSlot()));
     setupTimer = singleShotTimer(this);
@@ -51,13 +49,8 @@ Device::Device()
         failSetup(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
     });
 
-    searchTimer = singleShotTimer(this);
-    // A coarse timer may fire up to 5 % early: the wait is a lower bound.
-    searchTimer->setTimerType(Qt::PreciseTimer);
-    connect(searchTimer, &QTimer::timeout, this, &Device::searchByItself);
-    countdownTimer = singleShotTimer(this);
-    countdownTimer->setTimerType(Qt::PreciseTimer);
-    connect(countdownTimer, &QTimer::timeout, this, &Device::showCountdown);
+    connect(&clock, &SearchClock::due, this, &Device::searchByItself);
+    connect(&clock, &SearchClock::secondsChanged, this, &Device::searchAgainInChanged);
     hostWatch = new HostWatch(this);
     connect(hostWatch, &HostWatch::poweredOn, this, [this] {
         clearStaleHostMessage();
@@ -67,11 +60,11 @@ Device::Device()
     // A held unit that the system brought back loads at once: the search
     // finds it among the units the system knows as it starts.
     connect(hostWatch, &HostWatch::linkUp, this, [this] {
-        if (searchTimer->isActive())
+        if (clock.isWaiting())
             searchNow("the system connected the device");
     });
     connect(hostWatch, &HostWatch::serviceStarted, this, [this] {
-        if (searchTimer->isActive())
+        if (clock.isWaiting())
             searchNow("the Bluetooth service started");
     });
     connect(this, &Device::loadDoneChanged, this, [this] {
@@ -79,16 +72,22 @@ Device::Device()
             schedule.restart();
     });
 
-    discoveryAgent = std::make_unique<QBluetoothDeviceDiscoveryAgent>();
-    discoveryAgent->setLowEnergyDiscoveryTimeout(2000);
-    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-            &Device::addDevice);
-    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
-            &Device::unitReported);
-    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
-            &Device::deviceScanError);
-    connect(discoveryAgent.get(), &QBluetoothDeviceDiscoveryAgent::finished, this,
-            &Device::deviceScanFinished);
+    connect(&finder, &UnitFinder::unitSeen, this, [](const QBluetoothDeviceInfo &info, bool first) {
+        if (first)
+            qInfo("found vuno %s", qUtf8Printable(info.address().toString()));
+    });
+    connect(&link, &UnitLink::stateChanged, this, &Device::controllerStateChanged);
+    connect(&link, &UnitLink::connected, this, &Device::deviceConnected);
+    connect(&link, &UnitLink::errorOccurred, this, &Device::errorReceived);
+    connect(&link, &UnitLink::disconnected, this, &Device::deviceDisconnected);
+    connect(&link, &UnitLink::serviceDiscovered, this, &Device::addLowEnergyService);
+    connect(&link, &UnitLink::discoveryFinished, this, &Device::serviceScanDone);
+    connect(&link, &UnitLink::serviceStateChanged, this, &Device::serviceDetailsDiscovered);
+    connect(&link, &UnitLink::serviceError, this, &Device::serviceError);
+    connect(&link, &UnitLink::notified, this, &Device::rxRead);
+    connect(&link, &UnitLink::written, this, &Device::commandAcknowledged);
+    connect(&finder, &UnitFinder::failed, this, &Device::deviceScanError);
+    connect(&finder, &UnitFinder::finished, this, &Device::deviceScanFinished);
 
     connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceValue);
     connect(&exchange, &SettingsExchange::confirmed, this, &Device::settingConfirmed);
@@ -113,8 +112,8 @@ Device::Device()
     connect(
         this, &Device::loadDoneChanged, this,
         [this] {
-            if (loadDone && controller)
-                battery.start(controller);
+            if (loadDone && link.controller())
+                battery.start(link.controller());
         },
         Qt::QueuedConnection);
 
@@ -125,15 +124,7 @@ Device::~Device()
 {
     // Objects of a live connection are released here; the event loop that
     // would run their deferred deletion has already ended.
-    delete uartService;
-    if (systemLinkUp()) {
-        // Deliberately left alive: its destructor would disconnect the device,
-        // ending the link the system keeps (the user's pointer). The process
-        // is ending anyway.
-        controller->disconnect(this);
-        leaveLinkToSystem(std::exchange(controller, nullptr));
-    }
-    delete controller;
+    link.closeNow();
 }
 
 // Announces also an unchanged text: the documents clear an error by writing
@@ -192,7 +183,7 @@ QString Device::unitAddress() const
 
 bool Device::hasControllerError() const
 {
-    return controller && controller->error() != QLowEnergyController::NoError;
+    return link.controller() && link.controller()->error() != QLowEnergyController::NoError;
 }
 
 void Device::updateSpinner()
@@ -204,20 +195,6 @@ void Device::updateSpinner()
     qInfo("spinner %d scan %d conn %d load %d connected %d", showSpinner, scanning, connecting,
           loadDone, connected);
     emit showSpinnerChanged();
-}
-
-// A controller or service that was replaced or cleared can still report
-// before its deferred deletion; such reports must not touch the current state.
-bool Device::fromStaleController() const
-{
-    const auto *source = qobject_cast<QLowEnergyController *>(sender());
-    return source && source != controller;
-}
-
-bool Device::fromStaleService() const
-{
-    const auto *source = qobject_cast<QLowEnergyService *>(sender());
-    return source && source != uartService;
 }
 
 // A value the device sent reaches the documents through its property's
@@ -237,33 +214,14 @@ void Device::settingsLoaded()
     updateSpinner();
 }
 
-void Device::fetchTimerSlot()
-{
-    exchange.fetchTimeout();
-}
-
-void Device::updateTimerSlot()
-{
-    exchange.updateTimeout();
-}
-
-void Device::txWrite(const std::string &str)
-{
-    exchange.transmit(str);
-}
-
 // Replies carry no tag: the exchange matches them to its commands.
 void Device::rxRead(const QLowEnergyCharacteristic &, const QByteArray &array)
 {
-    if (fromStaleService())
-        return;
     exchange.notified(array);
 }
 
 void Device::commandAcknowledged()
 {
-    if (fromStaleService())
-        return;
     exchange.acknowledged();
 }
 

@@ -3,8 +3,10 @@
 #include "batterymonitor.h"
 #include "deviceinfo.h"
 #include "protocol/settingsexchange.h"
+#include "searchclock.h"
 #include "searchschedule.h"
-#include "unitsightings.h"
+#include "unitfinder.h"
+#include "unitlink.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothUuid>
@@ -21,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 
 class HostWatch;
@@ -80,7 +81,7 @@ public:
     bool isConnecting() const { return connecting; }
     bool isLoadDone() const { return loadDone; }
     bool hasControllerError() const;
-    int searchAgainIn() const { return secondsToSearch; }
+    int searchAgainIn() const { return clock.seconds(); }
     bool isDragging() const { return dragging; }
     void setDragging(bool on);
     QVariantList units() const { return shownUnits; }
@@ -128,9 +129,7 @@ public:
 
 signals:
     void devicesUpdated();
-    void updateChanged();
     void errorMsgChanged();
-    void stateChanged();
     void showSpinnerChanged();
     void scanningChanged();
     void connectedChanged();
@@ -162,10 +161,7 @@ public slots:
     void scanServices(const QString &address);
     void disconnectFromDevice();
     void clear();
-    void timerSlot();
     void timeoutTimerSlot();
-    void fetchTimerSlot();
-    void updateTimerSlot();
     // Writes again the change the device last did not take or never got,
     // which the message names; any other message is only put away.
     void tryAgain();
@@ -175,9 +171,7 @@ public slots:
     void showUnits();
 
 private slots:
-    void addDevice(const QBluetoothDeviceInfo &info);
     void deviceScanFinished();
-    void unitReported(const QBluetoothDeviceInfo &info);
     void deviceScanError(QBluetoothDeviceDiscoveryAgent::Error error);
     void addLowEnergyService(const QBluetoothUuid &uuid);
     void deviceConnected();
@@ -187,7 +181,6 @@ private slots:
     void controllerStateChanged(QLowEnergyController::ControllerState state);
     void serviceDetailsDiscovered(QLowEnergyService::ServiceState newState);
     void rxRead(const QLowEnergyCharacteristic &info, const QByteArray &array);
-    void txWrite(const std::string &str);
 
 private:
     Q_DISABLE_COPY(Device)
@@ -196,14 +189,11 @@ private:
 
     void updateSpinner();
     void reportError(const char *sourceText);
-    bool fromStaleController() const;
-    bool fromStaleService() const;
     void serviceError(QLowEnergyService::ServiceError error);
     void failSetup(const char *sourceText);
     void leaveDeadEnd();
     void releaseService();
     void releaseController();
-    bool systemLinkUp() const;
     const char *unlessHostExplains(const char *sourceText) const;
 
     void search();
@@ -211,7 +201,6 @@ private:
     void searchByItself();
     void searchNow(const char *reason);
     void stopWaiting();
-    void showCountdown();
     void loadUnit(const QBluetoothDeviceInfo &info);
     void loadHeldAtOnce();
     void listUnits();
@@ -224,15 +213,14 @@ private:
     void announceValue(Conf::Index index);
     void settingsLoaded();
 
-    // The units the current search saw: a unit reported again is still one.
-    UnitSightings sightings;
+    // Searches and keeps the units the current search saw.
+    UnitFinder finder;
     // The user asked for the list ("Other units…"): no unit loads by itself.
     bool listAsked = false;
     bool choosing = false;
     QVariantList shownUnits;
     UnitRecall unitRecall;
     QString currentAddress;
-    std::unique_ptr<QBluetoothDeviceDiscoveryAgent> discoveryAgent;
     DeviceInfo currentDevice;
     QString errorMsg;
     // The change the shown message is about, while it is one.
@@ -242,14 +230,10 @@ private:
     bool loadDone = false;
     bool showSpinner = false;
     bool clearing = false;
-    QLowEnergyService *uartService = nullptr;
-    QLowEnergyCharacteristic rxCharacteristic;
-    QLowEnergyController *controller = nullptr;
+    // The controller and UART service, and the rules for letting go of them.
+    UnitLink link;
     bool scanning = false;
     bool retryPending = false;
-    // The system held the link before this attempt: it is not ours to end.
-    bool linkHeldBySystem = false;
-    bool notificationsOn = false;
     // The link is up but the UART service could not be set up; the banner's
     // click then drops the link and searches again.
     bool setupFailed = false;
@@ -262,10 +246,7 @@ private:
 
     // The search the window makes by itself while no device is loaded.
     SearchSchedule schedule;
-    QTimer *searchTimer = nullptr;
-    // Wakes the countdown the banner shows when its number is to change.
-    QTimer *countdownTimer = nullptr;
-    int secondsToSearch = -1;
+    SearchClock clock;
     bool dragging = false;
     // The adapter is off: its coming on starts the search, not the clock.
     bool waitingForPower = false;

@@ -1,12 +1,9 @@
 #include "bluetoothhost.h"
 #include "device.h"
 #include "stdoutline.h"
-#include "systemlink.h"
 
 #include <QDebug>
 #include <QTimer>
-
-#include <utility>
 
 void Device::disconnectFromDevice()
 {
@@ -14,18 +11,14 @@ void Device::disconnectFromDevice()
     emit connectingChanged();
     updateSpinner();
     qInfo("disconnect");
-    // A link the system holds is left up: we only let go of it.
-    if (controller && controller->state() != QLowEnergyController::UnconnectedState &&
-        !linkHeldBySystem)
-        controller->disconnectFromDevice(); // reported back through deviceDisconnected
-    else
+    // A link the system holds is left up: we only let go of it. Ours reports
+    // its end back through deviceDisconnected.
+    if (!link.endOwnLink())
         deviceDisconnected();
 }
 
 void Device::deviceDisconnected()
 {
-    if (fromStaleController())
-        return;
     qInfo("disconnected");
     clear();
     if (retryPending) {
@@ -62,9 +55,9 @@ void Device::clear()
 
     setupTimer->stop();
     setupFailed = false;
-    if (uartService)
+    if (link.service())
         releaseService();
-    if (controller)
+    if (link.controller())
         releaseController();
     // Handlers of the signals above still saw the previous value.
     connecting = false;
@@ -74,47 +67,15 @@ void Device::clear()
 
 void Device::releaseService()
 {
-    QLowEnergyService *old = std::exchange(uartService, nullptr);
     exchange.setService(nullptr);
-    // Our notification session would outlive us on a link the system keeps.
-    if (std::exchange(notificationsOn, false) && systemLinkUp()) {
-        qInfo("disabling notify");
-        old->writeDescriptor(rxCharacteristic.descriptor(
-                                 QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
-                             QByteArray::fromHex("0000"));
-    }
-    old->deleteLater();
-}
-
-// The link the system held before us is still up: it outlives our use of it.
-bool Device::systemLinkUp() const
-{
-    return controller && linkHeldBySystem &&
-           controller->state() != QLowEnergyController::UnconnectedState;
+    link.releaseService();
 }
 
 void Device::releaseController()
 {
     // The battery's services go with their controller.
-    battery.stop(systemLinkUp());
-    QLowEnergyController *old = std::exchange(controller, nullptr);
-    if (old->state() == QLowEnergyController::UnconnectedState) {
-        old->deleteLater();
-    } else if (linkHeldBySystem) {
-        // Disconnecting it, or destroying it while connected (its destructor
-        // disconnects), would end the link for the system too: it is kept
-        // until the link ends by itself.
-        old->disconnect(this);
-        leaveLinkToSystem(old);
-        connect(old, &QLowEnergyController::stateChanged, old,
-                [old](QLowEnergyController::ControllerState state) {
-                    if (state == QLowEnergyController::UnconnectedState)
-                        old->deleteLater();
-                });
-    } else {
-        old->disconnectFromDevice();
-        old->deleteLater();
-    }
+    battery.stop(link.systemLinkUp());
+    link.releaseController();
 }
 
 void Device::controllerStateChanged(QLowEnergyController::ControllerState state)
@@ -124,9 +85,9 @@ void Device::controllerStateChanged(QLowEnergyController::ControllerState state)
 
 void Device::errorReceived(QLowEnergyController::Error error)
 {
-    if (!controller || fromStaleController())
+    if (!link.controller())
         return;
-    qWarning() << "Error: " << controller->errorString() << " " << error;
+    qWarning() << "Error: " << link.controller()->errorString() << " " << error;
     // A switched-off adapter will not connect: the timeout may end the
     // attempt now. Through the event loop, as the controller is still
     // inside its report.

@@ -7,14 +7,6 @@
 
 namespace {
 
-const QString vunoName = QStringLiteral("Vuno X");
-
-bool isVuno(const QBluetoothDeviceInfo &info)
-{
-    return info.coreConfigurations().testFlag(QBluetoothDeviceInfo::LowEnergyCoreConfiguration) &&
-           info.name() == vunoName;
-}
-
 // Text for discovery errors without a message of their own: the enumerator's
 // key as the agent's meta-object names it.
 QString discoveryErrorKey(QBluetoothDeviceDiscoveryAgent::Error error)
@@ -61,9 +53,7 @@ void Device::search()
     }
 
     qInfo("start search");
-    sightings.clear();
-    discoveryAgent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
-    if (!discoveryAgent->isActive())
+    if (!finder.start())
         return;
     scanning = true;
     emit scanningChanged();
@@ -72,29 +62,13 @@ void Device::search()
     loadHeldAtOnce();
 }
 
-void Device::addDevice(const QBluetoothDeviceInfo &info)
-{
-    if (!isVuno(info))
-        return;
-    if (!sightings.find(info.address().toString()))
-        qInfo("found vuno %s", qUtf8Printable(info.address().toString()));
-    sightings.add(info, BluetoothHost::holdsLink(info.address()));
-}
-
-// A new signal strength of a unit already reported.
-void Device::unitReported(const QBluetoothDeviceInfo &info)
-{
-    if (scanning)
-        addDevice(info);
-}
-
 // The one unit the system holds is this computer's pointer: no need to wait
 // for the search to count the others.
 void Device::loadHeldAtOnce()
 {
     if (listAsked)
         return;
-    const std::optional<UnitSightings::Unit> held = sightings.onlyHeld();
+    const std::optional<UnitSightings::Unit> held = finder.sightings().onlyHeld();
     if (!held)
         return;
     qInfo("the system holds %s: loading it at once",
@@ -111,7 +85,7 @@ void Device::deviceScanFinished()
     scanning = false;
     emit scanningChanged();
 
-    switch (sightings.outcome(listAsked)) {
+    switch (finder.sightings().outcome(listAsked)) {
     case UnitSightings::Outcome::NoneFound:
         setShownUnits({}, listAsked);
         reportError(unlessHostExplains(QT_TRANSLATE_NOOP("main", "Could not find Vuno X")));
@@ -122,7 +96,7 @@ void Device::deviceScanFinished()
         updateSpinner();
         break;
     case UnitSightings::Outcome::LoadOne:
-        loadUnit(sightings.unitToLoad()->info);
+        loadUnit(finder.sightings().unitToLoad()->info);
         break;
     }
 }
@@ -132,7 +106,7 @@ void Device::deviceScanFinished()
 void Device::listUnits()
 {
     QVariantList list;
-    for (const UnitSightings::Unit &unit : sightings.units()) {
+    for (const UnitSightings::Unit &unit : finder.sightings().units()) {
         const QString address = unit.info.address().toString();
         list.append(QVariantMap{
             {QStringLiteral("address"), address},
@@ -161,7 +135,7 @@ void Device::setShownUnits(const QVariantList &list, bool choose)
 void Device::loadUnit(const QBluetoothDeviceInfo &info)
 {
     if (scanning) {
-        discoveryAgent->stop();
+        finder.stop();
         scanning = false;
         emit scanningChanged();
     }
@@ -180,7 +154,7 @@ void Device::loadUnit(const QBluetoothDeviceInfo &info)
 
 void Device::chooseUnit(const QString &address)
 {
-    const std::optional<UnitSightings::Unit> unit = sightings.find(address);
+    const std::optional<UnitSightings::Unit> unit = finder.sightings().find(address);
     if (!choosing || !unit || connecting || connected) {
         qInfo("no unit %s to choose", qUtf8Printable(address));
         return;

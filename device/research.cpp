@@ -2,8 +2,6 @@
 #include "device.h"
 #include "hostwatch.h"
 
-#include <QTimer>
-
 namespace {
 constexpr int listRefreshMs = 5000;
 } // namespace
@@ -16,14 +14,13 @@ void Device::awaitNextSearch()
     // One outcome may bring several messages; the first sets the wait. A
     // pending reconnection is the retry already, and a link that is up and
     // usable is not searched away.
-    if (searchTimer->isActive() || loadDone || retryPending || (connected && !setupFailed))
+    if (clock.isWaiting() || loadDone || retryPending || (connected && !setupFailed))
         return;
     hostWatch->renew();
     waitingForPower = BluetoothHost::isPoweredOff();
     // A list being shown is kept current; the schedule's longer waits are for
     // a window with nothing to show.
-    searchTimer->start(choosing ? listRefreshMs : schedule.next());
-    showCountdown();
+    clock.start(choosing ? listRefreshMs : schedule.next(), !waitingForPower);
 }
 
 void Device::searchByItself()
@@ -32,7 +29,7 @@ void Device::searchByItself()
     // there to be switched on; its coming on leads on.
     if (waitingForPower && BluetoothHost::isPoweredOff()) {
         hostWatch->renew();
-        searchTimer->start(schedule.next());
+        clock.start(schedule.next(), false);
         return;
     }
     stopWaiting();
@@ -49,26 +46,6 @@ void Device::searchNow(const char *reason)
 
 void Device::stopWaiting()
 {
-    searchTimer->stop();
-    countdownTimer->stop();
     waitingForPower = false;
-    showCountdown();
-}
-
-// The clock wakes the program only when the shown number changes: a
-// waiting window should cost next to nothing.
-void Device::showCountdown()
-{
-    int seconds = -1;
-    if (searchTimer->isActive() && !waitingForPower) {
-        const CountdownStep step =
-            countdownStep(searchTimer->remainingTime(), searchTimer->interval());
-        seconds = step.seconds;
-        if (step.nextInMs > 0)
-            countdownTimer->start(step.nextInMs);
-    }
-    if (seconds == secondsToSearch)
-        return;
-    secondsToSearch = seconds;
-    emit searchAgainInChanged();
+    clock.stop();
 }

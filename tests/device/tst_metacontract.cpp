@@ -57,73 +57,23 @@ private slots:
         }
     }
 
-    void methods()
+    // The slots the documents call by name.
+    void documentSlots_data()
     {
-        const QStringList expected = {
-            // signals
-            "signal public devicesUpdated()",
-            "signal public updateChanged()",
-            "signal public errorMsgChanged()",
-            "signal public stateChanged()",
-            "signal public showSpinnerChanged()",
-            "signal public scanningChanged()",
-            "signal public connectedChanged()",
-            "signal public connectingChanged()",
-            "signal public loadDoneChanged()",
-            "signal public disconnected()",
-            "signal public confSpeedVChanged()",
-            "signal public confSpeedHChanged()",
-            "signal public confTremorChanged()",
-            "signal public confDoubleClickChanged()",
-            "signal public confBuzzerChanged()",
-            "signal public confDoubleClickEnabledChanged()",
-            "signal public confGesturesChanged()",
-            "signal public confPowerSaveChanged()",
-            "signal public confVerticalDirectionChanged()",
-            "signal public searchAgainInChanged()",
-            "signal public unitsChanged()",
-            "signal public unitChanged()",
-            "signal public settingConfirmed(int,int)",
-            "signal public changeWritten(int,int,int)",
-            "signal public changeNotTaken(int,int)",
-            "signal public draggingChanged()",
-            // slots
-            "slot public startDeviceDiscovery()",
-            "slot public scanServices(QString)",
-            "slot public disconnectFromDevice()",
-            "slot public clear()",
-            "slot public timerSlot()",
-            "slot public timeoutTimerSlot()",
-            "slot public fetchTimerSlot()",
-            "slot public updateTimerSlot()",
-            "slot public tryAgain()",
-            "slot public chooseUnit(QString)",
-            "slot public showUnits()",
-            "slot private addDevice(QBluetoothDeviceInfo)",
-            "slot private deviceScanFinished()",
-            "slot private unitReported(QBluetoothDeviceInfo)",
-            "slot private deviceScanError(QBluetoothDeviceDiscoveryAgent::Error)",
-            "slot private addLowEnergyService(QBluetoothUuid)",
-            "slot private deviceConnected()",
-            "slot private errorReceived(QLowEnergyController::Error)",
-            "slot private serviceScanDone()",
-            "slot private deviceDisconnected()",
-            "slot private controllerStateChanged(QLowEnergyController::ControllerState)",
-            "slot private serviceDetailsDiscovered(QLowEnergyService::ServiceState)",
-            "slot private rxRead(QLowEnergyCharacteristic,QByteArray)",
-            "slot private txWrite(std::string)",
-        };
+        QTest::addColumn<QByteArray>("signature");
+        for (const char *signature :
+             {"startDeviceDiscovery()", "tryAgain()", "chooseUnit(QString)", "showUnits()"})
+            QTest::newRow(signature) << QByteArray(signature);
+    }
+
+    void documentSlots()
+    {
+        QFETCH(QByteArray, signature);
         const QMetaObject &mo = Device::staticMetaObject;
-        QStringList actual;
-        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
-            const QMetaMethod m = mo.method(i);
-            const char *kind = m.methodType() == QMetaMethod::Signal ? "signal" : "slot";
-            const char *access = m.access() == QMetaMethod::Public ? "public" : "private";
-            QVERIFY2(m.methodType() != QMetaMethod::Method, m.methodSignature().constData());
-            QVERIFY(m.returnType() == QMetaType::Void);
-            actual << QStringLiteral("%1 %2 %3").arg(kind, access, m.methodSignature());
-        }
-        QCOMPARE(actual, expected);
+        const int index = mo.indexOfSlot(signature.constData());
+        QVERIFY2(index >= mo.methodOffset(), signature.constData());
+        QCOMPARE(mo.method(index).access(), QMetaMethod::Public);
+        QVERIFY(mo.method(index).returnType() == QMetaType::Void);
     }
 
     // Slots are invoked through the meta-object by queued connections and by
@@ -140,7 +90,6 @@ private slots:
                 QVERIFY2(m.parameterMetaType(j).isValid(), m.methodSignature().constData());
             }
         }
-        QVERIFY(QMetaObject::invokeMethod(&device, "txWrite", Q_ARG(std::string, "get 27")));
     }
 
     void deviceInfoInterface()

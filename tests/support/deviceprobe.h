@@ -23,14 +23,14 @@ struct DeviceProbe
     static void setClearing(Device &d, bool on) { d.clearing = on; }
     static void setFoundCount(Device &d, int n)
     {
-        d.sightings.clear();
+        d.finder.seen.clear();
         for (int i = 0; i < n; ++i)
-            d.sightings.add(QBluetoothDeviceInfo(QBluetoothAddress(quint64(i + 1)), "Vuno X", 0),
-                            false);
+            d.finder.seen.add(QBluetoothDeviceInfo(QBluetoothAddress(quint64(i + 1)), "Vuno X", 0),
+                              false);
     }
-    static int foundCount(const Device &d) { return int(d.sightings.units().size()); }
+    static int foundCount(const Device &d) { return int(d.finder.sightings().units().size()); }
     static QString currentDeviceAddress(const Device &d) { return d.currentDevice.getAddress(); }
-    static QLowEnergyController *controller(const Device &d) { return d.controller; }
+    static QLowEnergyController *controller(const Device &d) { return d.link.controller(); }
     static void updateSpinner(Device &d) { d.updateSpinner(); }
 
     static SettingsExchange &exchange(Device &d) { return d.exchange; }

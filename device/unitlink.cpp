@@ -1,0 +1,144 @@
+#include "unitlink.h"
+
+#include "protocol/uartprofile.h"
+#include "systemlink.h"
+
+#include <utility>
+
+UnitLink::UnitLink(QObject *parent) : QObject(parent) {}
+
+UnitLink::~UnitLink()
+{
+    closeNow();
+}
+
+QLowEnergyController *UnitLink::open(const QBluetoothDeviceInfo &info, bool held)
+{
+    linkHeldBySystem = held;
+    QLowEnergyController *c = QLowEnergyController::createCentral(info);
+    unitController = c;
+    if (!c)
+        return nullptr;
+    relay(c, &QLowEnergyController::stateChanged, &UnitLink::stateChanged);
+    relay(c, &QLowEnergyController::connected, &UnitLink::connected);
+    relay(c, &QLowEnergyController::errorOccurred, &UnitLink::errorOccurred);
+    relay(c, &QLowEnergyController::disconnected, &UnitLink::disconnected);
+    relay(c, &QLowEnergyController::serviceDiscovered, &UnitLink::serviceDiscovered);
+    relay(c, &QLowEnergyController::discoveryFinished, &UnitLink::discoveryFinished);
+    return c;
+}
+
+void UnitLink::connectToUnit()
+{
+    unitController->setRemoteAddressType(QLowEnergyController::PublicAddress);
+    unitController->connectToDevice();
+}
+
+bool UnitLink::ownLinkClosing() const
+{
+    return unitController && !linkHeldBySystem &&
+           unitController->state() != QLowEnergyController::UnconnectedState;
+}
+
+bool UnitLink::systemLinkUp() const
+{
+    return unitController && linkHeldBySystem &&
+           unitController->state() != QLowEnergyController::UnconnectedState;
+}
+
+UnitLink::ServiceTaken UnitLink::takeService(const QBluetoothUuid &uuid)
+{
+    if (uartService || uuid.toString() != UartProfile::serviceText)
+        return ServiceTaken::Ignored;
+    QLowEnergyService *s = unitController->createServiceObject(uuid);
+    if (!s)
+        return ServiceTaken::Failed;
+    uartService = s;
+    relay(s, &QLowEnergyService::stateChanged, &UnitLink::serviceStateChanged);
+    relay(s, &QLowEnergyService::errorOccurred, &UnitLink::serviceError);
+    relay(s, &QLowEnergyService::characteristicWritten, &UnitLink::written);
+    connect(s, &QLowEnergyService::characteristicChanged, this,
+            [this, s](const QLowEnergyCharacteristic &c, const QByteArray &value) {
+                if (s == uartService && notificationsOn)
+                    emit notified(c, value);
+            });
+    return ServiceTaken::Made;
+}
+
+QLowEnergyCharacteristic UnitLink::writeCharacteristic() const
+{
+    return uartService->characteristic(UartProfile::writeCharacteristicUuid());
+}
+
+QLowEnergyCharacteristic UnitLink::notifyCharacteristic() const
+{
+    return uartService->characteristic(UartProfile::notifyCharacteristicUuid());
+}
+
+void UnitLink::enableNotifications()
+{
+    qInfo("enabling notify");
+    uartService->writeDescriptor(
+        notifyCharacteristic().descriptor(
+            QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
+        UartProfile::notificationsOn());
+    notificationsOn = true;
+}
+
+bool UnitLink::endOwnLink()
+{
+    if (!unitController || unitController->state() == QLowEnergyController::UnconnectedState ||
+        linkHeldBySystem)
+        return false;
+    unitController->disconnectFromDevice();
+    return true;
+}
+
+void UnitLink::releaseService()
+{
+    QLowEnergyService *old = std::exchange(uartService, nullptr);
+    // Our notification session would outlive us on a link the system keeps.
+    if (std::exchange(notificationsOn, false) && systemLinkUp()) {
+        qInfo("disabling notify");
+        old->writeDescriptor(
+            old->characteristic(UartProfile::notifyCharacteristicUuid())
+                .descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
+            QByteArray::fromHex("0000"));
+    }
+    old->deleteLater();
+}
+
+void UnitLink::releaseController()
+{
+    QLowEnergyController *old = std::exchange(unitController, nullptr);
+    if (old->state() == QLowEnergyController::UnconnectedState) {
+        old->deleteLater();
+    } else if (linkHeldBySystem) {
+        // Disconnecting it, or destroying it while connected (its destructor
+        // disconnects), would end the link for the system too: it is kept
+        // until the link ends by itself.
+        old->disconnect(this);
+        leaveLinkToSystem(old);
+        connect(old, &QLowEnergyController::stateChanged, old,
+                [old](QLowEnergyController::ControllerState state) {
+                    if (state == QLowEnergyController::UnconnectedState)
+                        old->deleteLater();
+                });
+    } else {
+        old->disconnectFromDevice();
+        old->deleteLater();
+    }
+}
+
+void UnitLink::closeNow()
+{
+    delete std::exchange(uartService, nullptr);
+    notificationsOn = false;
+    if (systemLinkUp()) {
+        // Deliberately left alive: its destructor would disconnect the
+        // device, ending the link the system keeps (the user's pointer).
+        unitController->disconnect(this);
+        leaveLinkToSystem(std::exchange(unitController, nullptr));
+    }
+    delete std::exchange(unitController, nullptr);
+}
