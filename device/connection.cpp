@@ -63,7 +63,6 @@ void Device::deviceConnected()
     connected = true;
     emit connectedChanged();
     updateSpinner();
-    setupTimer->start(3000);
     link.controller()->discoverServices();
 }
 
@@ -110,7 +109,6 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
         failSetup(QT_TRANSLATE_NOOP("main", "Can't write to device"));
         return;
     }
-    setupTimer->stop();
     link.enableNotifications();
     exchange.start(txCharacteristic);
 }
@@ -122,7 +120,7 @@ void Device::serviceError(QLowEnergyService::ServiceError error)
     // the link is still up, and the page keeps showing what the device holds.
     if (error == QLowEnergyService::CharacteristicWriteError && exchange.writeFailed() && loadDone)
         return;
-    setupTimer->stop();
+    link.stopSetupClock();
     // The reconnection below is the retry: no automatic search besides it.
     retryPending = true;
     reportError(QT_TRANSLATE_NOOP("main", "Connection error; connecting again in 3 seconds"));

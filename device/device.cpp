@@ -43,8 +43,7 @@ Device::Device()
     connect(timer, &QTimer::timeout, this, &Device::disconnectFromDevice);
     timeoutTimer = singleShotTimer(this);
     connect(timeoutTimer, SIGNAL(timeout()), this, SLOT(timeoutTimerSlot()));
-    setupTimer = singleShotTimer(this);
-    connect(setupTimer, &QTimer::timeout, this, [this] {
+    connect(&link, &UnitLink::setupTimedOut, this, [this] {
         qWarning("uart service set-up timed out");
         failSetup(QT_TRANSLATE_NOOP("main", "Error connecting to device."));
     });
@@ -146,7 +145,7 @@ void Device::reportError(const char *sourceText)
 // The link is up but cannot be used: say so and let the banner lead on.
 void Device::failSetup(const char *sourceText)
 {
-    setupTimer->stop();
+    link.stopSetupClock();
     setupFailed = true;
     reportError(sourceText);
 }

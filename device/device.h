@@ -241,8 +241,6 @@ private:
     SettingsExchange exchange{[this] { return connected; }};
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
-    // Bounds the UART service set-up, from the connection to the fetch.
-    QTimer *setupTimer = nullptr;
 
     // The search the window makes by itself while no device is loaded.
     SearchSchedule schedule;

@@ -53,7 +53,7 @@ void Device::clear()
     emit loadDoneChanged();
     emit scanningChanged();
 
-    setupTimer->stop();
+    link.stopSetupClock();
     setupFailed = false;
     if (link.service())
         releaseService();

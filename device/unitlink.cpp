@@ -5,7 +5,15 @@
 
 #include <utility>
 
-UnitLink::UnitLink(QObject *parent) : QObject(parent) {}
+namespace {
+constexpr int setupLimitMs = 3000;
+} // namespace
+
+UnitLink::UnitLink(QObject *parent) : QObject(parent)
+{
+    setupClock.setSingleShot(true);
+    connect(&setupClock, &QTimer::timeout, this, &UnitLink::setupTimedOut);
+}
 
 UnitLink::~UnitLink()
 {
@@ -25,6 +33,10 @@ QLowEnergyController *UnitLink::open(const QBluetoothDeviceInfo &info, bool held
     relay(c, &QLowEnergyController::disconnected, &UnitLink::disconnected);
     relay(c, &QLowEnergyController::serviceDiscovered, &UnitLink::serviceDiscovered);
     relay(c, &QLowEnergyController::discoveryFinished, &UnitLink::discoveryFinished);
+    connect(c, &QLowEnergyController::connected, this, [this, c] {
+        if (c == unitController)
+            setupClock.start(setupLimitMs);
+    });
     return c;
 }
 
@@ -77,6 +89,7 @@ QLowEnergyCharacteristic UnitLink::notifyCharacteristic() const
 
 void UnitLink::enableNotifications()
 {
+    setupClock.stop();
     qInfo("enabling notify");
     uartService->writeDescriptor(
         notifyCharacteristic().descriptor(

@@ -7,6 +7,7 @@
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QObject>
+#include <QTimer>
 
 // The link to one unit: its controller and UART service, and the rule for
 // letting go of them. A link the system held before we came is never ended
@@ -41,7 +42,10 @@ public:
     QLowEnergyCharacteristic writeCharacteristic() const;
     QLowEnergyCharacteristic notifyCharacteristic() const;
     // Turns the notifications on; the unit's replies then arrive as `notified`.
+    // The set-up is then done: its time limit no longer runs.
     void enableNotifications();
+    // The set-up ended otherwise.
+    void stopSetupClock() { setupClock.stop(); }
 
     // Ends a link of ours; one the system holds is only let go of. True when
     // the controller will report the end.
@@ -63,6 +67,8 @@ signals:
     void serviceError(QLowEnergyService::ServiceError error);
     void notified(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
     void written(const QLowEnergyCharacteristic &characteristic, const QByteArray &value);
+    // The UART service was not set up within its time after the connection.
+    void setupTimedOut();
 
 private:
     // Passes on a report of the controller or service in use; those let go
@@ -82,4 +88,6 @@ private:
     // The system held the link before this attempt: it is not ours to end.
     bool linkHeldBySystem = false;
     bool notificationsOn = false;
+    // Bounds the UART service set-up, from the connection to the notifications.
+    QTimer setupClock;
 };
