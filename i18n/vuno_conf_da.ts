@@ -525,6 +525,10 @@
             <numerusform>%n indstillinger importeret.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>indstillinger “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Søg igen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>indstillinger “%1”</translation>
     </message>
 </context>
 <context>

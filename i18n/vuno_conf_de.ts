@@ -525,6 +525,10 @@
             <numerusform>%n Einstellungen importiert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>Einstellungen „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Erneut suchen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>Einstellungen „%1“</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
             <numerusform>%n ajustes importados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>ajustes «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Buscar de nuevo</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>ajustes «%1»</translation>
     </message>
 </context>
 <context>

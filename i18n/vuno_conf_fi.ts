@@ -525,6 +525,10 @@
             <numerusform>%n säätöä tuotu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>säädöt ”%1”</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Etsi uudelleen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>säädöt ”%1”</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
             <numerusform>%n réglages importés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>réglages « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Rechercher à nouveau</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>réglages « %1 »</translation>
     </message>
 </context>
 <context>

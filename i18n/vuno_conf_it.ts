@@ -525,6 +525,10 @@
             <numerusform>%n regolazioni importate.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>regolazioni «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Cerca di nuovo</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>regolazioni «%1»</translation>
     </message>
 </context>
 <context>

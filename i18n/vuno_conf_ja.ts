@@ -523,6 +523,10 @@
             <numerusform>%n 件の設定を読み込みました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>設定 「%1」</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -575,10 +579,6 @@
     <message>
         <source>Search again</source>
         <translation>もう一度検索</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>設定 「%1」</translation>
     </message>
 </context>
 <context>

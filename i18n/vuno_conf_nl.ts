@@ -525,6 +525,10 @@
             <numerusform>%n afstellingen geïmporteerd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>afstelling ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Opnieuw zoeken</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>afstelling ‘%1’</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
             <numerusform>%n inställningar importerade.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>inställningar ”%1”</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +581,6 @@
     <message>
         <source>Search again</source>
         <translation>Sök igen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>inställningar ”%1”</translation>
     </message>
 </context>
 <context>

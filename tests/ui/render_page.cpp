@@ -108,7 +108,7 @@ QStringList remembered(std::optional<int> battery, const QDateTime &used)
     RememberedUnit unit;
     unit.battery = battery;
     unit.lastUsed = used;
-    return rememberedLine(unit, QDateTime::currentDateTime(), QLocale());
+    return rememberedLine(unit, QString(), QDateTime::currentDateTime(), QLocale());
 }
 
 QVariantMap listedUnit(const QString &address, int nearness, bool held,
