@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "qrc:/"
+import VunoConf
 
 // The named tunings on the page, driven by pointer and by keyboard against
 // a stand-in for the program's model: nothing is written by one press.

@@ -250,7 +250,7 @@ QStringList pageTexts()
     QQmlEngine engine;
     FakeDevice device;
     device.update({{"connected", true}, {"loadDone", true}, {"confGestures", true}});
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/PageConfig.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/VunoConf/PageConfig.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("width"), 375},
