@@ -3,8 +3,8 @@
 #include "device/device.h"
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
-#include "protocol/rememberedsettings.h"
 #include "storage/durablefile.h"
+#include "storage/rememberedsettings.h"
 #include "storage/tuningstore.h"
 
 #include <QCoreApplication>
