@@ -8,8 +8,8 @@
 #include "uartclient.h"
 
 #include "device/uartchannel.h"
-#include "protocol/settingsexchange.h"
 #include "device/uartprofile.h"
+#include "protocol/settingsexchange.h"
 
 #include <QTest>
 
