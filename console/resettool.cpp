@@ -3,7 +3,7 @@
 #include "commandline.h"
 
 #include "device/systemlink.h"
-#include "protocol/uartprofile.h"
+#include "device/uartprofile.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>

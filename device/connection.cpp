@@ -1,6 +1,6 @@
 #include "bluetoothhost.h"
 #include "device.h"
-#include "protocol/uartprofile.h"
+#include "device/uartprofile.h"
 #include "stdoutline.h"
 
 #include <QTimer>
@@ -97,7 +97,7 @@ void Device::addLowEnergyService(const QBluetoothUuid &uuid)
     }
     qInfo("current state %d", static_cast<int>(service->state()));
     uartService = service;
-    exchange.setService(service);
+    uartChannel.setService(service);
     connect(service, &QLowEnergyService::stateChanged, this, &Device::serviceDetailsDiscovered);
     connect(
         service, &QLowEnergyService::errorOccurred, service,
@@ -149,7 +149,8 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
     connect(uartService, &QLowEnergyService::characteristicChanged, this, &Device::rxRead);
     connect(uartService, &QLowEnergyService::characteristicWritten, this,
             &Device::commandAcknowledged);
-    exchange.start(txCharacteristic);
+    uartChannel.setTarget(txCharacteristic);
+    exchange.start();
 }
 
 void Device::serviceError(QLowEnergyService::ServiceError error)

@@ -4,6 +4,7 @@
 #include "deviceinfo.h"
 #include "protocol/settingsexchange.h"
 #include "searchschedule.h"
+#include "uartchannel.h"
 #include "unitsightings.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -254,7 +255,8 @@ private:
     // click then drops the link and searches again.
     bool setupFailed = false;
     // Reads and writes the settings over the UART service.
-    SettingsExchange exchange{[this] { return connected; }};
+    UartChannel uartChannel;
+    SettingsExchange exchange{uartChannel, [this] { return connected; }};
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
     // Bounds the UART service set-up, from the connection to the fetch.

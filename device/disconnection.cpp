@@ -75,7 +75,7 @@ void Device::clear()
 void Device::releaseService()
 {
     QLowEnergyService *old = std::exchange(uartService, nullptr);
-    exchange.setService(nullptr);
+    uartChannel.setService(nullptr);
     // Our notification session would outlive us on a link the system keeps.
     if (std::exchange(notificationsOn, false) && systemLinkUp()) {
         qInfo("disabling notify");

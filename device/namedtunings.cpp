@@ -4,6 +4,7 @@
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
 #include "storage/durablefile.h"
+#include "storage/rememberedsettings.h"
 #include "storage/tuningstore.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "protocol/rememberedsettings.h"
+#include "storage/rememberedsettings.h"
 
 #include "storage/durablefile.h"
 

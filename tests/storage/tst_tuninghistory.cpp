@@ -1,4 +1,4 @@
-#include "protocol/tuninghistory.h"
+#include "storage/tuninghistory.h"
 
 #include <QTemporaryDir>
 #include <QTest>

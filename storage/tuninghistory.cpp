@@ -1,4 +1,4 @@
-#include "protocol/tuninghistory.h"
+#include "storage/tuninghistory.h"
 
 #include "protocol/settingwords.h"
 #include "storage/durablefile.h"
