@@ -4,7 +4,6 @@
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
 #include "storage/durablefile.h"
-#include "storage/rememberedsettings.h"
 #include "storage/tuningstore.h"
 
 #include <QCoreApplication>
