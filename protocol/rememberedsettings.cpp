@@ -118,7 +118,7 @@ Loaded parse(const QByteArray &text)
         const QJsonValue value = values.value(QLatin1String(row.property));
         // A setting the device does not offer is kept as null; only an
         // optional one may be null or left out.
-        if ((value.isNull() || value.isUndefined()) && !row.required)
+        if ((value.isNull() || value.isUndefined()) && row.optional)
             continue;
         loaded.settings.values[row.index] = wholeIn(value, row.minimum, row.maximum);
         if (!loaded.settings.values[row.index])

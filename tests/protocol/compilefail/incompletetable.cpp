@@ -1,6 +1,6 @@
 // Must not compile: the real settings table with one fault, picked by
-// -DLAST_ROW_LOST, -DFETCH_POSITION_TWICE or -DDOCUMENT_NAME_TWICE, is put through the table's
-// check.
+// -DLAST_ROW_LOST, -DFETCH_POSITION_TWICE, -DDOCUMENT_NAME_TWICE, -DPAGE_POSITION_TWICE,
+// -DLABEL_LOST, -DSTEP_CAPTION_LOST or -DENABLED_BY_SLIDER, is put through the table's check.
 #include "protocol/settingstable.h"
 
 namespace {
@@ -19,6 +19,24 @@ constexpr std::array<Conf::Row, Conf::Count> faulty = [] {
     for (int i = 0; i < Conf::Count; ++i)
         rows[i] = Conf::table[i];
     rows[Conf::SpeedV].documentName = "horizontalSpeed";
+#elif defined(PAGE_POSITION_TWICE)
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
+    rows[Conf::Buzzer].pagePosition = rows[Conf::Tremor].pagePosition;
+#elif defined(LABEL_LOST)
+    // A setting added without its texts.
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
+    rows[Conf::Gestures].texts = {};
+#elif defined(STEP_CAPTION_LOST)
+    // A step added to a stepped slider, its caption forgotten.
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
+    rows[Conf::PowerSave].maximum = 4;
+#elif defined(ENABLED_BY_SLIDER)
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
+    rows[Conf::DoubleClick].enabledBy = Conf::SpeedH;
 #else
     for (int i = 0; i < Conf::Count; ++i)
         rows[i] = Conf::table[i];
