@@ -4,6 +4,7 @@
 #include "deviceinfo.h"
 #include "protocol/settingsexchange.h"
 #include "searchschedule.h"
+#include "settingsmodel.h"
 #include "unitsightings.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -67,6 +68,9 @@ class Device : public QObject
     // The unit loaded or being loaded; empty while there is none.
     Q_PROPERTY(QString unitName READ unitName NOTIFY unitChanged)
     Q_PROPERTY(QString unitAddress READ unitAddress NOTIFY unitChanged)
+    // The settings, one row each in the page's order, read and written
+    // through the properties' own path.
+    Q_PROPERTY(SettingsModel *settings READ settingsModel CONSTANT)
 
 public:
     Device();
@@ -87,6 +91,7 @@ public:
     bool isChoosing() const { return choosing; }
     QString unitName() const;
     QString unitAddress() const;
+    SettingsModel *settingsModel() { return &settingsList; }
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
@@ -255,6 +260,8 @@ private:
     bool setupFailed = false;
     // Reads and writes the settings over the UART service.
     SettingsExchange exchange{[this] { return connected; }};
+    SettingsModel settingsList{[this](Conf::Index index) { return exchange.value(index); },
+                               [this](Conf::Index index, int value) { writeSetting(index, value); }};
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
     // Bounds the UART service set-up, from the connection to the fetch.

@@ -65,7 +65,20 @@ void FakeDevice::update(const QVariantMap &values)
         const QMetaMethod changed = metaObject()->property(index).notifySignal();
         if (changed.isValid())
             changed.invoke(this);
+        for (const Conf::Row &row : Conf::table) {
+            if (it.key() == QLatin1String(row.property))
+                settingsList.announce(row.index);
+        }
     }
+}
+
+// Recorded as the property's own setter records it: a switch as true or false.
+void FakeDevice::writeSetting(Conf::Index index, int value)
+{
+    const char *name = Conf::table[index].property;
+    QVariant written(value);
+    written.convert(metaObject()->property(metaObject()->indexOfProperty(name)).metaType());
+    record(name, written);
 }
 
 void FakeDevice::reset()
