@@ -47,7 +47,8 @@ class SettingsModelTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The page's order, which is not the table's.
+    // Every setting once, today's in the page's order, which is not the
+    // table's.
     void rowsInPageOrder()
     {
         Device device;
@@ -55,9 +56,18 @@ private slots:
         QStringList keys;
         for (int row = 0; row < model.rowCount(); ++row)
             keys << model.data(model.index(row), SettingsModel::KeyRole).toString();
-        QCOMPARE(keys, (QStringList{"horizontalSpeed", "verticalSpeed", "tremorFilter", "gestures",
-                                    "wearingSide", "doubleClickAssistant", "doubleClickDelay",
-                                    "buzzer", "performanceMode"}));
+        QCOMPARE(keys.size(), int(Conf::Count));
+        QStringList documentNames;
+        for (const Conf::Row &row : Conf::table)
+            documentNames << QString::fromLatin1(row.documentName);
+        for (const QString &name : documentNames)
+            QCOMPARE(keys.count(name), 1);
+        const QStringList pageOrder{"horizontalSpeed",  "verticalSpeed", "tremorFilter",
+                                    "gestures",         "wearingSide",   "doubleClickAssistant",
+                                    "doubleClickDelay", "buzzer",        "performanceMode"};
+        QStringList todays = keys;
+        todays.removeIf([&pageOrder](const QString &key) { return !pageOrder.contains(key); });
+        QCOMPARE(todays, pageOrder);
         QCOMPARE(model.rowCount(model.index(0)), 0);
     }
 
