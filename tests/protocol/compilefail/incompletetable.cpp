@@ -7,39 +7,25 @@ namespace {
 
 constexpr std::array<Conf::Row, Conf::Count> faulty = [] {
     std::array<Conf::Row, Conf::Count> rows{};
+    for (int i = 0; i < Conf::Count; ++i)
+        rows[i] = Conf::table[i];
 #if defined(LAST_ROW_LOST)
     // As a table sized by the count fills a forgotten row: with zeros.
-    for (int i = 0; i < Conf::Count - 1; ++i)
-        rows[i] = Conf::table[i];
+    rows[Conf::Count - 1] = {};
 #elif defined(FETCH_POSITION_TWICE)
-    for (int i = 0; i < Conf::Count; ++i)
-        rows[i] = Conf::table[i];
     rows[Conf::VerticalDirection].fetchPosition = rows[Conf::SpeedH].fetchPosition;
 #elif defined(DOCUMENT_NAME_TWICE)
-    for (int i = 0; i < Conf::Count; ++i)
-        rows[i] = Conf::table[i];
     rows[Conf::SpeedV].documentName = "horizontalSpeed";
 #elif defined(PAGE_POSITION_TWICE)
-    for (int i = 0; i < Conf::Count; ++i)
-        rows[i] = Conf::table[i];
     rows[Conf::Buzzer].pagePosition = rows[Conf::Tremor].pagePosition;
 #elif defined(LABEL_LOST)
     // A setting added without its texts.
-    for (int i = 0; i < Conf::Count; ++i)
-        rows[i] = Conf::table[i];
     rows[Conf::Gestures].texts = {};
 #elif defined(STEP_CAPTION_LOST)
     // A step added to a stepped slider, its caption forgotten.
-    for (int i = 0; i < Conf::Count; ++i)
-        rows[i] = Conf::table[i];
     rows[Conf::PowerSave].maximum = 4;
 #elif defined(ENABLED_BY_SLIDER)
-    for (int i = 0; i < Conf::Count; ++i)
-        rows[i] = Conf::table[i];
     rows[Conf::DoubleClick].enabledBy = Conf::SpeedH;
-#else
-    for (int i = 0; i < Conf::Count; ++i)
-        rows[i] = Conf::table[i];
 #endif
     return rows;
 }();
