@@ -5,6 +5,7 @@
 #include "protocol/settingsexchange.h"
 #include "searchschedule.h"
 #include "uartchannel.h"
+#include "settingsmodel.h"
 #include "unitsightings.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -68,6 +69,9 @@ class Device : public QObject
     // The unit loaded or being loaded; empty while there is none.
     Q_PROPERTY(QString unitName READ unitName NOTIFY unitChanged)
     Q_PROPERTY(QString unitAddress READ unitAddress NOTIFY unitChanged)
+    // The settings, one row each in the page's order, read and written
+    // through the properties' own path.
+    Q_PROPERTY(SettingsModel *settings READ settingsModel CONSTANT)
 
 public:
     Device();
@@ -88,6 +92,7 @@ public:
     bool isChoosing() const { return choosing; }
     QString unitName() const;
     QString unitAddress() const;
+    SettingsModel *settingsModel() { return &settingsList; }
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
@@ -257,6 +262,8 @@ private:
     // Reads and writes the settings over the UART service.
     UartChannel uartChannel;
     SettingsExchange exchange{uartChannel, [this] { return connected; }};
+    SettingsModel settingsList{[this](Conf::Index index) { return exchange.value(index); },
+                               [this](Conf::Index index, int value) { writeSetting(index, value); }};
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
     // Bounds the UART service set-up, from the connection to the fetch.

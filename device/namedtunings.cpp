@@ -26,7 +26,7 @@ bool sortsBefore(const NamedTuning &a, const NamedTuning &b)
 bool hasEveryRequired(const TuningChanges::Values &values)
 {
     return std::all_of(std::begin(Conf::table), std::end(Conf::table), [&](const Conf::Row &row) {
-        return !row.required || values[row.index].has_value();
+        return row.optional || values[row.index].has_value();
     });
 }
 

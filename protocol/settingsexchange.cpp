@@ -61,7 +61,7 @@ void SettingsExchange::initSettings()
         s.fetched = false;
         s.id = row.id;
         s.index = row.index;
-        s.required = row.required;
+        s.required = !row.optional;
     }
 }
 
@@ -111,7 +111,7 @@ void SettingsExchange::reportFailedChange(const ReplyMatcher::Command &command,
     const Conf::Row &row = Conf::table[setting->index];
     emit changeFailed(setting->index, command.value,
                       QCoreApplication::translate("main", sourceText)
-                          .arg(QCoreApplication::translate("main", row.name),
+                          .arg(Conf::nameWords(row.index),
                                Conf::valueWords(setting->index, setting->confirmed)));
 }
 
