@@ -103,7 +103,7 @@ int runWindow(int argc, char **argv)
     selectTranslation(translator, app, languages);
 
     QQmlApplicationEngine engine;
-    const QUrl mainUrl(QStringLiteral("qrc:/main.qml"));
+    const QUrl mainUrl(QStringLiteral("qrc:/VunoConf/main.qml"));
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreated, &app,
         [mainUrl](QObject *object, const QUrl &url) {

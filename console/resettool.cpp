@@ -3,7 +3,7 @@
 #include "commandline.h"
 
 #include "device/bluetoothhost.h"
-#include "protocol/uartprofile.h"
+#include "device/uartprofile.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "bluetoothhost.h"
 #include "device.h"
-#include "protocol/uartprofile.h"
+#include "device/uartprofile.h"
 #include "stdoutline.h"
 
 #include <QTimer>
@@ -80,7 +80,7 @@ void Device::addLowEnergyService(const QBluetoothUuid &uuid)
     }
     QLowEnergyService *service = link.service();
     qInfo("current state %d", static_cast<int>(service->state()));
-    exchange.setService(service);
+    uartChannel.setService(service);
 }
 
 void Device::serviceScanDone()
@@ -110,7 +110,8 @@ void Device::serviceDetailsDiscovered(QLowEnergyService::ServiceState newState)
         return;
     }
     link.enableNotifications();
-    exchange.start(txCharacteristic);
+    uartChannel.setTarget(txCharacteristic);
+    exchange.start();
 }
 
 void Device::serviceError(QLowEnergyService::ServiceError error)

@@ -202,7 +202,10 @@ void Device::announceValue(Conf::Index index)
 {
     const QMetaObject &meta = staticMetaObject;
     const int property = meta.indexOfProperty(Conf::table[index].property);
-    meta.property(property).notifySignal().invoke(this, Qt::DirectConnection);
+    // A setting may be published in the settings list only.
+    if (property >= 0)
+        meta.property(property).notifySignal().invoke(this, Qt::DirectConnection);
+    settingsList.announce(index);
 }
 
 void Device::settingsLoaded()

@@ -5,6 +5,8 @@
 #include "protocol/settingsexchange.h"
 #include "searchclock.h"
 #include "searchschedule.h"
+#include "settingsmodel.h"
+#include "uartchannel.h"
 #include "unitfinder.h"
 #include "unitlink.h"
 
@@ -68,6 +70,9 @@ class Device : public QObject
     // The unit loaded or being loaded; empty while there is none.
     Q_PROPERTY(QString unitName READ unitName NOTIFY unitChanged)
     Q_PROPERTY(QString unitAddress READ unitAddress NOTIFY unitChanged)
+    // The settings, one row each in the page's order, read and written
+    // through the properties' own path.
+    Q_PROPERTY(SettingsModel *settings READ settingsModel CONSTANT)
 
 public:
     Device();
@@ -88,6 +93,7 @@ public:
     bool isChoosing() const { return choosing; }
     QString unitName() const;
     QString unitAddress() const;
+    SettingsModel *settingsModel() { return &settingsList; }
     // The battery and firmware, published to the page apart from Device.
     BatteryState *batteryState() { return battery.state(); }
 
@@ -238,7 +244,10 @@ private:
     // click then drops the link and searches again.
     bool setupFailed = false;
     // Reads and writes the settings over the UART service.
-    SettingsExchange exchange{[this] { return connected; }};
+    UartChannel uartChannel;
+    SettingsExchange exchange{uartChannel, [this] { return connected; }};
+    SettingsModel settingsList{[this](Conf::Index index) { return exchange.value(index); },
+                               [this](Conf::Index index, int value) { writeSetting(index, value); }};
     QTimer *timer = nullptr;
     QTimer *timeoutTimer = nullptr;
 

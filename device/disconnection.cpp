@@ -67,7 +67,7 @@ void Device::clear()
 
 void Device::releaseService()
 {
-    exchange.setService(nullptr);
+    uartChannel.setService(nullptr);
     link.releaseService();
 }
 

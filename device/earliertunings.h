@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/tuninghistory.h"
+#include "storage/tuninghistory.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,6 @@
 #include "device/device.h"
 #include "device/pageundo.h"
 #include "device/settingsmemory.h"
-#include "protocol/rememberedsettings.h"
 #include "storage/durablefile.h"
 #include "storage/tuningstore.h"
 
@@ -27,7 +26,7 @@ bool sortsBefore(const NamedTuning &a, const NamedTuning &b)
 bool hasEveryRequired(const TuningChanges::Values &values)
 {
     return std::all_of(std::begin(Conf::table), std::end(Conf::table), [&](const Conf::Row &row) {
-        return !row.required || values[row.index].has_value();
+        return row.optional || values[row.index].has_value();
     });
 }
 
@@ -60,7 +59,7 @@ NamedTunings::Unit NamedTunings::loadedUnit(Device &device, SettingsMemory &memo
 }
 
 NamedTunings::NamedTunings(Unit unit, const QString &folder)
-    : unit(std::move(unit)), folder(folder), filePath(TuningStore::path(folder))
+    : unit(std::move(unit)), filePath(TuningStore::path(folder))
 {
     TuningStore::Loaded loaded = TuningStore::load(filePath);
     if (!loaded.problem.isEmpty())
@@ -258,11 +257,4 @@ bool NamedTunings::importFrom(const QUrl &file)
                                            int(parsed.tunings.size())));
     changed();
     return true;
-}
-
-QString NamedTunings::lastAppliedTo(const QString &address) const
-{
-    const RememberedFile::Loaded loaded =
-        RememberedFile::read(RememberedFile::path(folder, address));
-    return loaded.kind == RememberedFile::Loaded::Found ? loaded.settings.appliedTuning : QString();
 }

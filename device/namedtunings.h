@@ -46,7 +46,7 @@ public:
     // of the page, and the unit's kept file notes the tuning's name.
     static Unit loadedUnit(Device &device, SettingsMemory &memory, PageUndo &undo);
 
-    // `folder` holds the store's file and the units' kept files.
+    // `folder` holds the store's file.
     NamedTunings(Unit unit, const QString &folder);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
@@ -76,9 +76,6 @@ public:
     // fault adds nothing and its fault is the message. A name already
     // taken gets a number ("Anna (2)").
     Q_INVOKABLE bool importFrom(const QUrl &file);
-    // The tuning last applied to the unit at `address`, as its kept file
-    // says; empty when none.
-    Q_INVOKABLE QString lastAppliedTo(const QString &address) const;
     Q_INVOKABLE int rowOf(const QString &name) const;
 
 signals:
@@ -94,7 +91,6 @@ private:
     void changed();
 
     Unit unit;
-    const QString folder;
     const QString filePath;
     QList<NamedTuning> tunings;
     // Newest last.

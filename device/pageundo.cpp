@@ -32,7 +32,7 @@ QString PageUndo::undoText() const
         return QCoreApplication::translate("main", "Undo %1").arg(groupLabels.value(step->group));
     const auto index = static_cast<Conf::Index>(step->index);
     return QCoreApplication::translate("main", "Undo %1 %2")
-        .arg(QCoreApplication::translate("main", Conf::table[index].name),
+        .arg(Conf::nameWords(index),
              Conf::valueWords(index, step->after));
 }
 

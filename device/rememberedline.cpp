@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 
-QStringList rememberedLine(const RememberedUnit &unit, const QDateTime &now, const QLocale &locale)
+QStringList rememberedLine(const RememberedUnit &unit, const QString &appliedTuning,
+                           const QDateTime &now, const QLocale &locale)
 {
     QStringList parts;
     if (unit.battery)
@@ -17,5 +18,7 @@ QStringList rememberedLine(const RememberedUnit &unit, const QDateTime &now, con
             parts << QCoreApplication::translate("main", "last used %1")
                          .arg(locale.toString(used.date(), QLocale::ShortFormat));
     }
+    if (!appliedTuning.isEmpty())
+        parts << QCoreApplication::translate("main", "tuning “%1”").arg(appliedTuning);
     return parts;
 }

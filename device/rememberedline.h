@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/rememberedsettings.h"
+#include "storage/rememberedsettings.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -9,6 +9,8 @@
 // What the list of units says of a unit this computer has used, part by part
 // so that the row can show them on one line and a screen reader hear them as
 // a phrase: "Battery 62 %", then "last used today 14:05" (a day before
-// today: "last used 14/12/2026"), each only when known. Nothing for a unit
+// today: "last used 14/12/2026"), then "tuning “Anna, evenings”" for the
+// named tuning last applied to it, each only when known. Nothing for a unit
 // never seen. Dates and times in `locale`'s short formats.
-QStringList rememberedLine(const RememberedUnit &unit, const QDateTime &now, const QLocale &locale);
+QStringList rememberedLine(const RememberedUnit &unit, const QString &appliedTuning,
+                           const QDateTime &now, const QLocale &locale);

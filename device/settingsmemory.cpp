@@ -79,7 +79,9 @@ QStringList SettingsMemory::recall(const QString &address) const
     // Read as it is: a file in a bad state is dealt with when its unit loads.
     const RememberedFile::Loaded loaded =
         RememberedFile::read(RememberedFile::path(folder, address));
-    return rememberedLine(loaded.unit, QDateTime::currentDateTime(), QLocale());
+    const QString tuning =
+        loaded.kind == RememberedFile::Loaded::Found ? loaded.settings.appliedTuning : QString();
+    return rememberedLine(loaded.unit, tuning, QDateTime::currentDateTime(), QLocale());
 }
 
 QString SettingsMemory::offerDate() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/rememberedsettings.h"
+#include "storage/rememberedsettings.h"
 
 #include <QObject>
 #include <QSet>

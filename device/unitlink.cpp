@@ -1,7 +1,7 @@
 #include "unitlink.h"
 
-#include "protocol/uartprofile.h"
 #include "systemlink.h"
+#include "uartprofile.h"
 
 #include <utility>
 

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Vandret følsomhed</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Vandret markørhastighed</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Lodret følsomhed</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Lodret markørhastighed</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Maks</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Tremorfilter</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Tremorfilteret mindsker uønskede markørbevægelser, der skyldes rysten.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Fra</translation>
     </message>
     <message>
         <source>On</source>
         <translation>Til</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Bevægelser</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Ofte brugte musefunktioner kan aktiveres håndfrit med bevægelser.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Bæreside</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>Hvilken side af hovedet Vuno X bæres på.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Venstre</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Højre</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Dobbeltklik-assistent</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>Dobbeltklik-assistenten gør det lettere at dobbeltklikke ved at standse markøren efter det første klik.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Kort</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Lang</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Summer</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>Musen har en summer, der afspiller meddelelseslyde for at hjælpe dig med at bruge enheden.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Ydelse</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Bedste ydelse</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>God ydelse og batterilevetid.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Længste batterilevetid, automatisk slukning slået til</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Længste batterilevetid</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Lav</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Middel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Høj</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Tryk for den anden side.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Dobbeltklikforsinkelse</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Søger…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>Ydelsestilstanden vælger mellem den bedste ydelse og den længste batteritid.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Tryk for at prøve igen.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X er forbundet igen</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Balanceret</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>Forsinkelsen bruges kun, når dobbeltklik-assistenten er slået til.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>Vuno X bekræftede ikke den nye indstilling for %1; siden viser %2, den værdi den sidst bekræftede.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>vandret følsomhed</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>lodret følsomhed</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>tremorfilter</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>dobbeltklikforsinkelse</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>summer</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>dobbeltklik-assistent</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>bevægelser</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>ydelse</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>bæreside</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n indstillinger importeret.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>indstillinger “%1”</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Søg igen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>indstillinger “%1”</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Balanceret</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Længste batterilevetid</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Længste batterilevetid, automatisk slukning slået til</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Bedste ydelse</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Ofte brugte musefunktioner kan aktiveres håndfrit med bevægelser.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Dobbeltklik-assistent</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Dobbeltklikforsinkelse</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Bevægelser</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>God ydelse og batterilevetid.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Høj</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Vandret markørhastighed</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Vandret følsomhed</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Venstre</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Lav</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Fra</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Ydelse</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Ydelsestilstanden vælger mellem den bedste ydelse og den længste batteritid.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Højre</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Forsinkelsen bruges kun, når dobbeltklik-assistenten er slået til.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>Dobbeltklik-assistenten gør det lettere at dobbeltklikke ved at standse markøren efter det første klik.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Musen har en summer, der afspiller meddelelseslyde for at hjælpe dig med at bruge enheden.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Tremorfilteret mindsker uønskede markørbevægelser, der skyldes rysten.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Bæreside</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Lodret markørhastighed</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Lodret følsomhed</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Hvilken side af hovedet Vuno X bæres på.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dobbeltklik-assistent</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dobbeltklikforsinkelse</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>bevægelser</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>vandret følsomhed</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>ydelse</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>tremorfilter</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>bæreside</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>lodret følsomhed</translation>
     </message>
 </context>
 </TS>

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Horizontale Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Horizontale Zeigergeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Vertikale Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Vertikale Zeigergeschwindigkeit</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Tremorfilter</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Der Tremorfilter verringert unerwünschte Zeigerbewegungen, die durch Zittern entstehen.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
     <message>
         <source>On</source>
         <translation>Ein</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Gesten</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Häufig genutzte Mausfunktionen lassen sich freihändig mit Gesten auslösen.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Trageseite</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>Auf welcher Seite des Kopfes Vuno X getragen wird.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Doppelklick-Assistent</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>Der Doppelklick-Assistent erleichtert den Doppelklick, indem er den Zeiger nach dem ersten Klick anhält.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Kurz</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Lang</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Summer</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>Die Maus hat einen Summer, der Hinweistöne abspielt und Sie so bei der Bedienung des Geräts unterstützt.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Leistung</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Beste Leistung</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>Gute Leistung und Akkulaufzeit.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Längste Akkulaufzeit, automatisches Ausschalten aktiviert</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Längste Akkulaufzeit</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Niedrig</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoch</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Drücken für die andere Seite.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Doppelklickverzögerung</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Suche läuft…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>Der Leistungsmodus wählt zwischen bester Leistung und längster Akkulaufzeit.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Drücken, um es erneut zu versuchen.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X wieder verbunden</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Ausgewogen</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>Die Verzögerung gilt nur, solange der Doppelklick-Assistent eingeschaltet ist.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>Die Vuno X hat die neue Einstellung für %1 nicht bestätigt; die Seite zeigt %2, den zuletzt bestätigten Wert.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>horizontale Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>vertikale Empfindlichkeit</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>Tremorfilter</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>Doppelklickverzögerung</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>Summer</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>Doppelklick-Assistent</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>Gesten</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>Leistung</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>Trageseite</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n Einstellungen importiert.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>Einstellungen „%1“</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Erneut suchen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>Einstellungen „%1“</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Ausgewogen</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Längste Akkulaufzeit</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Längste Akkulaufzeit, automatisches Ausschalten aktiviert</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Beste Leistung</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Häufig genutzte Mausfunktionen lassen sich freihändig mit Gesten auslösen.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Doppelklick-Assistent</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Doppelklickverzögerung</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gesten</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Gute Leistung und Akkulaufzeit.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Horizontale Zeigergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Horizontale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Der Leistungsmodus wählt zwischen bester Leistung und längster Akkulaufzeit.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kurz</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Die Verzögerung gilt nur, solange der Doppelklick-Assistent eingeschaltet ist.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>Der Doppelklick-Assistent erleichtert den Doppelklick, indem er den Zeiger nach dem ersten Klick anhält.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Die Maus hat einen Summer, der Hinweistöne abspielt und Sie so bei der Bedienung des Geräts unterstützt.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Der Tremorfilter verringert unerwünschte Zeigerbewegungen, die durch Zittern entstehen.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Trageseite</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Vertikale Zeigergeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Vertikale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Auf welcher Seite des Kopfes Vuno X getragen wird.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>Doppelklick-Assistent</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>Doppelklickverzögerung</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>Gesten</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>horizontale Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>Trageseite</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>vertikale Empfindlichkeit</translation>
     </message>
 </context>
 </TS>

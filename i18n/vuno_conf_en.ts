@@ -9,19 +9,14 @@
     </message>
 </context>
 <context>
-    <name>PageConfig</name>
+    <name>main</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Horizontal speed</translation>
+        <source>Could not find Vuno X</source>
+        <translation>Could not find Vuno X</translation>
     </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Vertical speed</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Wearing side</translation>
-    </message>
+</context>
+<context>
+    <name>Settings</name>
     <message>
         <source>Buzzer</source>
         <translation>Buzzer</translation>
@@ -35,15 +30,20 @@
         <translation>Gestures</translation>
     </message>
     <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Horizontal speed</translation>
+    </message>
+    <message>
         <source>Tremor filter</source>
         <translation>Tremor filter</translation>
     </message>
-</context>
-<context>
-    <name>main</name>
     <message>
-        <source>Could not find Vuno X</source>
-        <translation>Could not find Vuno X</translation>
+        <source>Usage side</source>
+        <translation>Wearing side</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Vertical speed</translation>
     </message>
 </context>
 </TS>

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Sensibilidad horizontal</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Velocidad horizontal del puntero</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Sensibilidad vertical</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Velocidad vertical del puntero</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Mín</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Máx</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Filtro de temblor</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>El filtro de temblor reduce los movimientos no deseados del puntero causados por temblores.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Desactivado</translation>
     </message>
     <message>
         <source>On</source>
         <translation>Activado</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Gestos</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Las funciones del ratón más habituales se pueden activar con gestos, sin usar las manos.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Lado de uso</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>En qué lado de la cabeza se lleva el Vuno X.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Izquierda</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Derecha</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Doble clic asistido</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>El doble clic asistido le ayuda a hacer doble clic con más facilidad deteniendo el puntero tras el primer clic.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Corto</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Largo</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Zumbador</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>El ratón tiene un zumbador que reproduce sonidos de aviso para ayudarle a usar el dispositivo.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Rendimiento</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Máximo rendimiento</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>Buen rendimiento y buena duración de la batería.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Máxima duración de la batería, apagado automático activado</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Máxima duración de la batería</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Bajo</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Pulse para cambiar de lado.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Retardo del doble clic</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Buscando…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>El modo de rendimiento elige entre el mejor rendimiento y la mayor duración de la batería.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Pulse para volver a intentarlo.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X conectado de nuevo</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Equilibrado</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>El retardo solo se usa mientras el doble clic asistido está activado.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>El Vuno X no confirmó el nuevo ajuste de %1; la página muestra %2, el último valor que confirmó.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>sensibilidad horizontal</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>sensibilidad vertical</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>filtro de temblor</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>retardo del doble clic</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>zumbador</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>doble clic asistido</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>gestos</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>rendimiento</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>lado de uso</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n ajustes importados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>ajustes «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Buscar de nuevo</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>ajustes «%1»</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Equilibrado</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Máxima duración de la batería</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Máxima duración de la batería, apagado automático activado</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Máximo rendimiento</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Zumbador</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Las funciones del ratón más habituales se pueden activar con gestos, sin usar las manos.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Doble clic asistido</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Retardo del doble clic</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gestos</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Buen rendimiento y buena duración de la batería.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Velocidad horizontal del puntero</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Sensibilidad horizontal</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Largo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Máx</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Mín</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>El modo de rendimiento elige entre el mejor rendimiento y la mayor duración de la batería.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Corto</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>El retardo solo se usa mientras el doble clic asistido está activado.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>El doble clic asistido le ayuda a hacer doble clic con más facilidad deteniendo el puntero tras el primer clic.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>El ratón tiene un zumbador que reproduce sonidos de aviso para ayudarle a usar el dispositivo.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>El filtro de temblor reduce los movimientos no deseados del puntero causados por temblores.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtro de temblor</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Lado de uso</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Velocidad vertical del puntero</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Sensibilidad vertical</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>En qué lado de la cabeza se lleva el Vuno X.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>zumbador</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>doble clic asistido</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>retardo del doble clic</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gestos</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>sensibilidad horizontal</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>rendimiento</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>filtro de temblor</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>lado de uso</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>sensibilidad vertical</translation>
     </message>
 </context>
 </TS>

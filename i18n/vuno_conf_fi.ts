@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Vaakaherkkyys</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Osoittimen vaakanopeus</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Pystyherkkyys</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Osoittimen pystynopeus</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Maks</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Vapinasuodatin</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Vapinasuodatin vähentää vapinan aiheuttamaa ei-toivottua osoittimen liikettä.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Pois</translation>
     </message>
     <message>
         <source>On</source>
         <translation>Päällä</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Eleet</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Usein käytettyjä hiiren toimintoja voi käyttää eleillä ilman käsiä.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Käyttöpuoli</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>Kummalla puolella päätä Vuno X:ää pidetään.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Vasen</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Oikea</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Kaksoisnapsautusavustin</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>Kaksoisnapsautusavustin helpottaa kaksoisnapsautusta pysäyttämällä osoittimen ensimmäisen napsautuksen jälkeen.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Lyhyt</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Pitkä</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Summeri</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>Hiiressä on summeri, joka soittaa ilmoitusääniä laitteen käytön tueksi.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Suorituskyky</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Paras suorituskyky</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>Hyvä suorituskyky ja akunkesto.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Pisin akunkesto, automaattinen virrankatkaisu käytössä</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Pisin akunkesto</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Matala</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Keskitaso</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Korkea</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Paina vaihtaaksesi puolta.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Kaksoisnapsautuksen viive</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Haetaan…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>Suorituskykytila valitsee parhaan suorituskyvyn ja pisimmän akunkeston välillä.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Paina yrittääksesi uudelleen.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X yhdistetty uudelleen</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Tasapaino</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>Viivettä käytetään vain, kun kaksoisnapsautusavustin on päällä.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>Vuno X ei vahvistanut uutta asetusta (%1); sivu näyttää arvon %2, jonka se viimeksi vahvisti.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>vaakaherkkyys</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>pystyherkkyys</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>vapinasuodatin</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>kaksoisnapsautuksen viive</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>summeri</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>kaksoisnapsautusavustin</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>eleet</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>suorituskyky</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>käyttöpuoli</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n säätöä tuotu.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>säädöt ”%1”</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Etsi uudelleen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>säädöt ”%1”</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Kaikki tiedostot (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Tasapaino</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Pisin akunkesto</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Pisin akunkesto, automaattinen virrankatkaisu käytössä</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Paras suorituskyky</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summeri</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Usein käytettyjä hiiren toimintoja voi käyttää eleillä ilman käsiä.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Kaksoisnapsautusavustin</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Kaksoisnapsautuksen viive</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Eleet</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Hyvä suorituskyky ja akunkesto.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Korkea</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Osoittimen vaakanopeus</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Vaakaherkkyys</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vasen</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Pitkä</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Matala</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maks</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Keskitaso</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Pois</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Suorituskyky</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Suorituskykytila valitsee parhaan suorituskyvyn ja pisimmän akunkeston välillä.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Oikea</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Lyhyt</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Viivettä käytetään vain, kun kaksoisnapsautusavustin on päällä.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>Kaksoisnapsautusavustin helpottaa kaksoisnapsautusta pysäyttämällä osoittimen ensimmäisen napsautuksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Hiiressä on summeri, joka soittaa ilmoitusääniä laitteen käytön tueksi.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Vapinasuodatin vähentää vapinan aiheuttamaa ei-toivottua osoittimen liikettä.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Vapinasuodatin</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Käyttöpuoli</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Osoittimen pystynopeus</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Pystyherkkyys</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Kummalla puolella päätä Vuno X:ää pidetään.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summeri</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>kaksoisnapsautusavustin</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>kaksoisnapsautuksen viive</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>eleet</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>vaakaherkkyys</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>suorituskyky</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>vapinasuodatin</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>käyttöpuoli</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>pystyherkkyys</translation>
     </message>
 </context>
 </TS>

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Sensibilité horizontale</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Vitesse horizontale du pointeur</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Sensibilité verticale</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Vitesse verticale du pointeur</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Filtre anti-tremblements</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Le filtre anti-tremblements réduit les mouvements indésirables du pointeur dus aux tremblements.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Désactivé</translation>
     </message>
     <message>
         <source>On</source>
         <translation>Activé</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Gestes</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Les fonctions de souris les plus courantes peuvent être déclenchées par des gestes, sans les mains.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Côté de port</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>De quel côté de la tête le Vuno X est porté.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Gauche</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Droite</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Aide au double-clic</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>L&apos;aide au double-clic vous permet de double-cliquer plus facilement en arrêtant le pointeur après le premier clic.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Court</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Long</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Buzzer</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>La souris dispose d&apos;un buzzer qui émet des sons de notification pour vous aider à utiliser l&apos;appareil.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Performances</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Performances maximales</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>Bonnes performances et bonne autonomie.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Autonomie maximale, arrêt automatique activé</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Autonomie maximale</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1 : %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Faible</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyen</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Élevé</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Appuyez pour changer de côté.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Délai du double-clic</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Recherche en cours…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>Le mode de performance choisit entre les meilleures performances et la plus longue autonomie de la batterie.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Appuyez pour réessayer.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X reconnecté</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Équilibré</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>Le délai ne sert que lorsque l’aide au double-clic est activée.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>Le Vuno X n’a pas confirmé le nouveau réglage de %1 ; la page affiche %2, la dernière valeur qu’il a confirmée.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>sensibilité horizontale</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>sensibilité verticale</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>filtre anti-tremblements</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>délai du double-clic</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>avertisseur sonore</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>aide au double-clic</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>gestes</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>performances</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>côté de port</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n réglages importés.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>réglages « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Rechercher à nouveau</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>réglages « %1 »</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Équilibré</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Autonomie maximale</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Autonomie maximale, arrêt automatique activé</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Performances maximales</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Buzzer</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Les fonctions de souris les plus courantes peuvent être déclenchées par des gestes, sans les mains.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Aide au double-clic</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Délai du double-clic</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gestes</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Bonnes performances et bonne autonomie.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Élevé</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Vitesse horizontale du pointeur</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Sensibilité horizontale</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Faible</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Le mode de performance choisit entre les meilleures performances et la plus longue autonomie de la batterie.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Court</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Le délai ne sert que lorsque l’aide au double-clic est activée.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>L&apos;aide au double-clic vous permet de double-cliquer plus facilement en arrêtant le pointeur après le premier clic.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>La souris dispose d&apos;un buzzer qui émet des sons de notification pour vous aider à utiliser l&apos;appareil.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Le filtre anti-tremblements réduit les mouvements indésirables du pointeur dus aux tremblements.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtre anti-tremblements</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Côté de port</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Vitesse verticale du pointeur</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Sensibilité verticale</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>De quel côté de la tête le Vuno X est porté.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>avertisseur sonore</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>aide au double-clic</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>délai du double-clic</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gestes</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>sensibilité horizontale</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>performances</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>filtre anti-tremblements</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>côté de port</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>sensibilité verticale</translation>
     </message>
 </context>
 </TS>

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Sensibilità orizzontale</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Velocità orizzontale del puntatore</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Sensibilità verticale</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Velocità verticale del puntatore</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Filtro antitremore</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Il filtro antitremore riduce i movimenti indesiderati del puntatore causati dal tremore.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Disattivato</translation>
     </message>
     <message>
         <source>On</source>
         <translation>Attivato</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Gesti</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Le funzioni del mouse più usate si possono attivare con i gesti, senza usare le mani.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Lato di utilizzo</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>Su quale lato della testa si indossa il Vuno X.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Sinistra</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Destra</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Assistente doppio clic</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>L&apos;assistente doppio clic ti aiuta a fare doppio clic più facilmente fermando il puntatore dopo il primo clic.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Breve</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Lungo</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Cicalino</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>Il mouse ha un cicalino che riproduce suoni di notifica per aiutarti a usare il dispositivo.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Prestazioni</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Massime prestazioni</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>Buone prestazioni e buona durata della batteria.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Massima durata della batteria, spegnimento automatico attivo</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Massima durata della batteria</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Basso</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medio</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Alto</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Premi per passare all&apos;altro lato.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Ritardo del doppio clic</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Ricerca in corso…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>La modalità prestazioni sceglie tra le migliori prestazioni e la maggiore durata della batteria.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Premi per riprovare.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X di nuovo connesso</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Bilanciato</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>Il ritardo si usa solo mentre l’assistente doppio clic è attivo.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>Il Vuno X non ha confermato la nuova impostazione di %1; la pagina mostra %2, l’ultimo valore confermato.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>sensibilità orizzontale</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>sensibilità verticale</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>filtro antitremore</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>ritardo del doppio clic</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>cicalino</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>assistente doppio clic</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>gesti</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>prestazioni</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>lato di utilizzo</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n regolazioni importate.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>regolazioni «%1»</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Cerca di nuovo</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>regolazioni «%1»</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Tutti i file (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Bilanciato</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Massima durata della batteria</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Massima durata della batteria, spegnimento automatico attivo</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Massime prestazioni</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Cicalino</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Le funzioni del mouse più usate si possono attivare con i gesti, senza usare le mani.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Assistente doppio clic</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Ritardo del doppio clic</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gesti</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Buone prestazioni e buona durata della batteria.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Velocità orizzontale del puntatore</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Sensibilità orizzontale</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lungo</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Basso</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medio</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivato</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestazioni</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>La modalità prestazioni sceglie tra le migliori prestazioni e la maggiore durata della batteria.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Breve</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Il ritardo si usa solo mentre l’assistente doppio clic è attivo.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>L&apos;assistente doppio clic ti aiuta a fare doppio clic più facilmente fermando il puntatore dopo il primo clic.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Il mouse ha un cicalino che riproduce suoni di notifica per aiutarti a usare il dispositivo.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Il filtro antitremore riduce i movimenti indesiderati del puntatore causati dal tremore.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Filtro antitremore</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Lato di utilizzo</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Velocità verticale del puntatore</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Sensibilità verticale</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Su quale lato della testa si indossa il Vuno X.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>cicalino</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>assistente doppio clic</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>ritardo del doppio clic</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gesti</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>sensibilità orizzontale</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>prestazioni</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>filtro antitremore</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>lato di utilizzo</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>sensibilità verticale</translation>
     </message>
 </context>
 </TS>

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>水平方向の感度</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>ポインターの水平方向の速度</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>垂直方向の感度</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>ポインターの垂直方向の速度</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>最小</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>最大</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>震えフィルター</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>震えフィルターは、震えによる意図しないポインターの動きを抑えます。</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>オフ</translation>
     </message>
     <message>
         <source>On</source>
         <translation>オン</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>ジェスチャー</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>よく使うマウス機能を、手を使わずにジェスチャーで実行できます。</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>装着側</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>Vuno X を頭のどちら側に装着するかを選びます。</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>ダブルクリック補助</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>ダブルクリック補助は、最初のクリックの後にポインターを止めて、ダブルクリックをしやすくします。</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>短い</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>長い</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>ブザー</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>マウスにはブザーがあり、通知音を鳴らしてデバイスの操作を助けます。</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>パフォーマンス</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>パフォーマンス優先</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>パフォーマンスとバッテリーの持ちを両立します。</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>バッテリー優先、自動電源オフ有効</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>バッテリー優先</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>弱</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>強</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>押すと反対側に切り替わります。</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>ダブルクリックの間隔</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>検索中…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>パフォーマンス モードでは、最高のパフォーマンスと最長のバッテリー持続時間のどちらかを選びます。</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>押すともう一度試します。</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X に再接続しました</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>バランス</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>遅延はダブルクリック補助がオンのときだけ使われます。</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>Vuno X は新しい %1 の設定を確認しませんでした。最後に確認された値 %2 を表示しています。</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>水平方向の感度</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>垂直方向の感度</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>震えフィルター</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>ダブルクリックの間隔</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>ブザー</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>ダブルクリック補助</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>ジェスチャー</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>パフォーマンス</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>装着側</translation>
     </message>
     <message>
         <source>on</source>
@@ -523,6 +359,10 @@
             <numerusform>%n 件の設定を読み込みました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>設定 「%1」</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -575,10 +415,6 @@
     <message>
         <source>Search again</source>
         <translation>もう一度検索</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>設定 「%1」</translation>
     </message>
 </context>
 <context>
@@ -698,6 +534,177 @@
     <message>
         <source>All files (*)</source>
         <translation>すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>バランス</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>バッテリー優先</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>バッテリー優先、自動電源オフ有効</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>パフォーマンス優先</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>よく使うマウス機能を、手を使わずにジェスチャーで実行できます。</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>ダブルクリック補助</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>ダブルクリックの間隔</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>ジェスチャー</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>パフォーマンスとバッテリーの持ちを両立します。</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>強</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>ポインターの水平方向の速度</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>水平方向の感度</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>長い</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>弱</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>最小</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>パフォーマンス モードでは、最高のパフォーマンスと最長のバッテリー持続時間のどちらかを選びます。</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>短い</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>遅延はダブルクリック補助がオンのときだけ使われます。</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>ダブルクリック補助は、最初のクリックの後にポインターを止めて、ダブルクリックをしやすくします。</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>マウスにはブザーがあり、通知音を鳴らしてデバイスの操作を助けます。</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>震えフィルターは、震えによる意図しないポインターの動きを抑えます。</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>震えフィルター</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>装着側</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>ポインターの垂直方向の速度</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>垂直方向の感度</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Vuno X を頭のどちら側に装着するかを選びます。</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>ブザー</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>ダブルクリック補助</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>ダブルクリックの間隔</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>ジェスチャー</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>水平方向の感度</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>パフォーマンス</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>震えフィルター</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>装着側</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>垂直方向の感度</translation>
     </message>
 </context>
 </TS>

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Horizontale gevoeligheid</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Horizontale aanwijzersnelheid</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Verticale gevoeligheid</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Verticale aanwijzersnelheid</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Trillingsfilter</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Het trillingsfilter vermindert ongewenste aanwijzerbewegingen die door trillen ontstaan.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Uit</translation>
     </message>
     <message>
         <source>On</source>
         <translation>Aan</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Gebaren</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Veelgebruikte muisfuncties kunnen handsfree met gebaren worden geactiveerd.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Draagzijde</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>Aan welke kant van je hoofd je de Vuno X draagt.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Links</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Rechts</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Dubbelklikassistent</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>De dubbelklikassistent helpt je makkelijker te dubbelklikken door de aanwijzer na de eerste klik stil te zetten.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Kort</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Lang</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Zoemer</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>De muis heeft een zoemer die meldingsgeluiden afspeelt om je te helpen bij het gebruik van het apparaat.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Prestaties</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Beste prestaties</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>Goede prestaties en batterijduur.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Langste batterijduur, met automatische uitschakeling</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Langste batterijduur</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Laag</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Gemiddeld</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hoog</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Druk om van kant te wisselen.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Dubbelklikvertraging</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Bezig met zoeken…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>De prestatiemodus kiest tussen de beste prestaties en de langste batterijduur.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Druk om het opnieuw te proberen.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X weer verbonden</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Gebalanceerd</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>De vertraging geldt alleen als de dubbelklikassistent aan staat.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>De Vuno X heeft de nieuwe instelling voor %1 niet bevestigd; de pagina toont %2, de laatst bevestigde waarde.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>horizontale gevoeligheid</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>verticale gevoeligheid</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>trillingsfilter</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>dubbelklikvertraging</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>zoemer</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>dubbelklikassistent</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>gebaren</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>prestaties</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>draagzijde</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n afstellingen geïmporteerd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>afstelling ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Opnieuw zoeken</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>afstelling ‘%1’</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Alle bestanden (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Gebalanceerd</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Langste batterijduur</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Langste batterijduur, met automatische uitschakeling</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Beste prestaties</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Zoemer</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Veelgebruikte muisfuncties kunnen handsfree met gebaren worden geactiveerd.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Dubbelklikassistent</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Dubbelklikvertraging</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gebaren</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Goede prestaties en batterijduur.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Horizontale aanwijzersnelheid</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Horizontale gevoeligheid</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lang</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestaties</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>De prestatiemodus kiest tussen de beste prestaties en de langste batterijduur.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>De vertraging geldt alleen als de dubbelklikassistent aan staat.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>De dubbelklikassistent helpt je makkelijker te dubbelklikken door de aanwijzer na de eerste klik stil te zetten.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>De muis heeft een zoemer die meldingsgeluiden afspeelt om je te helpen bij het gebruik van het apparaat.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Het trillingsfilter vermindert ongewenste aanwijzerbewegingen die door trillen ontstaan.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Trillingsfilter</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Draagzijde</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Verticale aanwijzersnelheid</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Verticale gevoeligheid</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>Aan welke kant van je hoofd je de Vuno X draagt.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>zoemer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dubbelklikassistent</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dubbelklikvertraging</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gebaren</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>horizontale gevoeligheid</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>prestaties</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>trillingsfilter</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>draagzijde</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>verticale gevoeligheid</translation>
     </message>
 </context>
 </TS>

@@ -73,112 +73,12 @@
 <context>
     <name>PageConfig</name>
     <message>
-        <source>Horizontal sensitivity</source>
-        <translation>Horisontell känslighet</translation>
-    </message>
-    <message>
-        <source>Horizontal pointer speed</source>
-        <translation>Pekarens horisontella hastighet</translation>
-    </message>
-    <message>
-        <source>Vertical sensitivity</source>
-        <translation>Vertikal känslighet</translation>
-    </message>
-    <message>
-        <source>Vertical pointer speed</source>
-        <translation>Pekarens vertikala hastighet</translation>
-    </message>
-    <message>
-        <source>Min</source>
-        <translation>Min</translation>
-    </message>
-    <message>
-        <source>Max</source>
-        <translation>Max</translation>
-    </message>
-    <message>
-        <source>Tremor filter</source>
-        <translation>Tremorfilter</translation>
-    </message>
-    <message>
-        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
-        <translation>Tremorfiltret minskar oönskade pekarrörelser som orsakas av skakningar.</translation>
-    </message>
-    <message>
         <source>Off</source>
         <translation>Av</translation>
     </message>
     <message>
         <source>On</source>
         <translation>På</translation>
-    </message>
-    <message>
-        <source>Gestures</source>
-        <translation>Gester</translation>
-    </message>
-    <message>
-        <source>Commonly used mouse features can be activated by gestures hands free.</source>
-        <translation>Vanliga musfunktioner kan aktiveras handsfree med gester.</translation>
-    </message>
-    <message>
-        <source>Usage side</source>
-        <translation>Bärsida</translation>
-    </message>
-    <message>
-        <source>Which side of your head Vuno X is worn.</source>
-        <translation>På vilken sida av huvudet Vuno X bärs.</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>Vänster</translation>
-    </message>
-    <message>
-        <source>Right</source>
-        <translation>Höger</translation>
-    </message>
-    <message>
-        <source>Double-click assistant</source>
-        <translation>Dubbelklicksassistent</translation>
-    </message>
-    <message>
-        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
-        <translation>Dubbelklicksassistenten gör det lättare att dubbelklicka genom att stoppa pekaren efter det första klicket.</translation>
-    </message>
-    <message>
-        <source>Short</source>
-        <translation>Kort</translation>
-    </message>
-    <message>
-        <source>Long</source>
-        <translation>Lång</translation>
-    </message>
-    <message>
-        <source>Buzzer</source>
-        <translation>Summer</translation>
-    </message>
-    <message>
-        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
-        <translation>Musen har en summer som spelar aviseringsljud för att hjälpa dig att använda enheten.</translation>
-    </message>
-    <message>
-        <source>Performance</source>
-        <translation>Prestanda</translation>
-    </message>
-    <message>
-        <source>Best performance</source>
-        <translation>Bästa prestanda</translation>
-    </message>
-    <message>
-        <source>Good performance and battery life.</source>
-        <translation>Bra prestanda och batteritid.</translation>
-    </message>
-    <message>
-        <source>Best battery life, automatic power off enabled</source>
-        <translation>Längsta batteritid, automatisk avstängning aktiverad</translation>
-    </message>
-    <message>
-        <source>Best battery life</source>
-        <translation>Längsta batteritid</translation>
     </message>
     <message>
         <source>From %1 to %2.</source>
@@ -193,24 +93,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Low</source>
-        <translation>Låg</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medel</translation>
-    </message>
-    <message>
-        <source>High</source>
-        <translation>Hög</translation>
-    </message>
-    <message>
         <source>Press for the other side.</source>
         <translation>Tryck för att byta sida.</translation>
-    </message>
-    <message>
-        <source>Double-click delay</source>
-        <translation>Dubbelklicksfördröjning</translation>
     </message>
     <message>
         <source>Press to search again.</source>
@@ -225,10 +109,6 @@
         <translation>Söker…</translation>
     </message>
     <message>
-        <source>Performance mode chooses between the best performance and the longest battery life.</source>
-        <translation>Prestandaläget väljer mellan bästa prestanda och längsta batteritid.</translation>
-    </message>
-    <message>
         <source>Press to try again.</source>
         <translation>Tryck för att försöka igen.</translation>
     </message>
@@ -239,14 +119,6 @@
     <message>
         <source>Vuno X connected again</source>
         <translation>Vuno X är ansluten igen</translation>
-    </message>
-    <message>
-        <source>Balanced</source>
-        <translation>Balanserad</translation>
-    </message>
-    <message>
-        <source>The delay is used only while the double-click assistant is on.</source>
-        <translation>Fördröjningen används bara när dubbelklicksassistenten är på.</translation>
     </message>
     <message>
         <source>Numbers beside the sliders</source>
@@ -334,42 +206,6 @@
     <message>
         <source>The Vuno X did not confirm the new %1 setting; the page shows %2, the value it last confirmed.</source>
         <translation>Vuno X bekräftade inte den nya inställningen för %1; sidan visar %2, det värde den senast bekräftade.</translation>
-    </message>
-    <message>
-        <source>horizontal speed</source>
-        <translation>horisontell känslighet</translation>
-    </message>
-    <message>
-        <source>vertical speed</source>
-        <translation>vertikal känslighet</translation>
-    </message>
-    <message>
-        <source>tremor filter</source>
-        <translation>tremorfilter</translation>
-    </message>
-    <message>
-        <source>double-click delay</source>
-        <translation>dubbelklicksfördröjning</translation>
-    </message>
-    <message>
-        <source>buzzer</source>
-        <translation>summer</translation>
-    </message>
-    <message>
-        <source>double-click assistant</source>
-        <translation>dubbelklicksassistent</translation>
-    </message>
-    <message>
-        <source>gestures</source>
-        <translation>gester</translation>
-    </message>
-    <message>
-        <source>performance mode</source>
-        <translation>prestanda</translation>
-    </message>
-    <message>
-        <source>usage side</source>
-        <translation>bärsida</translation>
     </message>
     <message>
         <source>on</source>
@@ -525,6 +361,10 @@
             <numerusform>%n inställningar importerade.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>tuning “%1”</source>
+        <translation>inställningar ”%1”</translation>
+    </message>
 </context>
 <context>
     <name>ComponentUndoButton</name>
@@ -577,10 +417,6 @@
     <message>
         <source>Search again</source>
         <translation>Sök igen</translation>
-    </message>
-    <message>
-        <source>tuning “%1”</source>
-        <translation>inställningar ”%1”</translation>
     </message>
 </context>
 <context>
@@ -700,6 +536,177 @@
     <message>
         <source>All files (*)</source>
         <translation>Alla filer (*)</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Balanced</source>
+        <translation>Balanserad</translation>
+    </message>
+    <message>
+        <source>Best battery life</source>
+        <translation>Längsta batteritid</translation>
+    </message>
+    <message>
+        <source>Best battery life, automatic power off enabled</source>
+        <translation>Längsta batteritid, automatisk avstängning aktiverad</translation>
+    </message>
+    <message>
+        <source>Best performance</source>
+        <translation>Bästa prestanda</translation>
+    </message>
+    <message>
+        <source>Buzzer</source>
+        <translation>Summer</translation>
+    </message>
+    <message>
+        <source>Commonly used mouse features can be activated by gestures hands free.</source>
+        <translation>Vanliga musfunktioner kan aktiveras handsfree med gester.</translation>
+    </message>
+    <message>
+        <source>Double-click assistant</source>
+        <translation>Dubbelklicksassistent</translation>
+    </message>
+    <message>
+        <source>Double-click delay</source>
+        <translation>Dubbelklicksfördröjning</translation>
+    </message>
+    <message>
+        <source>Gestures</source>
+        <translation>Gester</translation>
+    </message>
+    <message>
+        <source>Good performance and battery life.</source>
+        <translation>Bra prestanda och batteritid.</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hög</translation>
+    </message>
+    <message>
+        <source>Horizontal pointer speed</source>
+        <translation>Pekarens horisontella hastighet</translation>
+    </message>
+    <message>
+        <source>Horizontal sensitivity</source>
+        <translation>Horisontell känslighet</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vänster</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lång</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Låg</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Min</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Prestanda</translation>
+    </message>
+    <message>
+        <source>Performance mode chooses between the best performance and the longest battery life.</source>
+        <translation>Prestandaläget väljer mellan bästa prestanda och längsta batteritid.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Höger</translation>
+    </message>
+    <message>
+        <source>Short</source>
+        <translation>Kort</translation>
+    </message>
+    <message>
+        <source>The delay is used only while the double-click assistant is on.</source>
+        <translation>Fördröjningen används bara när dubbelklicksassistenten är på.</translation>
+    </message>
+    <message>
+        <source>The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.</source>
+        <translation>Dubbelklicksassistenten gör det lättare att dubbelklicka genom att stoppa pekaren efter det första klicket.</translation>
+    </message>
+    <message>
+        <source>The mouse has a buzzer that plays notification sounds to assist you in using the device.</source>
+        <translation>Musen har en summer som spelar aviseringsljud för att hjälpa dig att använda enheten.</translation>
+    </message>
+    <message>
+        <source>The tremor filter reduces unwanted pointer movement caused by shaking.</source>
+        <translation>Tremorfiltret minskar oönskade pekarrörelser som orsakas av skakningar.</translation>
+    </message>
+    <message>
+        <source>Tremor filter</source>
+        <translation>Tremorfilter</translation>
+    </message>
+    <message>
+        <source>Usage side</source>
+        <translation>Bärsida</translation>
+    </message>
+    <message>
+        <source>Vertical pointer speed</source>
+        <translation>Pekarens vertikala hastighet</translation>
+    </message>
+    <message>
+        <source>Vertical sensitivity</source>
+        <translation>Vertikal känslighet</translation>
+    </message>
+    <message>
+        <source>Which side of your head Vuno X is worn.</source>
+        <translation>På vilken sida av huvudet Vuno X bärs.</translation>
+    </message>
+    <message>
+        <source>buzzer</source>
+        <translation>summer</translation>
+    </message>
+    <message>
+        <source>double-click assistant</source>
+        <translation>dubbelklicksassistent</translation>
+    </message>
+    <message>
+        <source>double-click delay</source>
+        <translation>dubbelklicksfördröjning</translation>
+    </message>
+    <message>
+        <source>gestures</source>
+        <translation>gester</translation>
+    </message>
+    <message>
+        <source>horizontal speed</source>
+        <translation>horisontell känslighet</translation>
+    </message>
+    <message>
+        <source>performance mode</source>
+        <translation>prestanda</translation>
+    </message>
+    <message>
+        <source>tremor filter</source>
+        <translation>tremorfilter</translation>
+    </message>
+    <message>
+        <source>usage side</source>
+        <translation>bärsida</translation>
+    </message>
+    <message>
+        <source>vertical speed</source>
+        <translation>vertikal känslighet</translation>
     </message>
 </context>
 </TS>

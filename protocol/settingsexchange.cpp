@@ -4,7 +4,6 @@
 #include "protocol/settingwords.h"
 
 #include <QCoreApplication>
-#include <QLowEnergyService>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,7 +20,8 @@ QTimer *singleShotTimer(QObject *parent)
 
 } // namespace
 
-SettingsExchange::SettingsExchange(std::function<bool()> linkUp) : linkUp(std::move(linkUp))
+SettingsExchange::SettingsExchange(SettingsChannel &channel, std::function<bool()> linkUp)
+    : channel(channel), linkUp(std::move(linkUp))
 {
     fetchTimer = singleShotTimer(this);
     connect(fetchTimer, &QTimer::timeout, this, &SettingsExchange::fetchTimeout);
@@ -33,14 +33,8 @@ SettingsExchange::SettingsExchange(std::function<bool()> linkUp) : linkUp(std::m
 
 SettingsExchange::~SettingsExchange() = default;
 
-void SettingsExchange::setService(QLowEnergyService *uartService)
+void SettingsExchange::start()
 {
-    service = uartService;
-}
-
-void SettingsExchange::start(const QLowEnergyCharacteristic &tx)
-{
-    txCharacteristic = tx;
     fetchTimer->start(1000);
     fetchNext();
 }
@@ -67,7 +61,7 @@ void SettingsExchange::initSettings()
         s.fetched = false;
         s.id = row.id;
         s.index = row.index;
-        s.required = row.required;
+        s.required = !row.optional;
     }
 }
 
@@ -117,7 +111,7 @@ void SettingsExchange::reportFailedChange(const ReplyMatcher::Command &command,
     const Conf::Row &row = Conf::table[setting->index];
     emit changeFailed(setting->index, command.value,
                       QCoreApplication::translate("main", sourceText)
-                          .arg(QCoreApplication::translate("main", row.name),
+                          .arg(Conf::nameWords(row.index),
                                Conf::valueWords(setting->index, setting->confirmed)));
 }
 
@@ -164,19 +158,19 @@ void SettingsExchange::restore(Conf::Index index, int value)
 
 void SettingsExchange::transmit(const std::string &line)
 {
-    if (!service)
+    if (!channel.isOpen())
         return;
     qInfo("tx: %s", line.c_str());
-    service->writeCharacteristic(txCharacteristic, QByteArray::fromStdString(line),
-                                 QLowEnergyService::WriteWithResponse);
+    channel.write(line);
 }
 
 // Every command is recorded, written or not: one that never reaches the
 // device is reported by its timer like one the device never answered.
 void SettingsExchange::send(const ReplyMatcher::Command &command)
 {
-    replies.written(command, clock.elapsed(), service != nullptr);
-    if (service) {
+    const bool handedToLink = channel.isOpen();
+    replies.written(command, clock.elapsed(), handedToLink);
+    if (handedToLink) {
         const ConfSetting *setting = settingWithId(command.id);
         unreportedWrites.push_back(command.kind == ReplyMatcher::Kind::Set && setting
                                        ? std::optional(setting->index)

@@ -2,11 +2,11 @@
 
 #include "protocol/confsetting.h"
 #include "protocol/replymatcher.h"
+#include "protocol/settingschannel.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QList>
-#include <QLowEnergyCharacteristic>
 #include <QObject>
 #include <QString>
 
@@ -17,11 +17,10 @@
 #include <string>
 #include <vector>
 
-class QLowEnergyService;
 class QTimer;
 
-// The exchange of settings with the device over its UART service: reads every
-// setting once the service is set up, writes the user's changes, matches the
+// The exchange of settings with the device over a channel to it: reads every
+// setting once the link is set up, writes the user's changes, matches the
 // device's untagged answers to the commands waiting for them, and reads again
 // what an out-of-step answer may have spoiled.
 class SettingsExchange : public QObject
@@ -29,9 +28,10 @@ class SettingsExchange : public QObject
     Q_OBJECT
 
 public:
-    // linkUp tells whether the link to the device is up; nothing is fetched
-    // or read again while it is down.
-    explicit SettingsExchange(std::function<bool()> linkUp);
+    // Commands are written to `channel`, which outlives the exchange. linkUp
+    // tells whether the link to the device is up; nothing is fetched or read
+    // again while it is down.
+    SettingsExchange(SettingsChannel &channel, std::function<bool()> linkUp);
     ~SettingsExchange() override;
 
     int value(Conf::Index index) const { return settings[index].value; }
@@ -39,11 +39,8 @@ public:
     bool isLoaded() const { return loadDone; }
     bool awaitsAnswers() const { return !replies.idle(); }
 
-    // The service commands are written to, from when it is created until it
-    // is let go of (null).
-    void setService(QLowEnergyService *service);
-    // Set-up is done: commands go to tx, and the fetch begins.
-    void start(const QLowEnergyCharacteristic &tx);
+    // Set-up is done: the fetch begins.
+    void start();
     // The link is gone: every setting back to its start value, nothing waits.
     void clear();
 
@@ -60,7 +57,7 @@ public:
     // Writes one command line as it is.
     void transmit(const std::string &line);
 
-    // What the service reports.
+    // What the link reports.
     void notified(const QByteArray &reply);
     void acknowledged();
     // Returns whether the write was a change, now reported by changeFailed.
@@ -111,9 +108,8 @@ private:
     bool writeOnItsWay(Conf::Index index) const;
     void writeReported();
 
+    SettingsChannel &channel;
     std::function<bool()> linkUp;
-    QLowEnergyService *service = nullptr;
-    QLowEnergyCharacteristic txCharacteristic;
     std::array<ConfSetting, Conf::Count> settings;
     bool loadDone = false;
     // The setting the fetch is reading; null while it waits for older answers.

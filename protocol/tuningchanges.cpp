@@ -24,7 +24,7 @@ QString describe(const std::vector<Change> &changes)
     QStringList parts;
     for (const Change &change : changes)
         parts << QCoreApplication::translate("main", "%1 %2 → %3")
-                     .arg(QCoreApplication::translate("main", Conf::table[change.index].name),
+                     .arg(Conf::nameWords(change.index),
                           Conf::valueWords(change.index, change.from),
                           Conf::valueWords(change.index, change.to));
     QString text = parts.join(QCoreApplication::translate("main", "; "));

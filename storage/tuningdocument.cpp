@@ -98,7 +98,7 @@ std::optional<QString> readSettings(const QJsonValue &settings, NamedTuning &tun
     for (const Conf::Row &row : Conf::table) {
         const QJsonValue value = values.value(QLatin1String(row.documentName));
         if (value.isUndefined()) {
-            if (!row.required)
+            if (row.optional)
                 continue;
             return tr(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" does not set '%2'."))
                 .arg(quotedName(tuning.name), QLatin1String(row.documentName));

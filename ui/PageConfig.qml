@@ -541,11 +541,6 @@ Item {
         property: "device"
         value: page.device
     }
-    Binding {
-        target: unitList.item
-        property: "tunings"
-        value: page.tunings
-    }
 
     Rectangle {
         id: banner

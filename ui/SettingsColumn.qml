@@ -6,8 +6,9 @@ import QtQuick.Layouts
 // creates it from this file then, so that neither these documents nor the
 // controls' style are loaded for the first frames). Sliders span it by the
 // layout's rule (Layout.fillWidth): their own width, taken from the
-// column's, would lag one layout pass behind. Its texts belong to the page
-// in the catalogues, hence qsTranslate with the page's context.
+// column's, would lag one layout pass behind. The settings' own texts are
+// the settings table's, in its context "Settings"; the rest belong to the
+// page, hence qsTranslate with the page's context.
 ColumnLayout {
     id: column
 
@@ -101,10 +102,10 @@ ColumnLayout {
 
     // What each step of the stepped sliders means, from the lowest up, in
     // the words of their captions.
-    readonly property var tremorSteps: [qsTranslate("PageConfig", "Off"), qsTranslate("PageConfig", "Low"),
-        qsTranslate("PageConfig", "Medium"), qsTranslate("PageConfig", "High"), qsTranslate("PageConfig", "Max")]
-    readonly property var powerSteps: [qsTranslate("PageConfig", "Best performance"),
-        qsTranslate("PageConfig", "Balanced"), qsTranslate("PageConfig", "Best battery life")]
+    readonly property var tremorSteps: [qsTranslate("Settings", "Off"), qsTranslate("Settings", "Low"),
+        qsTranslate("Settings", "Medium"), qsTranslate("Settings", "High"), qsTranslate("Settings", "Max")]
+    readonly property var powerSteps: [qsTranslate("Settings", "Best performance"),
+        qsTranslate("Settings", "Balanced"), qsTranslate("Settings", "Best battery life")]
 
     function stepWord(slider, words) {
         return words[Math.round(slider.value - slider.from)]
@@ -123,8 +124,8 @@ ColumnLayout {
         id: speedHLabel
         objectName: "speedHLabel"
         forControl: speedHSlider
-        text: qsTranslate("PageConfig", "Horizontal sensitivity")
-        tooltipText: qsTranslate("PageConfig", "Horizontal pointer speed")
+        text: qsTranslate("Settings", "Horizontal sensitivity")
+        tooltipText: qsTranslate("Settings", "Horizontal pointer speed")
     }
     ComponentSlider {
         id: speedHSlider
@@ -140,15 +141,15 @@ ColumnLayout {
         id: hSpeedCaptions
         objectName: "speedHCaptions"
         forControl: speedHSlider
-        texts: [qsTranslate("PageConfig", "Min"), qsTranslate("PageConfig", "Max")]
+        texts: [qsTranslate("Settings", "Min"), qsTranslate("Settings", "Max")]
     }
 
     ComponentSettingLabel {
         id: speedVLabel
         objectName: "speedVLabel"
         forControl: speedVSlider
-        text: qsTranslate("PageConfig", "Vertical sensitivity")
-        tooltipText: qsTranslate("PageConfig", "Vertical pointer speed")
+        text: qsTranslate("Settings", "Vertical sensitivity")
+        tooltipText: qsTranslate("Settings", "Vertical pointer speed")
     }
     ComponentSlider {
         id: speedVSlider
@@ -164,7 +165,7 @@ ColumnLayout {
         id: vSpeedCaptions
         objectName: "speedVCaptions"
         forControl: speedVSlider
-        texts: [qsTranslate("PageConfig", "Min"), qsTranslate("PageConfig", "Max")]
+        texts: [qsTranslate("Settings", "Min"), qsTranslate("Settings", "Max")]
     }
 
     Gap { Layout.preferredHeight: 30 }
@@ -173,8 +174,8 @@ ColumnLayout {
         id: tremorLabel
         objectName: "tremorLabel"
         forControl: tremorSlider
-        text: qsTranslate("PageConfig", "Tremor filter")
-        tooltipText: qsTranslate("PageConfig", "The tremor filter reduces unwanted pointer movement caused by shaking.")
+        text: qsTranslate("Settings", "Tremor filter")
+        tooltipText: qsTranslate("Settings", "The tremor filter reduces unwanted pointer movement caused by shaking.")
     }
     ComponentSlider {
         id: tremorSlider
@@ -205,8 +206,8 @@ ColumnLayout {
 
     SwitchRow {
         objectName: "gestureRow"
-        text: qsTranslate("PageConfig", "Gestures")
-        tooltipText: qsTranslate("PageConfig", "Commonly used mouse features can be activated by gestures hands free.")
+        text: qsTranslate("Settings", "Gestures")
+        tooltipText: qsTranslate("Settings", "Commonly used mouse features can be activated by gestures hands free.")
         checked: column.device.confGestures
         onToggled: column.device.confGestures = checked
     }
@@ -219,10 +220,10 @@ ColumnLayout {
         visible: column.device.confVerticalDirection >= 0
         forControl: positionSwitch
         onLabelTapped: positionSwitch.flip()
-        text: qsTranslate("PageConfig", "Usage side")
-        tooltipText: qsTranslate("PageConfig", "Which side of your head Vuno X is worn.")
+        text: qsTranslate("Settings", "Usage side")
+        tooltipText: qsTranslate("Settings", "Which side of your head Vuno X is worn.")
 
-        Label { id: leftSideText; text: qsTranslate("PageConfig", "Left") }
+        Label { id: leftSideText; text: qsTranslate("Settings", "Left") }
         ComponentPositionSwitch {
             id: positionSwitch
             objectName: "positionSwitch"
@@ -237,7 +238,7 @@ ColumnLayout {
                 column.valueSaid(checked ? rightSideText.text : leftSideText.text)
             }
         }
-        Label { id: rightSideText; text: qsTranslate("PageConfig", "Right") }
+        Label { id: rightSideText; text: qsTranslate("Settings", "Right") }
     }
     Gap {
         objectName: "positionGap"
@@ -248,8 +249,8 @@ ColumnLayout {
     SwitchRow {
         id: doubleClickRow
         objectName: "doubleClickRow"
-        text: qsTranslate("PageConfig", "Double-click assistant")
-        tooltipText: qsTranslate("PageConfig", "The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
+        text: qsTranslate("Settings", "Double-click assistant")
+        tooltipText: qsTranslate("Settings", "The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
         checked: column.device.confDoubleClickEnabled
         onToggled: column.device.confDoubleClickEnabled = checked
     }
@@ -258,7 +259,7 @@ ColumnLayout {
         objectName: "doubleClickSlider"
         Layout.fillWidth: true
         showsNumber: column.showNumbers
-        Accessible.name: qsTranslate("PageConfig", "Double-click delay")
+        Accessible.name: qsTranslate("Settings", "Double-click delay")
         Accessible.description: (enabled ? "" : doubleClickOffNote.text + " ")
             + column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
         // The delay means nothing while the assistant is off.
@@ -270,14 +271,14 @@ ColumnLayout {
         id: doubleClickCaptions
         objectName: "doubleClickCaptions"
         forControl: doubleClickSlider
-        texts: [qsTranslate("PageConfig", "Short"), qsTranslate("PageConfig", "Long")]
+        texts: [qsTranslate("Settings", "Short"), qsTranslate("Settings", "Long")]
     }
     Label {
         id: doubleClickOffNote
         objectName: "doubleClickOffNote"
         Layout.fillWidth: true
         visible: !doubleClickSlider.enabled
-        text: qsTranslate("PageConfig", "The delay is used only while the double-click assistant is on.")
+        text: qsTranslate("Settings", "The delay is used only while the double-click assistant is on.")
         color: Theme.label
         wrapMode: Text.WrapAtWordBoundaryOrAnywhere
         // The slider's description says it to a screen reader.
@@ -288,8 +289,8 @@ ColumnLayout {
 
     SwitchRow {
         objectName: "buzzerRow"
-        text: qsTranslate("PageConfig", "Buzzer")
-        tooltipText: qsTranslate("PageConfig", "The mouse has a buzzer that plays notification sounds to assist you in using the device.")
+        text: qsTranslate("Settings", "Buzzer")
+        tooltipText: qsTranslate("Settings", "The mouse has a buzzer that plays notification sounds to assist you in using the device.")
         checked: column.device.confBuzzer
         onToggled: column.device.confBuzzer = checked
     }
@@ -300,8 +301,8 @@ ColumnLayout {
         id: powerLabel
         objectName: "powerLabel"
         forControl: powerSlider
-        text: qsTranslate("PageConfig", "Performance")
-        tooltipText: qsTranslate("PageConfig", "Performance mode chooses between the best performance and the longest battery life.")
+        text: qsTranslate("Settings", "Performance")
+        tooltipText: qsTranslate("Settings", "Performance mode chooses between the best performance and the longest battery life.")
     }
     ComponentSlider {
         id: powerSlider
@@ -331,9 +332,9 @@ ColumnLayout {
             // Keyboard focus shows the setting's explanation instead:
             // one tooltip at a time.
             requested: powerSlider.pressed
-            text: powerSlider.value === 1 ? qsTranslate("PageConfig", "Best performance")
-                : powerSlider.value === 2 ? qsTranslate("PageConfig", "Good performance and battery life.")
-                : qsTranslate("PageConfig", "Best battery life, automatic power off enabled")
+            text: powerSlider.value === 1 ? qsTranslate("Settings", "Best performance")
+                : powerSlider.value === 2 ? qsTranslate("Settings", "Good performance and battery life.")
+                : qsTranslate("Settings", "Best battery life, automatic power off enabled")
         }
     }
     ComponentCaptionRow {

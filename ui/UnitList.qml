@@ -13,8 +13,6 @@ Flickable {
     id: list
 
     property var device: null
-    // The named tunings, which know the tuning last applied to each unit; none: not said.
-    property var tunings: null
     readonly property var firstControl: units.count > 0 ? units.itemAt(0) : searchButton
     // Kept around a row scrolled to, so that its focus ring shows too.
     readonly property int ringRoom: Theme.focusRingWidth + 2
@@ -40,11 +38,6 @@ Flickable {
 
     function nearnessText(nearness) {
         return nearness === 2 ? qsTr("near") : nearness === 1 ? qsTr("far") : ""
-    }
-
-    function tuningText(address) {
-        const name = tunings ? tunings.lastAppliedTo(address) : ""
-        return name !== "" ? qsTr("tuning “%1”").arg(name) : ""
     }
 
     // The parts that say something, joined.
@@ -82,10 +75,7 @@ Flickable {
                 // Where the unit is, then what this computer remembers of it.
                 readonly property string place: modelData.held ? qsTr("this computer's pointer")
                                                                : list.nearnessText(modelData.nearness)
-                // The tuning last applied to it among them.
-                readonly property var remembered: (modelData.remembered ?? [])
-                                                  .concat([list.tuningText(modelData.address)])
-                                                  .filter(part => part !== "")
+                readonly property var remembered: modelData.remembered ?? []
 
                 objectName: "unit " + modelData.address
                 width: rows.width

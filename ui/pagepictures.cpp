@@ -25,7 +25,7 @@ public:
             if (stored.compressionAlgorithm() == QResource::NoCompression)
                 picture = fromRawPicture(stored.data(), stored.size());
         } else if (id == QLatin1String("bg@2x")) {
-            QImageReader reader(QStringLiteral(":/static/bg@2x.png"), "png");
+            QImageReader reader(QStringLiteral(":/VunoConf/static/bg@2x.png"), "png");
             picture = reader.read();
         }
         if (picture.isNull())

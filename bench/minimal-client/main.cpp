@@ -1,4 +1,4 @@
-#include "protocol/uartprofile.h"
+#include "device/uartprofile.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>

@@ -95,7 +95,7 @@ public:
         engine->setInitialProperties(
             {{QStringLiteral("device"), QVariant::fromValue(device.get())},
              {QStringLiteral("battery"), QVariant::fromValue(device->batteryState())}});
-        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
         if (engine->rootObjects().isEmpty())
             return false;
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());

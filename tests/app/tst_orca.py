@@ -135,8 +135,10 @@ FAILING_WRITE_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAf
                        '"firmware": {"replyLatencyMs": 20}, "faults": {"commands": [{"match": '
                        '"set 27 .*", "writeError": {"name": "org.bluez.Error.Failed", '
                        '"message": "Operation failed with ATT error: 0x0e"}}]}}]}' % DEVICE)
-# The day the window saw the unit, as it writes it in English.
-TODAY = "{0.day} {0:%b} {0.year}".format(datetime.date.today())
+# The day the window saw the unit, as it writes it in English: the day the
+# run starts, or the next one for a run that goes past midnight.
+SEEN_DAYS = tuple("{0.day} {0:%b} {0.year}".format(datetime.date.today() + datetime.timedelta(days))
+                  for days in (0, 1))
 # The horizontal speed moved away from the 50 the window saw last time.
 MOVED_WORLD = ('{"devices": [{"kind": "vuno", "address": "%s", "appearAfterMs": 0, '
                '"firmware": {"replyLatencyMs": 20, "settings": {"27": 70}}}]}' % DEVICE)
@@ -209,7 +211,8 @@ CASES = (
                        "notification Battery low: charge Vuno X soon. Battery 10 percent."]),)),
     ("restore offer", WORLD, offer_after_a_change_elsewhere,
      (("Restore the settings",
-       ["Restore the settings from %s: horizontal speed 50, now 70 push button." % TODAY]),)),
+       [tuple("Restore the settings from %s: horizontal speed 50, now 70 push button." % day
+              for day in SEEN_DAYS)]),)),
     ("several units in range", TWO_UNITS, nothing,
      (("Several Vuno X are in range", ["Several Vuno X are in range. Choose one. push button."]),
       # In the order they were found, which is the list's.

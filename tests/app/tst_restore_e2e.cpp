@@ -48,7 +48,7 @@ class RestoreEndToEndTest : public QObject
         engine->setInitialProperties(
             {{QStringLiteral("device"), QVariant::fromValue(device.get())},
              {QStringLiteral("memory"), QVariant::fromValue(memory.get())}});
-        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);

@@ -33,7 +33,7 @@ private slots:
         const int constructed = err.indexOf("constructor\n");
         QVERIFY2(constructed >= 0, qPrintable(err));
         QVERIFY2(err.indexOf("start search\n", constructed) > constructed, qPrintable(err));
-        QVERIFY2(!err.contains("qrc:/main.qml"), qPrintable(err)); // no document errors
+        QVERIFY2(!err.contains("qrc:/VunoConf/main.qml"), qPrintable(err)); // no document errors
     }
 
     // Without a display Qt would abort; the program says why in one line.

@@ -46,7 +46,7 @@ private slots:
             {{QStringLiteral("device"), QVariant::fromValue(device.get())},
              {QStringLiteral("battery"), QVariant::fromValue(device->batteryState())},
              {QStringLiteral("undo"), QVariant::fromValue(undo.get())}});
-        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().first());
         QVERIFY(window);

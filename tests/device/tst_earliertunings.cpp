@@ -1,5 +1,6 @@
 #include "device/earliertunings.h"
 #include "device/settingsmemory.h"
+#include "factorytuning.h"
 #include "windowrig.h"
 
 #include <QDir>
@@ -11,13 +12,10 @@ namespace {
 
 constexpr int loadMs = 10000;
 
-// The emulated device's factory values, in the order of the settings table.
+// The emulated device's factory values, seen on 20 November 2026.
 RememberedSettings factoryWith(int speed, int tremor)
 {
-    RememberedSettings s;
-    const int values[] = {speed, 50, tremor, 50, 1, 0, 0, 2, 0};
-    for (int i = 0; i < Conf::Count; ++i)
-        s.values[i] = values[i];
+    RememberedSettings s = factoryTuning(speed, tremor);
     s.savedAt = QDateTime(QDate(2026, 11, 20), QTime(8, 0), Qt::UTC);
     return s;
 }

@@ -46,7 +46,13 @@ private slots:
             {"unitAddress", "QString", false, "unitChanged"},
         };
         const QMetaObject &mo = Device::staticMetaObject;
-        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), expected.size());
+        // The settings list comes last, a constant.
+        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), expected.size() + 1);
+        const QMetaProperty list = mo.property(mo.propertyCount() - 1);
+        QCOMPARE(list.name(), "settings");
+        QCOMPARE(list.typeName(), "SettingsModel*");
+        QVERIFY(list.isConstant());
+        QVERIFY(!list.isWritable());
         for (int i = 0; i < expected.size(); ++i) {
             const QMetaProperty p = mo.property(mo.propertyOffset() + i);
             QCOMPARE(p.name(), expected[i].name);

@@ -184,15 +184,16 @@ private slots:
         QCOMPARE(page.rig.errorMsg(), QString());
     }
 
-    // The unit's kept file names the tuning, also after the next load.
+    // The unit's kept file names the tuning for the list, also after the next load.
     void unitRemembersTheTuningApplied()
     {
         TunedPage page;
         QVERIFY(page.start());
-        QCOMPARE(page.tunings->lastAppliedTo(WindowRig::vunoAddress), QString());
+        const QString named = QStringLiteral("tuning “Anna”");
+        QVERIFY(!page.memory->recall(WindowRig::vunoAddress).contains(named));
         QVERIFY(page.tunings->apply(0));
-        QTRY_COMPARE_WITH_TIMEOUT(page.tunings->lastAppliedTo(WindowRig::vunoAddress),
-                                  QStringLiteral("Anna"), answerMs);
+        QTRY_VERIFY_WITH_TIMEOUT(page.memory->recall(WindowRig::vunoAddress).contains(named),
+                                 answerMs);
         QVERIFY(page.rig.stack().dropLink(WindowRig::vunoAddress));
         QTRY_VERIFY_WITH_TIMEOUT(!loaded(page.rig), answerMs);
         page.rig.clickBanner();
@@ -200,7 +201,7 @@ private slots:
         page.rig.device().setProperty("confSpeedH", 70);
         QTRY_COMPARE_WITH_TIMEOUT(page.held(27), 70, answerMs);
         QTest::qWait(1000); // the memory's save after the change
-        QCOMPARE(page.tunings->lastAppliedTo(WindowRig::vunoAddress), QStringLiteral("Anna"));
+        QVERIFY(page.memory->recall(WindowRig::vunoAddress).contains(named));
     }
 
     // Each load starts the steps afresh: nothing to undo into another session.

@@ -1,6 +1,7 @@
 // The firmware's command interpreter, without any bus.
 
 #include "model/vunofirmware.h"
+#include "protocol/settingstable.h"
 
 #include <QTest>
 
@@ -29,6 +30,7 @@ private slots:
     void resetRestoresDefaultsAndReboots();
     void deviceSideChangeHonoursRanges_data();
     void deviceSideChangeHonoursRanges();
+    void offersTheProgramsSettings();
 };
 
 void VunoFirmwareTest::answers_data()
@@ -125,6 +127,22 @@ void VunoFirmwareTest::deviceSideChangeHonoursRanges()
     const std::optional<int> before = firmware.setting(id);
     QCOMPARE(firmware.changeSetting(id, value), accepted);
     QCOMPARE(firmware.setting(id), accepted ? std::optional<int>(value) : before);
+}
+
+// The emulated unit knows each setting of the program's table, with the
+// range the page offers, and no other: a setting added to one list only
+// shows here.
+void VunoFirmwareTest::offersTheProgramsSettings()
+{
+    QCOMPARE(VunoFirmware::settingTable().size(), qsizetype(Conf::Count));
+    for (const Conf::Row &row : Conf::table) {
+        const std::optional<VunoFirmware::SettingInfo> info = VunoFirmware::settingInfo(row.id);
+        QVERIFY2(info, row.documentName);
+        QCOMPARE(info->minimum, row.minimum);
+        QCOMPARE(info->maximum, row.maximum);
+        QVERIFY2(info->factoryDefault >= row.minimum && info->factoryDefault <= row.maximum,
+                 row.documentName);
+    }
 }
 
 QTEST_GUILESS_MAIN(VunoFirmwareTest)

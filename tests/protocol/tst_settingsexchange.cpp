@@ -1,13 +1,15 @@
 // The exchange of settings on its own: a plain Qt Bluetooth link to the
-// emulated device, its UART service handed to the exchange, no Device.
+// emulated device, its UART service handed to the exchange's channel, no
+// Device.
 
 #include "discoveryrun.h"
 #include "emulatedstack.h"
 #include "logcapture.h"
 #include "uartclient.h"
 
+#include "device/uartchannel.h"
+#include "device/uartprofile.h"
 #include "protocol/settingsexchange.h"
-#include "protocol/uartprofile.h"
 
 #include <QTest>
 
@@ -60,7 +62,7 @@ QStringList getsInFetchOrder()
 struct Link
 {
     explicit Link(const QBluetoothDeviceInfo &device)
-        : client(device), exchange([this] { return up; })
+        : client(device), exchange(channel, [this] { return up; })
     {
         QObject::connect(&exchange, &SettingsExchange::valueChanged,
                          [this](Conf::Index index) { changed.append(index); });
@@ -92,13 +94,14 @@ struct Link
                              if (error == QLowEnergyService::CharacteristicWriteError)
                                  exchange.writeFailed();
                          });
-        exchange.setService(uart);
+        channel.setService(uart);
         return true;
     }
 
     void start()
     {
-        exchange.start(client.uart()->characteristic(UartProfile::writeCharacteristicUuid()));
+        channel.setTarget(client.uart()->characteristic(UartProfile::writeCharacteristicUuid()));
+        exchange.start();
     }
 
     // Settings whose value differs from what the device holds.
@@ -118,6 +121,7 @@ struct Link
 
     UartClient client;
     bool up = true;
+    UartChannel channel;
     SettingsExchange exchange;
     QList<Conf::Index> changed;
     QStringList messages;

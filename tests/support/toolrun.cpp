@@ -17,9 +17,15 @@ ToolRun runTool(const QString &program, const EmulatedStack &stack, const QStrin
         qWarning("%s did not end", qPrintable(program));
         return {};
     }
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
+    ToolRun run{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError()), clock.elapsed()};
+    // A crash is rare and seldom repeats: what the tool said before it is
+    // the only trace the failing run leaves.
+    if (process.exitStatus() == QProcess::CrashExit)
+        qWarning("%s crashed (signal %d) after %lld ms; its error output:\n%s", qPrintable(program),
+                 process.exitCode(), run.elapsedMs, qPrintable(run.err));
+    return run;
 }
 
 void verifyLinkLeftAsFound(EmulatedStack &stack, bool heldBySystem)

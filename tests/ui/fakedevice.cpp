@@ -5,6 +5,8 @@
 #include <QMetaMethod>
 #include <QMetaProperty>
 
+#include <algorithm>
+
 namespace {
 
 // A backend that has not found anything yet, with the settings table's
@@ -20,6 +22,13 @@ QVariantMap idleState()
     for (const Conf::Row &row : Conf::table)
         state.insert(row.property, row.initial);
     return state;
+}
+
+bool isSetting(const QString &name)
+{
+    return std::any_of(
+        std::begin(Conf::table), std::end(Conf::table),
+        [&name](const Conf::Row &row) { return name == QLatin1String(row.property); });
 }
 
 } // namespace
@@ -58,14 +67,30 @@ void FakeDevice::update(const QVariantMap &values)
 {
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const int index = metaObject()->indexOfProperty(it.key().toLatin1().constData());
-        // A misspelt name in a test must fail loudly, not pass unnoticed.
-        if (index < 0 || !state.contains(it.key()))
+        // A misspelt name in a test must fail loudly, not pass unnoticed. A
+        // setting may be published in the settings list only.
+        if (!state.contains(it.key()) || (index < 0 && !isSetting(it.key())))
             qFatal("FakeDevice::update: no property %s", qPrintable(it.key()));
         state.insert(it.key(), it.value());
-        const QMetaMethod changed = metaObject()->property(index).notifySignal();
+        const QMetaMethod changed =
+            index < 0 ? QMetaMethod() : metaObject()->property(index).notifySignal();
         if (changed.isValid())
             changed.invoke(this);
+        for (const Conf::Row &row : Conf::table) {
+            if (it.key() == QLatin1String(row.property))
+                settingsList.announce(row.index);
+        }
     }
+}
+
+// Recorded as the property's own setter records it: a switch as true or false.
+void FakeDevice::writeSetting(Conf::Index index, int value)
+{
+    const char *name = Conf::table[index].property;
+    QVariant written(value);
+    if (const int property = metaObject()->indexOfProperty(name); property >= 0)
+        written.convert(metaObject()->property(property).metaType());
+    record(name, written);
 }
 
 void FakeDevice::reset()

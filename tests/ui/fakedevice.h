@@ -1,5 +1,7 @@
 #pragma once
 
+#include "device/settingsmodel.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,9 @@ class FakeDevice : public QObject
     Q_PROPERTY(bool choosing READ choosing NOTIFY unitsChanged)
     Q_PROPERTY(QString unitName READ unitName NOTIFY unitChanged)
     Q_PROPERTY(QString unitAddress READ unitAddress NOTIFY unitChanged)
+    // The settings list over the same values: its writes are recorded as the
+    // properties' are.
+    Q_PROPERTY(SettingsModel *settings READ settings CONSTANT)
 
     // What the documents did, for the tests to read.
     Q_PROPERTY(QStringList writes READ writes)
@@ -83,6 +88,7 @@ public:
     bool choosing() const { return flag("choosing"); }
     QString unitName() const { return state.value("unitName").toString(); }
     QString unitAddress() const { return state.value("unitAddress").toString(); }
+    SettingsModel *settings() { return &settingsList; }
 
     // The error text announces itself, as the backend's does; the settings
     // are stored silently, as the backend stores a value it sends.
@@ -135,7 +141,12 @@ private:
     int number(const char *name) const { return state.value(name).toInt(); }
     void record(const char *name, const QVariant &value);
 
+    void writeSetting(Conf::Index index, int value);
+
     QVariantMap state;
     QStringList log;
+    SettingsModel settingsList{
+        [this](Conf::Index index) { return state.value(Conf::table[index].property).toInt(); },
+        [this](Conf::Index index, int value) { writeSetting(index, value); }};
     int discoveryCount = 0;
 };

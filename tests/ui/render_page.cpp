@@ -108,7 +108,7 @@ QStringList remembered(std::optional<int> battery, const QDateTime &used)
     RememberedUnit unit;
     unit.battery = battery;
     unit.lastUsed = used;
-    return rememberedLine(unit, QDateTime::currentDateTime(), QLocale());
+    return rememberedLine(unit, QString(), QDateTime::currentDateTime(), QLocale());
 }
 
 QVariantMap listedUnit(const QString &address, int nearness, bool held,
@@ -273,7 +273,7 @@ int main(int argc, char *argv[])
                                  {QStringLiteral("undo"), QVariant::fromValue(&undo)},
                                  {QStringLiteral("earlier"), QVariant::fromValue(&earlier)},
                                  {QStringLiteral("tunings"), QVariant::fromValue(&tunings)}});
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

@@ -80,7 +80,7 @@ private slots:
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
                                       {QStringLiteral("battery"), QVariant::fromValue(&battery)}});
-        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
         QVERIFY(window);
@@ -286,6 +286,48 @@ private slots:
         QVERIFY(actions->actionNames().contains(action));
         actions->doAction(action);
         QCOMPARE(device.writes(), QStringList{written});
+    }
+
+    // The page shows one control per row of the settings list, in the
+    // list's order: a setting added to the table and left off the page, or
+    // shown at another place, fails here. The page's own choice (the
+    // numbers) names no setting and is passed over.
+    void oneControlPerSettingInPageOrder()
+    {
+        const SettingsModel &settings = *device.settings();
+        QStringList expected;
+        for (int row = 0; row < settings.rowCount(); ++row)
+            expected << settings.data(settings.index(row), SettingsModel::KeyRole).toString();
+        const auto settingNamed = [&settings](const QString &name) {
+            for (int row = 0; row < settings.rowCount(); ++row) {
+                const QModelIndex index = settings.index(row);
+                const QString label = settings.data(index, SettingsModel::LabelRole).toString();
+                // A stepped slider or a side switch adds its value's word.
+                if (name == label || name.startsWith(label + QStringLiteral(": ")))
+                    return settings.data(index, SettingsModel::KeyRole).toString();
+            }
+            return QString();
+        };
+        QQuickItem *column = window->findChild<QQuickItem *>(QStringLiteral("settingsColumn"));
+        QVERIFY(column);
+        QStringList shown;
+        std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+            const QAccessible::Role role = iface->role();
+            auto *item = qobject_cast<QQuickItem *>(iface->object());
+            const bool control = role == QAccessible::Slider || role == QAccessible::CheckBox ||
+                                 role == QAccessible::Button;
+            if (control && item && column->isAncestorOf(item)) {
+                const QString key = settingNamed(iface->text(QAccessible::Name));
+                if (!key.isEmpty())
+                    shown << key;
+            }
+            for (int i = 0; i < iface->childCount(); ++i) {
+                if (QAccessibleInterface *child = iface->child(i))
+                    walk(child);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window));
+        QCOMPARE(shown, expected);
     }
 
     // A screen reader hears each slider's own range and step, the ones the

@@ -84,7 +84,7 @@ private slots:
         engine = std::make_unique<QQmlApplicationEngine>();
         engine->setInitialProperties({{QStringLiteral("device"), QVariant::fromValue(&device)},
                                       {QStringLiteral("battery"), QVariant::fromValue(&battery)}});
-        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
         QVERIFY(window);

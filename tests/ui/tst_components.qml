@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import "qrc:/"
+import VunoConf
 
 // How the shared controls draw their ends and states.
 Item {
@@ -55,8 +55,8 @@ Item {
         }
 
         function test_switchesStartOn() {
-            const fresh = [Qt.createQmlObject('import "qrc:/"; ComponentSwitch {}', this, "fresh"),
-                           Qt.createQmlObject('import "qrc:/"; ComponentPositionSwitch {}', this, "fresh")]
+            const fresh = [Qt.createQmlObject('import VunoConf; ComponentSwitch {}', this, "fresh"),
+                           Qt.createQmlObject('import VunoConf; ComponentPositionSwitch {}', this, "fresh")]
             for (const control of fresh) {
                 verify(control.checked)
                 control.destroy()

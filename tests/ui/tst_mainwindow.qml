@@ -19,7 +19,7 @@ TestCase {
 
     function init() {
         device.reset()
-        const component = Qt.createComponent("qrc:/main.qml")
+        const component = Qt.createComponent("qrc:/VunoConf/main.qml")
         compare(component.status, Component.Ready, component.errorString())
         window = component.createObject(null, { device: device })
         verify(window)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "qrc:/"
+import VunoConf
 
 // The named tunings on the page, driven by pointer and by keyboard against
 // a stand-in for the program's model: nothing is written by one press.
@@ -42,8 +42,6 @@ Item {
         function rename(row, name) { calls.push("rename " + row + " " + name); return true }
         function exportTo(file, row) { return false }
         function importFrom(file) { return false }
-        property var appliedTo: ({})
-        function lastAppliedTo(address) { return appliedTo[address] || "" }
     }
 
     TestCase {
@@ -58,7 +56,6 @@ Item {
             fakeTunings.calls = []
             fakeTunings.deletedName = ""
             fakeTunings.difference = "Tremor filter 0 → 3"
-            fakeTunings.appliedTo = {}
             device.update({ connected: true, loadDone: true })
             waitForItemPolished(part("settingsColumn"))
             appWindow.forceActiveFocus()
@@ -161,24 +158,6 @@ Item {
             compare(fakeTunings.calls, ["remove 1", "undoRemove"])
             // Back on the tuning put back.
             compare(Window.activeFocusItem, findChild(list, "namedTuning1"))
-        }
-
-        // Each unit of the list says the tuning last applied to it, the
-        // screen reader with its description.
-        function test_unitListNamesTheLastTuning() {
-            fakeTunings.appliedTo = { "C0:FF:EE:00:00:02": "Anna, evenings",
-                                      "F4:12:FA:6C:3B:01": "Ben" }
-            device.update({ connected: false, loadDone: false, choosing: true,
-                            errorMsg: "Several Vuno X are in range. Choose one.",
-                            units: [{ address: "F4:12:FA:6C:3B:01", name: "Vuno X", nearness: 0, held: true },
-                                    { address: "C0:FF:EE:00:00:02", name: "Vuno X", nearness: 2, held: false },
-                                    { address: "D4:3A:2C:91:07:5E", name: "Vuno X", nearness: 1, held: false }] })
-            tryVerify(() => findChild(page, "unitList").item !== null)
-            compare(part("unit C0:FF:EE:00:00:02").detail, "near\ntuning “Anna, evenings”")
-            compare(part("unit F4:12:FA:6C:3B:01").detail, "this computer's pointer\ntuning “Ben”")
-            compare(part("unit D4:3A:2C:91:07:5E").detail, "far")
-            compare(part("unit C0:FF:EE:00:00:02").Accessible.description,
-                    "Address C0:FF:EE:00:00:02. near. tuning “Anna, evenings”")
         }
 
         function test_saveTakesTheTypedName() {

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "qrc:/"
+import VunoConf
 
 // The configuration page as the window holds it: `appWindow` gives it its
 // size, `device` is the test double.

@@ -219,7 +219,7 @@ QQuickWindow *openWindow(QQmlApplicationEngine &engine, FakeDevice &device, Fake
     if (memory)
         properties.insert(QStringLiteral("memory"), QVariant::fromValue(memory));
     engine.setInitialProperties(properties);
-    engine.load(QUrl(QStringLiteral("qrc:/main.qml")));
+    engine.load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
     if (engine.rootObjects().size() != 1)
         return nullptr;
     auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().constFirst());

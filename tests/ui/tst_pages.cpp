@@ -6,7 +6,8 @@
 #include <QtQuickTest>
 
 // Publishes a fresh test double as `device` to each test document's engine,
-// where the program publishes its Device.
+// where the program publishes its Device. The documents import the window's
+// module by name: its qmldir lies in the resources, at qrc:/VunoConf/.
 class Setup : public QObject
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        engine->addImportPath(QStringLiteral("qrc:/"));
         engine->rootContext()->setContextProperty(QStringLiteral("device"), new FakeDevice(engine));
     }
 };

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "qrc:/"
+import VunoConf
 
 // Whether the loaded page can be read: the settings stay inside the window
 // and above the picture's band at whatever text size the process runs with

@@ -54,7 +54,7 @@ private slots:
         engine->setInitialProperties(
             {{QStringLiteral("device"), QVariant::fromValue(&device)},
              {QStringLiteral("memory"), QVariant::fromValue(memory.get())}});
-        engine->load(QUrl(QStringLiteral("qrc:/main.qml")));
+        engine->load(QUrl(QStringLiteral("qrc:/VunoConf/main.qml")));
         QCOMPARE(engine->rootObjects().size(), 1);
         window = qobject_cast<QQuickWindow *>(engine->rootObjects().constFirst());
         QVERIFY(window);

@@ -1,5 +1,6 @@
 #include "app/translation.h"
 #include "fakedevice.h"
+#include "protocol/settingstable.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -18,45 +19,12 @@ struct Text
     const char *source;
 };
 
-// Every key the program looks up: the page's texts, then the backend's.
-const Text allTexts[] = {
-    {"PageConfig", "Horizontal sensitivity"},
-    {"PageConfig", "Horizontal pointer speed"},
-    {"PageConfig", "Vertical sensitivity"},
-    {"PageConfig", "Vertical pointer speed"},
-    {"PageConfig", "Min"},
-    {"PageConfig", "Max"},
-    {"PageConfig", "Tremor filter"},
-    {"PageConfig", "The tremor filter reduces unwanted pointer movement caused by shaking."},
+// Every key the program looks up besides the settings table's texts: the
+// page's texts, then the backend's.
+const Text fixedTexts[] = {
+    // A switch row's state.
     {"PageConfig", "Off"},
     {"PageConfig", "On"},
-    {"PageConfig", "Gestures"},
-    {"PageConfig", "Commonly used mouse features can be activated by gestures hands free."},
-    {"PageConfig", "Usage side"},
-    {"PageConfig", "Which side of your head Vuno X is worn."},
-    {"PageConfig", "Left"},
-    {"PageConfig", "Right"},
-    {"PageConfig", "Double-click assistant"},
-    {"PageConfig", "The double-click assistant helps you perform a double-click more easily by "
-                   "stopping the cursor after the first click."},
-    {"PageConfig", "Short"},
-    {"PageConfig", "Long"},
-    {"PageConfig", "Buzzer"},
-    {"PageConfig", "The mouse has a buzzer that plays notification sounds to assist you in using "
-                   "the device."},
-    {"PageConfig", "Performance"},
-    {"PageConfig",
-     "Performance mode chooses between the best performance and the longest battery life."},
-    {"PageConfig", "Best performance"},
-    {"PageConfig", "Good performance and battery life."},
-    {"PageConfig", "Best battery life, automatic power off enabled"},
-    {"PageConfig", "Best battery life"},
-    // Tremor filter steps between Off and Max, the middle performance step.
-    {"PageConfig", "Low"},
-    {"PageConfig", "Medium"},
-    {"PageConfig", "High"},
-    {"PageConfig", "Balanced"},
-    {"PageConfig", "The delay is used only while the double-click assistant is on."},
     {"PageConfig", "Numbers beside the sliders"},
     {"PageConfig",
      "Shows each slider's value as a number. Only this window changes, not the Vuno X."},
@@ -64,10 +32,6 @@ const Text allTexts[] = {
     {"PageConfig", "From %1 to %2."},
     {"PageConfig", "%1: %2"},
     {"PageConfig", "Press for the other side."},
-    {"PageConfig", "Double-click delay"},
-    {"PageConfig", "Low"},
-    {"PageConfig", "Medium"},
-    {"PageConfig", "High"},
     {"PageConfig", "Connecting to Vuno X"},
     {"PageConfig", "Press to search again."},
     {"PageConfig", "Press to try again."},
@@ -128,15 +92,6 @@ const Text allTexts[] = {
     {"main", "Battery %1\u00a0%"},
     {"main", "last used today %1"},
     {"main", "last used %1"},
-    {"main", "horizontal speed"},
-    {"main", "vertical speed"},
-    {"main", "tremor filter"},
-    {"main", "double-click delay"},
-    {"main", "buzzer"},
-    {"main", "double-click assistant"},
-    {"main", "gestures"},
-    {"main", "performance mode"},
-    {"main", "usage side"},
     {"main", "on"},
     {"main", "off"},
     {"main", "left"},
@@ -188,8 +143,8 @@ const Text allTexts[] = {
     {"ComponentNamedTunings", "Import tunings"},
     {"ComponentNamedTunings", "Tuning files (*.json)"},
     {"ComponentNamedTunings", "All files (*)"},
-    {"UnitList", "tuning “%1”"},
     {"main", "Undo %1"},
+    {"main", "tuning “%1”"},
     {"main", "%1 %2 → %3"},
     {"main", "; "},
     {"main", "A tuning needs a name."},
@@ -203,15 +158,42 @@ const Text allTexts[] = {
     {"main", "Imported %n tuning(s)."},
 };
 
+// Every text of the settings table: a setting added with a text that a
+// catalogue lacks fails here.
+QList<Text> tableTexts()
+{
+    QList<Text> texts;
+    const auto add = [&texts](const char *source) {
+        if (source != nullptr)
+            texts.append(Text{Conf::textContext, source});
+    };
+    for (const Conf::Row &row : Conf::table) {
+        add(row.name);
+        add(row.texts.label);
+        add(row.texts.explanation);
+        add(row.texts.disabledNote);
+        for (const char *caption : row.texts.captions)
+            add(caption);
+        for (const char *tip : row.texts.stepTips)
+            add(tip);
+    }
+    return texts;
+}
+
+QList<Text> allTexts()
+{
+    return QList<Text>(std::begin(fixedTexts), std::end(fixedTexts)) + tableTexts();
+}
+
 // The English catalogue: three renamed labels, the rest confirmed as written.
 const QHash<QString, QString> englishCatalogue{
-    {"PageConfig|Horizontal sensitivity", "Horizontal speed"},
-    {"PageConfig|Vertical sensitivity", "Vertical speed"},
-    {"PageConfig|Usage side", "Wearing side"},
-    {"PageConfig|Buzzer", "Buzzer"},
-    {"PageConfig|Double-click assistant", "Double-click assistant"},
-    {"PageConfig|Gestures", "Gestures"},
-    {"PageConfig|Tremor filter", "Tremor filter"},
+    {"Settings|Horizontal sensitivity", "Horizontal speed"},
+    {"Settings|Vertical sensitivity", "Vertical speed"},
+    {"Settings|Usage side", "Wearing side"},
+    {"Settings|Buzzer", "Buzzer"},
+    {"Settings|Double-click assistant", "Double-click assistant"},
+    {"Settings|Gestures", "Gestures"},
+    {"Settings|Tremor filter", "Tremor filter"},
     {"main|Could not find Vuno X", "Could not find Vuno X"},
 };
 
@@ -250,7 +232,7 @@ QStringList pageTexts()
     QQmlEngine engine;
     FakeDevice device;
     device.update({{"connected", true}, {"loadDone", true}, {"confGestures", true}});
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/PageConfig.qml")));
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/VunoConf/PageConfig.qml")));
     std::unique_ptr<QObject> root(component.createWithInitialProperties(
         {{QStringLiteral("device"), QVariant::fromValue(&device)},
          {QStringLiteral("width"), 375},
@@ -278,7 +260,7 @@ private slots:
         QTest::addColumn<QStringList>("absent"); // "context|source"; all others present
 
         QStringList notEnglish;
-        for (const Text &text : allTexts) {
+        for (const Text &text : allTexts()) {
             if (!englishCatalogue.contains(key(text)))
                 notEnglish.append(key(text));
         }
@@ -313,7 +295,7 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QStringLiteral(":/i18n/vuno_conf_") + code));
         QCOMPARE(translator.language(), language);
-        for (const Text &text : allTexts) {
+        for (const Text &text : allTexts()) {
             const bool present = !translator.translate(text.context, text.source).isEmpty();
             QVERIFY2(present != absent.contains(key(text)),
                      qPrintable(key(text) + (present ? " is present" : " is missing")));
@@ -342,7 +324,7 @@ private slots:
                  QStringLiteral("Verbindung getrennt"));
         QCOMPARE(QCoreApplication::translate("main", "The Bluetooth adapter is powered off."),
                  QStringLiteral("Der Bluetooth-Adapter ist ausgeschaltet."));
-        QCOMPARE(QCoreApplication::translate("PageConfig", "Usage side"),
+        QCOMPARE(QCoreApplication::translate("Settings", "Usage side"),
                  QStringLiteral("Trageseite"));
         QCoreApplication::removeTranslator(&translator);
     }
@@ -427,8 +409,8 @@ private slots:
 
         QCOMPARE(translator.language(), language);
         // Installed: the application's lookups now go through it.
-        QCOMPARE(QCoreApplication::translate("PageConfig", "Usage side"),
-                 translator.translate("PageConfig", "Usage side"));
+        QCOMPARE(QCoreApplication::translate("Settings", "Usage side"),
+                 translator.translate("Settings", "Usage side"));
         if (defaulted) {
             QCOMPARE(logged.size(), 1);
             QCOMPARE(logged[0].type, QtInfoMsg);

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import "qrc:/"
+import VunoConf
 
 // The units to choose from and the loaded unit's name, against the test
 // double: what the pointer, the keyboard and a screen reader reach.

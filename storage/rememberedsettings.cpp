@@ -1,4 +1,4 @@
-#include "protocol/rememberedsettings.h"
+#include "storage/rememberedsettings.h"
 
 #include "storage/durablefile.h"
 
@@ -116,9 +116,10 @@ Loaded parse(const QByteArray &text)
     const QJsonObject values = settings.toObject();
     for (const Conf::Row &row : Conf::table) {
         const QJsonValue value = values.value(QLatin1String(row.property));
-        // A setting the device does not offer is kept as null; only an
-        // optional one may be null or left out.
-        if ((value.isNull() || value.isUndefined()) && !row.required)
+        // Kept as null: the device did not offer it or gave a value out of
+        // range. Left out: the file was written before the setting was
+        // known. Either way it is simply absent, and the rest is taken.
+        if (value.isNull() || value.isUndefined())
             continue;
         loaded.settings.values[row.index] = wholeIn(value, row.minimum, row.maximum);
         if (!loaded.settings.values[row.index])

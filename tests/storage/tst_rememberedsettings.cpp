@@ -90,12 +90,6 @@ private slots:
             << fileWith(allNineWith("confSpeedH", 100)) << Loaded::Found << QString();
         QTest::newRow("bottom of range")
             << fileWith(allNineWith("confPowerSave", 1)) << Loaded::Found << QString();
-        QTest::newRow("optional side null")
-            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Null)) << Loaded::Found
-            << QString();
-        QTest::newRow("optional side left out")
-            << fileWith(allNineWith("confVerticalDirection", QJsonValue::Undefined))
-            << Loaded::Found << QString();
         // Not a file of ours at all.
         QTest::newRow("empty") << QByteArray() << Loaded::Bad << QString();
         QTest::newRow("cut short") << fileWith(allNine).left(60) << Loaded::Bad << QString();
@@ -106,12 +100,18 @@ private slots:
                                   << Loaded::Bad << QString();
         QTest::newRow("settings not an object")
             << fileWith(QJsonArray{40, 60}) << Loaded::Bad << QString();
+        // A file without a setting, or with it null, is whole: the one
+        // value is absent and the rest restores, whichever row it is (a
+        // file written before a setting was added lacks that row).
+        for (const Conf::Row &row : Conf::table) {
+            QTest::addRow("%s left out", row.property)
+                << fileWith(allNineWith(row.property, QJsonValue::Undefined)) << Loaded::Found
+                << QString();
+            QTest::addRow("%s null", row.property)
+                << fileWith(allNineWith(row.property, QJsonValue::Null)) << Loaded::Found
+                << QString();
+        }
         // One bad value costs that value only.
-        QTest::newRow("required left out")
-            << fileWith(allNineWith("confTremor", QJsonValue::Undefined)) << Loaded::Found
-            << "confTremor";
-        QTest::newRow("required null") << fileWith(allNineWith("confTremor", QJsonValue::Null))
-                                       << Loaded::Found << "confTremor";
         QTest::newRow("above range")
             << fileWith(allNineWith("confSpeedV", 101)) << Loaded::Found << "confSpeedV";
         QTest::newRow("below range")

@@ -1,4 +1,4 @@
-#include "protocol/tuninghistory.h"
+#include "storage/tuninghistory.h"
 
 #include "protocol/settingwords.h"
 #include "storage/durablefile.h"
@@ -93,7 +93,7 @@ QString differenceSummary(const RememberedSettings &earlier, const RememberedSet
             continue;
         }
         first = QCoreApplication::translate("main", "%1 %2, now %3")
-                    .arg(QCoreApplication::translate("main", row.name),
+                    .arg(Conf::nameWords(row.index),
                          Conf::valueWords(row.index, *was), Conf::valueWords(row.index, *is));
     }
     if (more == 0)

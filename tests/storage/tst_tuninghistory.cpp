@@ -1,4 +1,5 @@
-#include "protocol/tuninghistory.h"
+#include "factorytuning.h"
+#include "storage/tuninghistory.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,10 +11,7 @@ namespace {
 // December 2026.
 RememberedSettings tuning(int speed, int tremor, int day)
 {
-    RememberedSettings t;
-    const int values[] = {speed, 50, tremor, 50, 1, 0, 0, 2, 0};
-    for (int i = 0; i < Conf::Count; ++i)
-        t.values[i] = values[i];
+    RememberedSettings t = factoryTuning(speed, tremor);
     t.savedAt = QDateTime(QDate(2026, 12, day), QTime(9, 0), Qt::UTC);
     return t;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/rememberedsettings.h"
+#include "storage/rememberedsettings.h"
 
 // Two whole sets of remembered settings that differ in every value.
 namespace RememberedSamples {
