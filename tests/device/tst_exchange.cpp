@@ -1,3 +1,4 @@
+#include "distinctvalues.h"
 #include "signalorder.h"
 #include "windowrig.h"
 
@@ -21,14 +22,6 @@ QStringList getsInFetchOrder()
     return gets;
 }
 
-// A value of each row away from its start and from its neighbours'.
-int distinctValue(const Conf::Row &row)
-{
-    const int steps = Conf::stepsOf(row);
-    const int start = (row.initial - row.minimum) / row.step;
-    return row.minimum + row.step * ((start + 1 + row.index % (steps - 1)) % steps);
-}
-
 bool loaded(WindowRig &rig)
 {
     return rig.device().property("loadDone").toBool();
@@ -45,9 +38,10 @@ class ExchangeTest : public QObject
 private slots:
     void fetchReadsEverySettingInOrder()
     {
+        const QMap<Conf::Index, int> values = distinctValues();
         Scenario scenario = oneVuno();
-        for (const Conf::Row &row : Conf::table)
-            scenario.setting(row.id, distinctValue(row));
+        for (auto it = values.begin(); it != values.end(); ++it)
+            scenario.setting(Conf::table[it.key()].id, it.value());
         WindowRig rig;
         QVERIFY(rig.start(scenario));
         // Each value the documents have a property for is announced as it
@@ -68,9 +62,8 @@ private slots:
         QCOMPARE(order.names, announced);
         const SettingsModel &settings = *rig.device().settingsModel();
         for (int i = 0; i < settings.rowCount(); ++i) {
-            const Conf::Row &row = Conf::table[SettingsModel::settingAt(i)];
             QCOMPARE(settings.data(settings.index(i), SettingsModel::ValueRole).toInt(),
-                     distinctValue(row));
+                     values.value(SettingsModel::settingAt(i)));
         }
         QVERIFY(rig.logInOrder({"tx: get 31", "rxRead: 0 1", "got value 1", "tx: get 27"}));
         // The fetch timer was stopped: no repeat after loading.
