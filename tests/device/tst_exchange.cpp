@@ -39,11 +39,9 @@ private slots:
     void fetchReadsEverySettingInOrder()
     {
         const QMap<Conf::Index, int> values = distinctValues();
-        Scenario scenario = oneVuno();
-        for (auto it = values.begin(); it != values.end(); ++it)
-            scenario.setting(Conf::table[it.key()].id, it.value());
+        Scenario scenario;
         WindowRig rig;
-        QVERIFY(rig.start(scenario));
+        QVERIFY(rig.start(holdingValues(scenario, WindowRig::vunoAddress, values)));
         // Each value the documents have a property for is announced as it
         // comes, in the fetch's order.
         QStringList announced;

@@ -10,19 +10,8 @@ namespace {
 // one setting late shows.
 Scenario distinctValuesUnit()
 {
-    const QMap<Conf::Index, int> values = distinctValues({{Conf::Buzzer, 1},
-                                                          {Conf::SpeedH, 55},
-                                                          {Conf::SpeedV, 45},
-                                                          {Conf::Tremor, 2},
-                                                          {Conf::DoubleClick, 40},
-                                                          {Conf::DoubleClickEnabled, 1},
-                                                          {Conf::Gestures, 0},
-                                                          {Conf::PowerSave, 3},
-                                                          {Conf::VerticalDirection, 0}});
-    Scenario scenario = Scenario().vuno(WindowRig::vunoAddress);
-    for (auto it = values.begin(); it != values.end(); ++it)
-        scenario.setting(Conf::table[it.key()].id, it.value());
-    return scenario;
+    Scenario scenario;
+    return holdingDistinctValues(scenario, WindowRig::vunoAddress);
 }
 
 // Each setting as the device holds it (-1 for one it lacks) next to what the

@@ -29,25 +29,6 @@ const QString lacksSide = QStringLiteral("F4:12:FA:6C:3E:03");
 const QString silent = QStringLiteral("F4:12:FA:6C:3E:04");
 const QString answersTwice = QStringLiteral("F4:12:FA:6C:3E:05");
 
-// Neighbours in the fetch order hold different values, so a value that lands
-// in another setting shows.
-Scenario &holdingDistinctValues(Scenario &scenario, const QString &address)
-{
-    scenario.vuno(address);
-    const QMap<Conf::Index, int> values = distinctValues({{Conf::Buzzer, 1},
-                                                          {Conf::SpeedH, 55},
-                                                          {Conf::SpeedV, 45},
-                                                          {Conf::Tremor, 2},
-                                                          {Conf::DoubleClick, 40},
-                                                          {Conf::DoubleClickEnabled, 1},
-                                                          {Conf::Gestures, 0},
-                                                          {Conf::PowerSave, 3},
-                                                          {Conf::VerticalDirection, 0}});
-    for (auto it = values.begin(); it != values.end(); ++it)
-        scenario.setting(Conf::table[it.key()].id, it.value());
-    return scenario;
-}
-
 QStringList getsInFetchOrder()
 {
     QStringList gets;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/settingstable.h"
+#include "scenario.h"
 
 #include <QMap>
 
@@ -25,4 +26,30 @@ inline QMap<Conf::Index, int> distinctValues(const QMap<Conf::Index, int> &given
         previous = value;
     }
     return values;
+}
+
+// A unit at `address` that holds `values`.
+inline Scenario &holdingValues(Scenario &scenario, const QString &address,
+                               const QMap<Conf::Index, int> &values)
+{
+    scenario.vuno(address);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        scenario.setting(Conf::table[it.key()].id, it.value());
+    return scenario;
+}
+
+// A unit at `address` whose neighbours in the fetch order hold different
+// values, the speeds and the delay apart from each other too.
+inline Scenario &holdingDistinctValues(Scenario &scenario, const QString &address)
+{
+    return holdingValues(scenario, address,
+                         distinctValues({{Conf::Buzzer, 1},
+                                         {Conf::SpeedH, 55},
+                                         {Conf::SpeedV, 45},
+                                         {Conf::Tremor, 2},
+                                         {Conf::DoubleClick, 40},
+                                         {Conf::DoubleClickEnabled, 1},
+                                         {Conf::Gestures, 0},
+                                         {Conf::PowerSave, 3},
+                                         {Conf::VerticalDirection, 0}}));
 }
