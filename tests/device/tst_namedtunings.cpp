@@ -67,15 +67,10 @@ QByteArray documentWith(const QJsonArray &tunings, int format = 1)
 // (undefined: left out).
 QJsonObject settingsWith(const char *key, const QJsonValue &value)
 {
-    const Values start = valuesWith({{Conf::SpeedH, 60},
-                                     {Conf::SpeedV, 40},
-                                     {Conf::Tremor, 3},
-                                     {Conf::DoubleClick, 30},
-                                     {Conf::Buzzer, 1},
-                                     {Conf::DoubleClickEnabled, 0},
-                                     {Conf::Gestures, 1},
-                                     {Conf::PowerSave, 2},
-                                     {Conf::VerticalDirection, 1}});
+    // The unit's values but for a faster horizontal speed and a tremor filter.
+    Values start = unitValues();
+    start[Conf::SpeedH] = 60;
+    start[Conf::Tremor] = 3;
     QJsonObject settings;
     for (const Conf::Row &row : Conf::table)
         settings.insert(QLatin1String(row.documentName), *start[row.index]);
