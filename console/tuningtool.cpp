@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMetaProperty>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -56,10 +55,11 @@ std::FILE *setStandardOutputAside()
     return out;
 }
 
-QMetaProperty propertyOf(const Conf::Row &row)
+// A setting's place in Device's settings list, which holds every setting,
+// also one without a property of Device.
+QModelIndex listIndexOf(SettingsModel &settings, Conf::Index index)
 {
-    const QMetaObject &meta = Device::staticMetaObject;
-    return meta.property(meta.indexOfProperty(row.property));
+    return settings.index(Conf::table[index].pagePosition);
 }
 
 bool isMessage(const QString &text, const char *sourceText)
@@ -272,8 +272,10 @@ void TuningTool::writeChanges()
         finish(ConsoleExit::Done);
         return;
     }
+    SettingsModel &settings = *device->settingsModel();
     for (const Change &change : std::vector<Change>(waiting))
-        propertyOf(Conf::table[change.index]).write(device.get(), change.after);
+        settings.setData(listIndexOf(settings, change.index), change.after,
+                         SettingsModel::ValueRole);
 }
 
 void TuningTool::changeConfirmed(int index, int value)
@@ -311,8 +313,10 @@ NamedTuning TuningTool::unitTuning() const
 {
     NamedTuning tuning;
     tuning.name = device->unitName() + QLatin1Char(' ') + device->unitAddress();
+    SettingsModel &settings = *device->settingsModel();
     for (const Conf::Row &row : Conf::table) {
-        const int value = propertyOf(row).read(device.get()).toInt();
+        const int value =
+            settings.data(listIndexOf(settings, row.index), SettingsModel::ValueRole).toInt();
         if (value >= row.minimum && value <= row.maximum)
             tuning.values[row.index] = value;
     }

@@ -7,17 +7,11 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QMetaProperty>
 
 namespace {
 
 // Several confirmed changes within this time are written as one.
 constexpr int saveDelayMs = 500;
-
-int propertyIndex(const Conf::Row &row)
-{
-    return Device::staticMetaObject.indexOfProperty(row.property);
-}
 
 // Values outside the page's range are not kept: they could not be offered.
 std::optional<int> inRange(int index, int value)
@@ -37,11 +31,9 @@ SettingsMemory::SettingsMemory(Device &device, const QString &folder)
     saveTimer.setInterval(saveDelayMs);
     connect(&saveTimer, &QTimer::timeout, this, &SettingsMemory::save);
 
-    // The settings' change signals announce values read from the device only.
-    const QMetaMethod slot = staticMetaObject.method(staticMetaObject.indexOfSlot("valueRead()"));
-    for (const Conf::Row &row : Conf::table)
-        connect(&device, Device::staticMetaObject.property(propertyIndex(row)).notifySignal(), this,
-                slot);
+    // The settings list announces a value only when it was read from the
+    // device, for every setting, also one without a property of Device.
+    connect(device.settingsModel(), &SettingsModel::dataChanged, this, &SettingsMemory::valueRead);
     connect(&device, &Device::settingConfirmed, this, &SettingsMemory::held);
     connect(&device, &Device::loadDoneChanged, this, &SettingsMemory::loadChanged);
     connect(device.batteryState(), &BatteryState::levelChanged, this, &SettingsMemory::batteryRead);
@@ -91,16 +83,15 @@ QString SettingsMemory::offerDate() const
     return QLocale().toString(offer->savedAt.toLocalTime().date(), QLocale::ShortFormat);
 }
 
-void SettingsMemory::valueRead()
+void SettingsMemory::valueRead(const QModelIndex &first, const QModelIndex &last,
+                               const QList<int> &roles)
 {
-    const int signal = senderSignalIndex();
-    for (const Conf::Row &row : Conf::table) {
-        const QMetaProperty property = Device::staticMetaObject.property(propertyIndex(row));
-        if (property.notifySignalIndex() == signal) {
-            held(row.index, property.read(&device).toInt());
-            return;
-        }
-    }
+    if (!roles.contains(SettingsModel::ValueRole))
+        return;
+    const SettingsModel &settings = *device.settingsModel();
+    for (int row = first.row(); row <= last.row(); ++row)
+        held(SettingsModel::settingAt(row),
+             settings.data(settings.index(row), SettingsModel::ValueRole).toInt());
 }
 
 void SettingsMemory::held(int index, int value)

@@ -59,12 +59,10 @@ public:
 signals:
     void offerChanged();
 
-private slots:
-    void valueRead();
-
 private:
     Q_DISABLE_COPY(SettingsMemory)
 
+    void valueRead(const QModelIndex &first, const QModelIndex &last, const QList<int> &roles);
     void loadChanged();
     void held(int index, int value);
     void scheduleSave();

@@ -296,6 +296,10 @@
         <translation>Indstillingen &quot;%1&quot; angiver ikke &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>Indstillingen &quot;%1&quot; angiver ingen af indstillingerne.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>I indstillingen &quot;%1&quot; er &apos;%2&apos; %3; det skal være et helt tal fra %4 til %5.</translation>
     </message>

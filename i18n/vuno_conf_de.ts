@@ -296,6 +296,10 @@
         <translation>Die Einstellung „%1“ legt &apos;%2&apos; nicht fest.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>Die Einstellung „%1“ legt keine der Einstellungen fest.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>In der Einstellung „%1“ ist &apos;%2&apos; %3; es muss eine ganze Zahl von %4 bis %5 sein.</translation>
     </message>

@@ -296,6 +296,10 @@
         <translation>El ajuste «%1» no fija &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>El ajuste «%1» no fija ninguno de los ajustes.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>En el ajuste «%1», &apos;%2&apos; es %3; debe ser un número entero de %4 a %5.</translation>
     </message>

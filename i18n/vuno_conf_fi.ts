@@ -296,6 +296,10 @@
         <translation>Säätö ”%1” ei aseta arvoa &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>Säätö ”%1” ei aseta yhtään asetusta.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>Säädössä ”%1” &apos;%2&apos; on %3; sen on oltava kokonaisluku %4–%5.</translation>
     </message>

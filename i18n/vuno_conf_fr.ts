@@ -296,6 +296,10 @@
         <translation>Le réglage « %1 » ne fixe pas &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>Le réglage « %1 » ne fixe aucun des réglages.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>Dans le réglage « %1 », &apos;%2&apos; vaut %3 ; ce doit être un nombre entier de %4 à %5.</translation>
     </message>

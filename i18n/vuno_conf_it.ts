@@ -296,6 +296,10 @@
         <translation>L’impostazione «%1» non fissa &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>L’impostazione «%1» non fissa nessuna delle impostazioni.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>Nell’impostazione «%1», &apos;%2&apos; è %3; deve essere un numero intero da %4 a %5.</translation>
     </message>

@@ -296,6 +296,10 @@
         <translation>設定「%1」に &apos;%2&apos; がありません。</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>設定「%1」には設定項目が一つもありません。</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>設定「%1」の &apos;%2&apos; は %3 です。%4 から %5 までの整数でなければなりません。</translation>
     </message>

@@ -296,6 +296,10 @@
         <translation>De instelling ‘%1’ legt &apos;%2&apos; niet vast.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>De instelling ‘%1’ legt geen van de instellingen vast.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>In de instelling ‘%1’ is &apos;%2&apos; %3; het moet een heel getal van %4 tot %5 zijn.</translation>
     </message>

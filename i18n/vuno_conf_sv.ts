@@ -296,6 +296,10 @@
         <translation>Inställningen ”%1” anger inte &apos;%2&apos;.</translation>
     </message>
     <message>
+        <source>The tuning &quot;%1&quot; sets none of the settings.</source>
+        <translation>Inställningen ”%1” anger ingen av inställningarna.</translation>
+    </message>
+    <message>
         <source>In the tuning &quot;%1&quot;, &apos;%2&apos; is %3; it must be a whole number from %4 to %5.</source>
         <translation>I inställningen ”%1” är &apos;%2&apos; %3; det måste vara ett heltal från %4 till %5.</translation>
     </message>

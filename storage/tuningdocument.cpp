@@ -95,14 +95,16 @@ std::optional<QString> readSettings(const QJsonValue &settings, NamedTuning &tun
                                                 "'%2'."))
                 .arg(quotedName(tuning.name), quotedName(it.key()));
     }
+    // A file written before a setting existed leaves it out; it is then
+    // simply not part of the tuning, so an upgrade never discards a tuning.
+    // A tuning of none of them is no tuning, most likely a misspelt key.
+    if (values.isEmpty())
+        return tr(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" sets none of the settings."))
+            .arg(quotedName(tuning.name));
     for (const Conf::Row &row : Conf::table) {
         const QJsonValue value = values.value(QLatin1String(row.documentName));
-        if (value.isUndefined()) {
-            if (row.optional)
-                continue;
-            return tr(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" does not set '%2'."))
-                .arg(quotedName(tuning.name), QLatin1String(row.documentName));
-        }
+        if (value.isUndefined())
+            continue;
         const double number = value.toDouble(std::nan(""));
         if (!value.isDouble() || number != std::floor(number) || number < row.minimum ||
             number > row.maximum)

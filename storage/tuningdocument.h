@@ -13,8 +13,8 @@
 struct NamedTuning
 {
     QString name;
-    // One per row of the settings table; empty only where the row may be
-    // absent (a unit that does not offer the setting).
+    // One per row of the settings table; empty where the unit it was taken
+    // from does not offer the setting, or the file leaves it out.
     std::array<std::optional<int>, Conf::Count> values{};
 
     bool operator==(const NamedTuning &other) const

@@ -151,14 +151,18 @@ private slots:
         QTest::newRow("each end of a range")
             << QByteArrayList{"horizontalSpeed=0", "verticalSpeed=100"}
             << QList<int>{Conf::SpeedH, 0, Conf::SpeedV, 100} << QByteArray();
-        const auto refused = [](const char *tag, const QByteArrayList &pairs, const char *why) {
-            QTest::newRow(tag) << pairs << QList<int>{} << QByteArray(why);
+        const auto refused = [](const char *tag, const QByteArrayList &pairs,
+                                const QByteArray &why) {
+            QTest::newRow(tag) << pairs << QList<int>{} << why;
         };
         refused("no equals", {"tremorFilter"}, "'tremorFilter' is not NAME=VALUE");
+        // Every document name in the table's order, the first two as known.
+        QByteArrayList names;
+        for (const Conf::Row &row : Conf::table)
+            names << row.documentName;
+        QCOMPARE(names.mid(0, 2), (QByteArrayList{"horizontalSpeed", "verticalSpeed"}));
         refused("unknown name", {"tremorFilter=1", "Buzzer=1"},
-                "'Buzzer' is not a setting; the settings are horizontalSpeed, verticalSpeed, "
-                "tremorFilter, doubleClickDelay, buzzer, doubleClickAssistant, gestures, "
-                "performanceMode, wearingSide");
+                "'Buzzer' is not a setting; the settings are " + names.join(", "));
         refused("above range", {"tremorFilter=5"},
                 "'tremorFilter' is '5'; it must be a whole number from 0 to 4");
         refused("below range", {"performanceMode=0"},

@@ -221,7 +221,7 @@ private slots:
         QTest::newRow("--set unknown name")
             << QStringList{"--set", "gesture=1"} << 10 << QString()
             << QStringLiteral("^vuno-conf: 'gesture' is not a setting; the settings are "
-                              "horizontalSpeed, .*, wearingSide; nothing was sent\n$")
+                              "horizontalSpeed, verticalSpeed, .*; nothing was sent\n$")
             << false;
         QTest::newRow("--import of no file")
             << QStringList{"--import", "/nonexistent/anna.json"} << 11 << QString()

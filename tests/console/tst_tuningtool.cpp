@@ -1,4 +1,5 @@
 #include "emulatedstack.h"
+#include "model/vunofirmware.h"
 #include "storage/tuningdocument.h"
 #include "toolrun.h"
 
@@ -13,22 +14,83 @@ namespace {
 const QString annaAddress = QStringLiteral("F4:12:FA:6C:3B:01");
 const QString benAddress = QStringLiteral("F4:12:FA:6C:3B:02");
 
-// Protocol ids by document name, as the device numbers them.
-const QList<QPair<QString, int>> ids{
-    {"horizontalSpeed", 27},  {"verticalSpeed", 28},   {"tremorFilter", 29},
-    {"doubleClickDelay", 30}, {"buzzer", 31},          {"doubleClickAssistant", 32},
-    {"gestures", 33},         {"performanceMode", 34}, {"wearingSide", 35}};
+// A unit's values, one per row of the settings table in its order; -1 where
+// the unit does not offer the setting.
+using UnitValues = QList<int>;
 
-// Anna's unit: every setting away from the factory values.
-const QList<int> annaValues{60, 45, 0, 70, 0, 1, 0, 2, 1};
-const QString annaShown = QStringLiteral(
-    "horizontalSpeed=60\nverticalSpeed=45\ntremorFilter=0\ndoubleClickDelay=70\nbuzzer=0\n"
-    "doubleClickAssistant=1\ngestures=0\nperformanceMode=2\nwearingSide=1\n");
-
-Scenario &withValues(Scenario &scenario, const QList<int> &values)
+// The given settings, the others at the factory's values.
+UnitValues tunedAs(const QMap<Conf::Index, int> &given)
 {
-    for (int i = 0; i < ids.size(); ++i)
-        scenario.setting(ids[i].second, values[i]);
+    const QMap<int, int> factory = VunoFirmware::factorySettings();
+    UnitValues values;
+    for (const Conf::Row &row : Conf::table)
+        values << given.value(row.index, factory.value(row.id, -1));
+    return values;
+}
+
+// `values` with some of them changed.
+UnitValues changed(UnitValues values, const QMap<Conf::Index, int> &changes)
+{
+    for (auto it = changes.begin(); it != changes.end(); ++it)
+        values[it.key()] = it.value();
+    return values;
+}
+
+// Anna's unit: every setting but the tremor filter away from the factory
+// values; Ben's is tuned otherwise.
+const UnitValues annaValues = tunedAs({{Conf::SpeedH, 60},
+                                       {Conf::SpeedV, 45},
+                                       {Conf::Tremor, 0},
+                                       {Conf::DoubleClick, 70},
+                                       {Conf::Buzzer, 0},
+                                       {Conf::DoubleClickEnabled, 1},
+                                       {Conf::Gestures, 0},
+                                       {Conf::PowerSave, 2},
+                                       {Conf::VerticalDirection, 1}});
+const UnitValues benValues = tunedAs({{Conf::SpeedH, 30},
+                                      {Conf::SpeedV, 30},
+                                      {Conf::Tremor, 2},
+                                      {Conf::DoubleClick, 40},
+                                      {Conf::Buzzer, 1},
+                                      {Conf::DoubleClickEnabled, 0},
+                                      {Conf::Gestures, 1},
+                                      {Conf::PowerSave, 3},
+                                      {Conf::VerticalDirection, 0}});
+
+// What --show prints for a unit: "name=value" a line in the table's order,
+// none for a setting the unit does not offer.
+QString shown(const UnitValues &values)
+{
+    QString text;
+    for (const Conf::Row &row : Conf::table) {
+        if (values[row.index] >= 0)
+            text += QStringLiteral("%1=%2\n")
+                        .arg(QLatin1String(row.documentName))
+                        .arg(values[row.index]);
+    }
+    return text;
+}
+
+const QString annaShown = shown(annaValues);
+
+// What --set and --import print for the changes from `before` to `after`.
+QString changesPrinted(const UnitValues &before, const UnitValues &after)
+{
+    QString text;
+    for (const Conf::Row &row : Conf::table) {
+        if (before[row.index] != after[row.index])
+            text += QStringLiteral("%1 %2 -> %3\n")
+                        .arg(QLatin1String(row.documentName))
+                        .arg(before[row.index])
+                        .arg(after[row.index]);
+    }
+    return text;
+}
+
+Scenario &withValues(Scenario &scenario, const UnitValues &values)
+{
+    for (const Conf::Row &row : Conf::table)
+        scenario.setting(row.id, values[row.index]);
     return scenario;
 }
 
@@ -38,12 +100,12 @@ Scenario annaUnit()
     return withValues(scenario, annaValues);
 }
 
-// Anna's and Ben's units, neither held by the system; Ben's is tuned otherwise.
+// Anna's and Ben's units, neither held by the system.
 Scenario twoUnits()
 {
     Scenario scenario = annaUnit();
     scenario.vuno(benAddress);
-    return withValues(scenario, {30, 30, 2, 40, 1, 0, 1, 3, 0});
+    return withValues(scenario, benValues);
 }
 
 ToolRun runConf(const EmulatedStack &stack, const QStringList &arguments)
@@ -57,11 +119,11 @@ QStringList sets(const EmulatedStack &stack, const QString &address)
     return stack.writes(address).filter(QRegularExpression(QStringLiteral("^set ")));
 }
 
-QList<int> valuesOn(EmulatedStack &stack, const QString &address)
+UnitValues valuesOn(EmulatedStack &stack, const QString &address)
 {
-    QList<int> values;
-    for (const auto &[name, id] : ids)
-        values << stack.setting(address, id).value_or(-1);
+    UnitValues values;
+    for (const Conf::Row &row : Conf::table)
+        values << stack.setting(address, row.id).value_or(-1);
     return values;
 }
 
@@ -110,33 +172,40 @@ private slots:
         older.withoutSetting(35);
         QTest::newRow("unit without a wearing side")
             << older << QStringList{"--show"} << 0
-            << QString(annaShown).remove(QStringLiteral("wearingSide=1\n")) << QString();
+            << shown(changed(annaValues, {{Conf::VerticalDirection, -1}})) << QString();
         QTest::newRow("two units, none held")
             << twoUnits() << QStringList{"--show"} << 9 << QString()
             << "^vuno-conf: several Vuno X are in range \\(" + annaAddress + ", " + benAddress +
                    "\\); name one with --address\\n$";
         QTest::newRow("two units, one named")
             << twoUnits() << QStringList{"--address", benAddress.toLower(), "--show"} << 0
-            << QStringLiteral("horizontalSpeed=30\nverticalSpeed=30\ntremorFilter=2\n"
-                              "doubleClickDelay=40\nbuzzer=1\ndoubleClickAssistant=0\n"
-                              "gestures=1\nperformanceMode=3\nwearingSide=0\n")
-            << QString();
+            << shown(benValues) << QString();
         QTest::newRow("named unit not in range")
             << twoUnits() << QStringList{"--show", "--address", "C0:FF:EE:00:00:09"} << 2
             << QString() << QStringLiteral("^vuno-conf: no Vuno X at C0:FF:EE:00:00:09\\n$");
         Scenario held = twoUnits();
         held.heldBySystem();
         QTest::newRow("the held unit is meant")
-            << held << QStringList{"--show"} << 0
-            << QStringLiteral("horizontalSpeed=30\nverticalSpeed=30\ntremorFilter=2\n"
-                              "doubleClickDelay=40\nbuzzer=1\ndoubleClickAssistant=0\n"
-                              "gestures=1\nperformanceMode=3\nwearingSide=0\n")
-            << QString();
+            << held << QStringList{"--show"} << 0 << shown(benValues) << QString();
         QTest::newRow("a unit named besides the held one")
             << held << QStringList{"--show", "--address", annaAddress} << 0 << annaShown
             << QString();
         QTest::newRow("no unit") << Scenario() << QStringList{"--show"} << 2 << QString()
                                  << QStringLiteral("^vuno-conf: Could not find Vuno X\\n$");
+    }
+
+    // The documented form of --show, line by line.
+    void showPrintsNameEqualsValue()
+    {
+        EmulatedStack stack;
+        QVERIFY2(stack.start(annaUnit()), qPrintable(stack.errorString()));
+        const ToolRun run = runConf(stack, {"--show"});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("horizontalSpeed=60\nverticalSpeed=45\n"
+                                                   "tremorFilter=0\ndoubleClickDelay=70\n")),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.contains(QStringLiteral("\nperformanceMode=2\nwearingSide=1\n")),
+                 qPrintable(run.out));
     }
 
     void show()
@@ -165,19 +234,19 @@ private slots:
         QTest::addColumn<QString>("errors"); // pattern; empty: nothing
         QTest::addColumn<QString>("unit");   // the unit written to
         QTest::addColumn<QStringList>("written");
-        QTest::addColumn<QList<int>>("after");
+        QTest::addColumn<UnitValues>("after");
 
         QTest::newRow("confirmed")
             << annaUnit() << QStringList{"--set", "tremorFilter=3", "buzzer=1"} << 0
             << "tremorFilter 0 -> 3\nbuzzer 0 -> 1\n"
             << QString() << annaAddress << QStringList{"set 29 3", "set 31 1"}
-            << QList<int>{60, 45, 3, 70, 1, 1, 0, 2, 1};
+            << changed(annaValues, {{Conf::Tremor, 3}, {Conf::Buzzer, 1}});
         // A value the unit holds already is not written again.
         QTest::newRow("one held already")
             << annaUnit() << QStringList{"--set", "horizontalSpeed=60", "gestures=1"} << 0
             << "gestures 0 -> 1\n"
             << QString() << annaAddress << QStringList{"set 33 1"}
-            << QList<int>{60, 45, 0, 70, 0, 1, 1, 2, 1};
+            << changed(annaValues, {{Conf::Gestures, 1}});
         Scenario refusing = annaUnit();
         refusing.commandFault("set 29 3", {{"status", 2}});
         QTest::newRow("refused with a bare status")
@@ -190,7 +259,8 @@ private slots:
         QTest::newRow("a setting the unit does not offer")
             << older << QStringList{"--set", "wearingSide=0"} << 10 << QString()
             << QStringLiteral("^vuno-conf: The Vuno X did not take the new usage side setting")
-            << annaAddress << QStringList{"set 35 0"} << QList<int>{60, 45, 0, 70, 0, 1, 0, 2, -1};
+            << annaAddress << QStringList{"set 35 0"}
+            << changed(annaValues, {{Conf::VerticalDirection, -1}});
         Scenario unconfirmed = annaUnit();
         unconfirmed.commandFault("set 28 50", {{"ackDelayMs", -1}});
         QTest::newRow("never confirmed")
@@ -202,11 +272,11 @@ private slots:
             << twoUnits() << QStringList{"--address", benAddress, "--set", "tremorFilter=4"} << 0
             << "tremorFilter 2 -> 4\n"
             << QString() << benAddress << QStringList{"set 29 4"}
-            << QList<int>{30, 30, 4, 40, 1, 0, 1, 3, 0};
+            << changed(benValues, {{Conf::Tremor, 4}});
         QTest::newRow("several units, none named")
             << twoUnits() << QStringList{"--set", "tremorFilter=4"} << 9 << QString()
             << QStringLiteral("^vuno-conf: several Vuno X are in range") << benAddress
-            << QStringList() << QList<int>{30, 30, 2, 40, 1, 0, 1, 3, 0};
+            << QStringList() << benValues;
     }
 
     void set()
@@ -218,7 +288,7 @@ private slots:
         QFETCH(QString, errors);
         QFETCH(QString, unit);
         QFETCH(QStringList, written);
-        QFETCH(QList<int>, after);
+        QFETCH(UnitValues, after);
 
         EmulatedStack stack;
         QVERIFY2(stack.start(scenario), qPrintable(stack.errorString()));
@@ -279,18 +349,40 @@ private slots:
         const ToolRun imported = runConf(stack, {"--import", file, "--address", benAddress});
         QCOMPARE(imported.exitCode, 0);
         QCOMPARE(imported.err, QString());
-        QCOMPARE(imported.out,
-                 QStringLiteral("horizontalSpeed 30 -> 60\nverticalSpeed 30 -> 45\n"
-                                "tremorFilter 2 -> 0\ndoubleClickDelay 40 -> 70\nbuzzer 1 -> 0\n"
-                                "doubleClickAssistant 0 -> 1\ngestures 1 -> 0\n"
-                                "performanceMode 3 -> 2\nwearingSide 0 -> 1\n"));
+        QCOMPARE(imported.out, changesPrinted(benValues, annaValues));
+        QVERIFY(imported.out.startsWith(
+            QStringLiteral("horizontalSpeed 30 -> 60\nverticalSpeed 30 -> 45\n")));
+        QVERIFY(imported.out.contains(QStringLiteral("\nwearingSide 0 -> 1\n")));
         QCOMPARE(valuesOn(stack, benAddress), annaValues);
 
         const ToolRun again = runConf(stack, {"--address", benAddress, "--import", file});
         QCOMPARE(again.exitCode, 0);
         QCOMPARE(again.out, QString());
-        QCOMPARE(sets(stack, benAddress).size(), 9);
+        QCOMPARE(sets(stack, benAddress).size(), imported.out.count(u'\n'));
         QCOMPARE(sets(stack, annaAddress), QStringList());
+    }
+
+    // A file written before a setting existed leaves it out: the rest is
+    // written, and that setting stays as the unit has it.
+    void importOfAFileWithoutASetting()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString file = folder.filePath(QStringLiteral("anna.json"));
+        NamedTuning anna{QStringLiteral("Anna"), {}};
+        for (const Conf::Row &row : Conf::table)
+            anna.values[row.index] = annaValues[row.index];
+        anna.values[Conf::Tremor].reset();
+        QVERIFY(writeFile(file, TuningDocument::serialise({anna})));
+        EmulatedStack stack;
+        QVERIFY2(stack.start(twoUnits()), qPrintable(stack.errorString()));
+
+        const ToolRun run = runConf(stack, {"--import", file, "--address", benAddress});
+        QCOMPARE(run.err, QString());
+        QCOMPARE(run.exitCode, 0);
+        const UnitValues expected = changed(annaValues, {{Conf::Tremor, benValues[Conf::Tremor]}});
+        QCOMPARE(run.out, changesPrinted(benValues, expected));
+        QCOMPARE(valuesOn(stack, benAddress), expected);
     }
 
     // A file with one fault is refused before the search: nothing reaches

@@ -83,7 +83,7 @@ private slots:
                 (characteristic == levelUuid || characteristic == revisionUuid))
                 firstRead = i;
         }
-        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).size(), 9);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).size(), Conf::Count);
         QVERIFY(lastAnswer >= 0);
         QVERIFY2(firstRead > lastAnswer, qPrintable(QStringLiteral("first read at line %1, last "
                                                                    "answer at line %2")

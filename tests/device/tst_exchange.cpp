@@ -1,3 +1,4 @@
+#include "distinctvalues.h"
 #include "signalorder.h"
 #include "windowrig.h"
 
@@ -16,8 +17,8 @@ Scenario oneVuno()
 QStringList getsInFetchOrder()
 {
     QStringList gets;
-    for (int id : {31, 27, 28, 29, 30, 32, 33, 34, 35})
-        gets << QStringLiteral("get %1").arg(id);
+    for (Conf::Index index : Conf::fetchOrder)
+        gets << QStringLiteral("get %1").arg(Conf::table[index].id);
     return gets;
 }
 
@@ -37,34 +38,31 @@ class ExchangeTest : public QObject
 private slots:
     void fetchReadsEverySettingInOrder()
     {
+        const QMap<Conf::Index, int> values = distinctValues();
+        Scenario scenario;
         WindowRig rig;
-        QVERIFY(rig.start(oneVuno()
-                              .setting(27, 55)
-                              .setting(28, 50)
-                              .setting(29, 2)
-                              .setting(30, 40)
-                              .setting(31, 1)
-                              .setting(32, 1)
-                              .setting(33, 0)
-                              .setting(34, 3)
-                              .setting(35, 0)));
-        const QStringList announced = {
-            "confBuzzerChanged",   "confSpeedHChanged",      "confSpeedVChanged",
-            "confTremorChanged",   "confDoubleClickChanged", "confDoubleClickEnabledChanged",
-            "confGesturesChanged", "confPowerSaveChanged",   "confVerticalDirectionChanged",
-            "loadDoneChanged"};
+        QVERIFY(rig.start(holdingValues(scenario, WindowRig::vunoAddress, values)));
+        // Each value the documents have a property for is announced as it
+        // comes, in the fetch's order.
+        QStringList announced;
+        for (Conf::Index index : Conf::fetchOrder) {
+            const char *property = Conf::table[index].property;
+            if (Device::staticMetaObject.indexOfProperty(property) >= 0)
+                announced << QLatin1String(property) + QStringLiteral("Changed");
+        }
+        announced << QStringLiteral("loadDoneChanged");
+        QCOMPARE(announced.first(), QStringLiteral("confBuzzerChanged"));
         SignalOrder order;
         order.watch(&rig.device(), announced);
 
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), loadMs);
         QCOMPARE(rig.stack().writes(WindowRig::vunoAddress), getsInFetchOrder());
         QCOMPARE(order.names, announced);
-        const QMap<QString, QVariant> expected = {
-            {"confSpeedH", 55},      {"confSpeedV", 50},   {"confTremor", 2},
-            {"confDoubleClick", 40}, {"confBuzzer", true}, {"confDoubleClickEnabled", true},
-            {"confGestures", false}, {"confPowerSave", 3}, {"confVerticalDirection", 0}};
-        for (auto it = expected.begin(); it != expected.end(); ++it)
-            QCOMPARE(rig.device().property(qPrintable(it.key())), it.value());
+        const SettingsModel &settings = *rig.device().settingsModel();
+        for (int i = 0; i < settings.rowCount(); ++i) {
+            QCOMPARE(settings.data(settings.index(i), SettingsModel::ValueRole).toInt(),
+                     values.value(SettingsModel::settingAt(i)));
+        }
         QVERIFY(rig.logInOrder({"tx: get 31", "rxRead: 0 1", "got value 1", "tx: get 27"}));
         // The fetch timer was stopped: no repeat after loading.
         QTest::qWait(1500);

@@ -14,14 +14,27 @@ namespace {
 using Values = TuningChanges::Values;
 using Change = TuningChanges::Change;
 
+// The given settings, the others at their starting values.
+Values valuesWith(const QMap<Conf::Index, int> &given)
+{
+    Values values{};
+    for (const Conf::Row &row : Conf::table)
+        values[row.index] = given.value(row.index, row.initial);
+    return values;
+}
+
 // Horizontal speed 50, tremor 0, buzzer on, worn on the right.
 Values unitValues()
 {
-    Values values{};
-    const int start[] = {50, 40, 0, 30, 1, 0, 1, 2, 1};
-    for (int i = 0; i < Conf::Count; ++i)
-        values[i] = start[i];
-    return values;
+    return valuesWith({{Conf::SpeedH, 50},
+                       {Conf::SpeedV, 40},
+                       {Conf::Tremor, 0},
+                       {Conf::DoubleClick, 30},
+                       {Conf::Buzzer, 1},
+                       {Conf::DoubleClickEnabled, 0},
+                       {Conf::Gestures, 1},
+                       {Conf::PowerSave, 2},
+                       {Conf::VerticalDirection, 1}});
 }
 
 QStringList namesOf(const NamedTunings &model)
@@ -50,12 +63,17 @@ QByteArray documentWith(const QJsonArray &tunings, int format = 1)
     return QJsonDocument(QJsonObject{{"format", format}, {"tunings", tunings}}).toJson();
 }
 
+// A tuning's settings, each row of the table with `key` as given
+// (undefined: left out).
 QJsonObject settingsWith(const char *key, const QJsonValue &value)
 {
-    QJsonObject settings{
-        {"horizontalSpeed", 60},  {"verticalSpeed", 40},  {"tremorFilter", 3},
-        {"doubleClickDelay", 30}, {"buzzer", 1},          {"doubleClickAssistant", 0},
-        {"gestures", 1},          {"performanceMode", 2}, {"wearingSide", 1}};
+    // The unit's values but for a faster horizontal speed and a tremor filter.
+    Values start = unitValues();
+    start[Conf::SpeedH] = 60;
+    start[Conf::Tremor] = 3;
+    QJsonObject settings;
+    for (const Conf::Row &row : Conf::table)
+        settings.insert(QLatin1String(row.documentName), *start[row.index]);
     if (value.isUndefined())
         settings.remove(QLatin1String(key));
     else
@@ -247,10 +265,11 @@ private slots:
                               << QString();
         QTest::newRow("unknown format version")
             << documentWith({tuningWith("Ben", good)}, 2) << "format";
+        // Written before a setting existed: the rest is the tuning.
         QTest::newRow("value missing")
-            << documentWith(
-                   {tuningWith("Ben", settingsWith("tremorFilter", QJsonValue::Undefined))})
-            << "tremorFilter";
+            << documentWith({tuningWith("Ben", settingsWith("tremorFilter", QJsonValue::Undefined)),
+                             tuningWith("Anna", good)})
+            << QString();
         QTest::newRow("value out of range")
             << documentWith({tuningWith("Ben", settingsWith("tremorFilter", 9))}) << "tremorFilter";
         QTest::newRow("wrong type")
@@ -287,6 +306,19 @@ private slots:
         QVERIFY2(model.message().contains(fault, Qt::CaseInsensitive), qPrintable(model.message()));
         QCOMPARE(namesOf(model), QStringList{"Anna"});
         QCOMPARE(contentOf(TuningStore::path(folder.path())), stored);
+    }
+
+    // A tuning without a setting leaves that setting as the unit has it.
+    void applyLeavesWhatTheTuningLacks()
+    {
+        NamedTunings model(unit(), folder.path());
+        const QString path = folder.filePath(QStringLiteral("import.json"));
+        QVERIFY(writeFile(path, documentWith({tuningWith(
+                                    "Ben", settingsWith("tremorFilter", QJsonValue::Undefined))})));
+        QVERIFY(model.importFrom(QUrl::fromLocalFile(path)));
+        QCOMPARE(model.differences(0), QStringLiteral("Horizontal speed 50 → 60"));
+        QVERIFY(model.apply(0));
+        QVERIFY((applied[0] == std::vector<Change>{{Conf::SpeedH, 50, 60}}));
     }
 
     void importOfAMissingFileSaysSo()

@@ -1,3 +1,4 @@
+#include "distinctvalues.h"
 #include "windowrig.h"
 
 #include <QElapsedTimer>
@@ -7,28 +8,10 @@ namespace {
 
 // Neighbours in the fetch order hold different values, so a value that lands
 // one setting late shows.
-Scenario distinctValues()
+Scenario distinctValuesUnit()
 {
-    return Scenario()
-        .vuno(WindowRig::vunoAddress)
-        .setting(31, 1)
-        .setting(27, 55)
-        .setting(28, 45)
-        .setting(29, 2)
-        .setting(30, 40)
-        .setting(32, 1)
-        .setting(33, 0)
-        .setting(34, 3)
-        .setting(35, 0);
-}
-
-const QList<std::pair<int, const char *>> &properties()
-{
-    static const QList<std::pair<int, const char *>> list = {
-        {27, "confSpeedH"},      {28, "confSpeedV"},    {29, "confTremor"},
-        {30, "confDoubleClick"}, {31, "confBuzzer"},    {32, "confDoubleClickEnabled"},
-        {33, "confGestures"},    {34, "confPowerSave"}, {35, "confVerticalDirection"}};
-    return list;
+    Scenario scenario;
+    return holdingDistinctValues(scenario, WindowRig::vunoAddress);
 }
 
 // Each setting as the device holds it (-1 for one it lacks) next to what the
@@ -36,13 +19,19 @@ const QList<std::pair<int, const char *>> &properties()
 QStringList disagreements(WindowRig &rig)
 {
     QStringList out;
-    for (const auto &[id, name] : properties()) {
-        const int held = rig.stack().setting(WindowRig::vunoAddress, id).value_or(-1);
-        const int shown = rig.device().property(name).toInt();
+    for (const Conf::Row &row : Conf::table) {
+        const int held = rig.stack().setting(WindowRig::vunoAddress, row.id).value_or(-1);
+        const int shown = DeviceProbe::exchange(rig.device()).value(row.index);
         if (held != shown)
-            out << QStringLiteral("%1: device %2, shown %3").arg(name).arg(held).arg(shown);
+            out << QStringLiteral("%1: device %2, shown %3").arg(row.property).arg(held).arg(shown);
     }
     return out;
+}
+
+// The setting fetched last: a copy of its answer finds no command waiting.
+int lastFetchedId()
+{
+    return Conf::table[Conf::fetchOrder.back()].id;
 }
 
 bool loaded(WindowRig &rig)
@@ -69,21 +58,24 @@ private slots:
         QTest::addColumn<Scenario>("scenario");
         QTest::addColumn<int>("wearingSide");
 
-        QTest::newRow("latency-30") << distinctValues().replyLatency(30) << 0;
-        QTest::newRow("latency-900") << distinctValues().replyLatency(900) << 0;
-        QTest::newRow("latency-1150") << distinctValues().replyLatency(1150) << 0;
-        QTest::newRow("latency-1900") << distinctValues().replyLatency(1900) << 0;
+        QTest::newRow("latency-30") << distinctValuesUnit().replyLatency(30) << 0;
+        QTest::newRow("latency-900") << distinctValuesUnit().replyLatency(900) << 0;
+        QTest::newRow("latency-1150") << distinctValuesUnit().replyLatency(1150) << 0;
+        QTest::newRow("latency-1900") << distinctValuesUnit().replyLatency(1900) << 0;
         QTest::newRow("first-answer-late")
-            << distinctValues().commandFault("get 31", {{"ackDelayMs", 1200}, {"times", 1}}) << 0;
+            << distinctValuesUnit().commandFault("get 31", {{"ackDelayMs", 1200}, {"times", 1}})
+            << 0;
         QTest::newRow("answer-duplicated")
-            << distinctValues().commandFault("get 28", {{"twice", true}, {"times", 1}}) << 0;
+            << distinctValuesUnit().commandFault("get 28", {{"twice", true}, {"times", 1}}) << 0;
         QTest::newRow("late-copy-of-last-answer")
-            << distinctValues().commandFault("get 35", {{"copyAfterMs", 20}, {"times", 1}}) << 0;
+            << distinctValuesUnit().commandFault(QStringLiteral("get %1").arg(lastFetchedId()),
+                                                 {{"copyAfterMs", 20}, {"times", 1}})
+            << 0;
         QTest::newRow("answer-lost-once")
-            << distinctValues().commandFault("get 29", {{"noReply", true}, {"times", 1}}) << 0;
-        QTest::newRow("bare-refusal-35") << distinctValues().withoutSetting(35) << -1;
+            << distinctValuesUnit().commandFault("get 29", {{"noReply", true}, {"times", 1}}) << 0;
+        QTest::newRow("bare-refusal-35") << distinctValuesUnit().withoutSetting(35) << -1;
         QTest::newRow("two-field-refusal-35")
-            << distinctValues().withoutSetting(35).refusedGet("statusAndId") << -1;
+            << distinctValuesUnit().withoutSetting(35).refusedGet("statusAndId") << -1;
     }
 
     void fetchUnderFaults()
@@ -115,19 +107,20 @@ private slots:
         QFETCH(int, earlyMs);
         constexpr int latencyMs = 30;
         WindowRig rig;
-        QVERIFY(rig.start(distinctValues().replyLatency(latencyMs).commandFault(
+        QVERIFY(rig.start(distinctValuesUnit().replyLatency(latencyMs).commandFault(
             ".*", {{"answerBeforeAckMs", earlyMs}})));
         QVERIFY(rig.stack().waitForLog("write", {{"text", "get 31"}}, 10000));
         QElapsedTimer clock;
         clock.start();
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 20000);
-        // Nine exchanges of a device as slow, plus a second for a loaded machine.
-        const qint64 bound = 9 * (latencyMs + earlyMs) + 1000;
+        // One exchange a setting with a device as slow, plus a second for a
+        // loaded machine.
+        const qint64 bound = Conf::Count * (latencyMs + earlyMs) + 1000;
         QVERIFY2(clock.elapsed() < bound, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(disagreements(rig), QStringList());
         QCOMPARE(rig.log().count("no command waits for this answer"), 0);
         QCOMPARE(rig.log().count(outOfStep), 0);
-        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).size(), 9);
+        QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).size(), Conf::Count);
         QCOMPARE(rig.errors(), QStringList());
 
         // A change is settled as usual.
@@ -145,7 +138,7 @@ private slots:
     void lateCopyDuringFetch()
     {
         WindowRig rig;
-        QVERIFY(rig.start(distinctValues().replyLatency(40).commandFault(
+        QVERIFY(rig.start(distinctValuesUnit().replyLatency(40).commandFault(
             "get 28", {{"copyAfterMs", 20}, {"times", 1}})));
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 10000);
         QElapsedTimer clock;
@@ -165,7 +158,7 @@ private slots:
     void lateCopyOfSetAnswer()
     {
         WindowRig rig;
-        QVERIFY(rig.start(distinctValues()
+        QVERIFY(rig.start(distinctValuesUnit()
                               .replyLatency(60)
                               .commandFault("set 27 60", {{"copyAfterMs", 60}})
                               .commandFault("set 28 .*", {{"ackDelayMs", 100}})));
@@ -186,7 +179,7 @@ private slots:
     {
         WindowRig rig;
         QVERIFY(rig.start(
-            distinctValues().replyLatency(40).commandFault("get 28", {{"copyAfterMs", 20}})));
+            distinctValuesUnit().replyLatency(40).commandFault("get 28", {{"copyAfterMs", 20}})));
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(),
                                   QStringLiteral("Received invalid message from device"), 15000);
         QCOMPARE(rig.stack().writes(WindowRig::vunoAddress).count("get 28"), 4);
@@ -202,7 +195,8 @@ private slots:
     {
         QTest::addColumn<QString>("cue");
         QTest::addColumn<int>("times");
-        QTest::newRow("before its get") << "reading 9 settings again" << 1;
+        QTest::newRow("before its get")
+            << QStringLiteral("reading %1 settings again").arg(Conf::Count) << 1;
         QTest::newRow("while its get waits") << "tx: get 27" << 2;
     }
 
@@ -212,18 +206,19 @@ private slots:
         QFETCH(int, times);
         WindowRig rig;
         // Slow answers leave the change time to land while a "get" waits. The
-        // copy of the fetch's last answer finds nothing waiting, so all nine
-        // are read again. (A copy landing in the middle of the fetch would be
+        // copy of the fetch's last answer finds nothing waiting, so all are
+        // read again. (A copy landing in the middle of the fetch would be
         // seen at once where its value is outside the next setting's range,
         // and fewer read again.)
-        QVERIFY(rig.start(distinctValues().replyLatency(200).commandFault(
-            "get 35", {{"copyAfterMs", 20}, {"times", 1}})));
+        QVERIFY(rig.start(distinctValuesUnit().replyLatency(200).commandFault(
+            QStringLiteral("get %1").arg(lastFetchedId()), {{"copyAfterMs", 20}, {"times", 1}})));
         QTRY_VERIFY_WITH_TIMEOUT(rig.log().count(cue) == times, 15000);
         QVERIFY(rig.device().setProperty("confSpeedH", 60));
         QList<int> shown;
         connect(&rig.device(), &Device::confSpeedHChanged, this,
                 [&] { shown << rig.device().property("confSpeedH").toInt(); });
-        QTRY_VERIFY_WITH_TIMEOUT(rig.log().count("tx: get 35") == 2, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rig.log().count(QStringLiteral("tx: get %1").arg(lastFetchedId())) == 2, 5000);
         QTest::qWait(700);
         QVERIFY2(!shown.contains(55), qPrintable(QDebug::toString(shown)));
         QCOMPARE(rig.log().count("got value 55"), 1); // the fetch's, before the change
@@ -239,7 +234,7 @@ private slots:
     void changeDuringFetch()
     {
         WindowRig rig;
-        QVERIFY(rig.start(distinctValues().replyLatency(200)));
+        QVERIFY(rig.start(distinctValuesUnit().replyLatency(200)));
         QTRY_VERIFY_WITH_TIMEOUT(rig.log().count("tx: get 29") == 1, 10000);
         QVERIFY(rig.device().setProperty("confSpeedH", 60));
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 15000);
@@ -252,7 +247,7 @@ private slots:
     void secondOfTwoQuickChangesRefused()
     {
         WindowRig rig;
-        QVERIFY(rig.start(distinctValues()));
+        QVERIFY(rig.start(distinctValuesUnit()));
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 10000);
         QVERIFY(rig.device().setProperty("confSpeedH", 60));
         QVERIFY(rig.device().setProperty("confSpeedV", 200)); // out of range: refused with 2
@@ -269,8 +264,8 @@ private slots:
     void retryBudgetStartsAfreshOnNextLink()
     {
         WindowRig rig;
-        QVERIFY(
-            rig.start(distinctValues().commandFault("get 31", {{"noReply", true}, {"times", 6}})));
+        QVERIFY(rig.start(
+            distinctValuesUnit().commandFault("get 31", {{"noReply", true}, {"times", 6}})));
         QTRY_COMPARE_WITH_TIMEOUT(rig.errorMsg(), QStringLiteral("Error getting Vuno configs"),
                                   12000);
         QVERIFY(rig.stack().dropLink(WindowRig::vunoAddress));
@@ -288,7 +283,7 @@ private slots:
     void sliderDrag()
     {
         WindowRig rig;
-        QVERIFY(rig.start(distinctValues().replyLatency(15)));
+        QVERIFY(rig.start(distinctValuesUnit().replyLatency(15)));
         QTRY_VERIFY_WITH_TIMEOUT(loaded(rig), 10000);
         QList<int> values;
         for (int v = 41; v <= 100; ++v)

@@ -1,5 +1,6 @@
 #include "app/signalrelay.h"
 #include "device/settingsmemory.h"
+#include "model/vunofirmware.h"
 #include "smalldisk.h"
 #include "windowrig.h"
 
@@ -16,12 +17,11 @@
 
 namespace {
 
-// A full load takes one discovery run (2 s) and nine exchanges.
+// A full load takes one discovery run (2 s) and an exchange a setting.
 constexpr int loadMs = 10000;
 
 // The emulated device's factory values, by protocol id.
-const QMap<int, int> factory = {{27, 50}, {28, 50}, {29, 0}, {30, 50}, {31, 1},
-                                {32, 0},  {33, 0},  {34, 2}, {35, 0}};
+const QMap<int, int> factory = VunoFirmware::factorySettings();
 
 // What the program keeps for the emulated device, with `changes` (by
 // protocol id) applied to the factory values.

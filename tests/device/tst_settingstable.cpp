@@ -7,18 +7,30 @@
 
 namespace {
 
-const QList<const char *> changeSignals = {
-    "confSpeedHChanged",      "confSpeedVChanged",    "confTremorChanged",
-    "confDoubleClickChanged", "confBuzzerChanged",    "confDoubleClickEnabledChanged",
-    "confGesturesChanged",    "confPowerSaveChanged", "confVerticalDirectionChanged"};
+// The rows the documents have a Device property for.
+QList<const Conf::Row *> publishedRows()
+{
+    QList<const Conf::Row *> rows;
+    for (const Conf::Row &row : Conf::table) {
+        if (Device::staticMetaObject.indexOfProperty(row.property) >= 0)
+            rows << &row;
+    }
+    return rows;
+}
+
+QByteArray changeSignal(const Conf::Row &row)
+{
+    return QByteArray(row.property) + "Changed";
+}
 
 // Counts emissions of every configuration change signal of one Device.
 struct ChangeSpies
 {
     explicit ChangeSpies(Device &device)
     {
-        for (const char *name : changeSignals) {
-            const QByteArray signature = QByteArray("2") + name + "()";
+        for (const Conf::Row *row : publishedRows()) {
+            names << changeSignal(*row);
+            const QByteArray signature = "2" + changeSignal(*row) + "()";
             spies.emplace_back(std::make_unique<QSignalSpy>(&device, signature.constData()));
         }
     }
@@ -27,10 +39,11 @@ struct ChangeSpies
         QMap<QString, int> result;
         for (size_t i = 0; i < spies.size(); ++i) {
             if (spies[i]->count())
-                result[changeSignals[int(i)]] = spies[i]->count();
+                result[names[int(i)]] = spies[i]->count();
         }
         return result;
     }
+    QByteArrayList names;
     std::vector<std::unique_ptr<QSignalSpy>> spies;
 };
 
@@ -44,18 +57,20 @@ private slots:
     void initialValues()
     {
         Device device;
-        QList<int> ids;
-        for (int i = 0; i < Conf::Count; ++i)
-            ids.append(DeviceProbe::exchange(device).setting(Conf::Index(i)).id);
-        QCOMPARE(ids, (QList<int>{27, 28, 29, 30, 31, 32, 33, 34, 35}));
+        for (const Conf::Row &row : Conf::table) {
+            const ConfSetting &setting = DeviceProbe::exchange(device).setting(row.index);
+            QCOMPARE(setting.id, row.id);
+            QCOMPARE(setting.value, row.initial);
+            QCOMPARE(setting.required, !row.optional);
+        }
+        // What the page shows before the first fetch.
         const QMap<QString, QVariant> expected = {
             {"confSpeedH", 0},       {"confSpeedV", 0},     {"confTremor", 0},
             {"confDoubleClick", 0},  {"confBuzzer", false}, {"confDoubleClickEnabled", false},
             {"confGestures", false}, {"confPowerSave", 1},  {"confVerticalDirection", 1}};
         for (auto it = expected.begin(); it != expected.end(); ++it)
             QCOMPARE(device.property(qPrintable(it.key())), it.value());
-        for (int id = 27; id <= 34; ++id)
-            QVERIFY(DeviceProbe::setting(device, id).required);
+        QVERIFY(DeviceProbe::setting(device, 27).required);
         QVERIFY(!DeviceProbe::setting(device, 35).required);
     }
 
@@ -66,24 +81,12 @@ private slots:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QVariant>("reads");
 
-        QTest::newRow("27") << 27 << "confSpeedH"
-                            << "confSpeedHChanged" << QVariant(7);
-        QTest::newRow("28") << 28 << "confSpeedV"
-                            << "confSpeedVChanged" << QVariant(7);
-        QTest::newRow("29") << 29 << "confTremor"
-                            << "confTremorChanged" << QVariant(7);
-        QTest::newRow("30") << 30 << "confDoubleClick"
-                            << "confDoubleClickChanged" << QVariant(7);
-        QTest::newRow("31") << 31 << "confBuzzer"
-                            << "confBuzzerChanged" << QVariant(true);
-        QTest::newRow("32") << 32 << "confDoubleClickEnabled"
-                            << "confDoubleClickEnabledChanged" << QVariant(true);
-        QTest::newRow("33") << 33 << "confGestures"
-                            << "confGesturesChanged" << QVariant(true);
-        QTest::newRow("34") << 34 << "confPowerSave"
-                            << "confPowerSaveChanged" << QVariant(7);
-        QTest::newRow("35") << 35 << "confVerticalDirection"
-                            << "confVerticalDirectionChanged" << QVariant(7);
+        for (const Conf::Row *row : publishedRows()) {
+            // A switch's property is a bool.
+            const QVariant reads = row->kind == Conf::Kind::Switch ? QVariant(true) : QVariant(7);
+            QTest::newRow(row->property)
+                << row->id << row->property << QString::fromLatin1(changeSignal(*row)) << reads;
+        }
     }
 
     void eachRecordReachesItsOwnProperty()
@@ -139,9 +142,9 @@ private slots:
     void initSettingsRestoresWithoutSignals()
     {
         Device device;
-        for (int id = 27; id <= 35; ++id) {
-            DeviceProbe::gotValueFor(device, id, 3);
-            DeviceProbe::setting(device, id).fetched = true;
+        for (const Conf::Row &row : Conf::table) {
+            DeviceProbe::gotValueFor(device, row.id, 3);
+            DeviceProbe::setting(device, row.id).fetched = true;
         }
         ChangeSpies spies(device);
         DeviceProbe::exchange(device).clear();
@@ -150,9 +153,10 @@ private slots:
         QCOMPARE(device.property("confBuzzer").toBool(), false);
         QCOMPARE(device.property("confPowerSave").toInt(), 1);
         QCOMPARE(device.property("confVerticalDirection").toInt(), 1);
-        for (int id = 27; id <= 35; ++id) {
-            QVERIFY(!DeviceProbe::setting(device, id).fetched);
-            QCOMPARE(DeviceProbe::setting(device, id).required, id != 35);
+        for (const Conf::Row &row : Conf::table) {
+            QVERIFY(!DeviceProbe::setting(device, row.id).fetched);
+            QCOMPARE(DeviceProbe::setting(device, row.id).value, row.initial);
+            QCOMPARE(DeviceProbe::setting(device, row.id).required, !row.optional);
         }
     }
 };

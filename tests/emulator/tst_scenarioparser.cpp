@@ -1,5 +1,6 @@
 // Reading scenarios: defaults per device kind, and clear refusals of mistakes.
 
+#include "model/vunofirmware.h"
 #include "world/scenarioparser.h"
 
 #include <QDir>
@@ -60,7 +61,8 @@ void ScenarioParser::firmwareSettingsOverrideTheFactoryOnes()
     QCOMPARE(vuno.settings.value(27), 12);
     QCOMPARE(vuno.settings.value(28), 50);
     QVERIFY(!vuno.settings.contains(35));
-    QCOMPARE(vuno.settings.size(), 8);
+    // Every other setting of the firmware is there, at its factory value.
+    QCOMPARE(vuno.settings.size(), VunoFirmware::settingTable().size() - 1);
     QCOMPARE(vuno.defaults.value(28), 9);
     QCOMPARE(vuno.defaults.value(27), 50);
 }

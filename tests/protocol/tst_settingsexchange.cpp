@@ -3,6 +3,7 @@
 // Device.
 
 #include "discoveryrun.h"
+#include "distinctvalues.h"
 #include "emulatedstack.h"
 #include "logcapture.h"
 #include "uartclient.h"
@@ -28,33 +29,11 @@ const QString lacksSide = QStringLiteral("F4:12:FA:6C:3E:03");
 const QString silent = QStringLiteral("F4:12:FA:6C:3E:04");
 const QString answersTwice = QStringLiteral("F4:12:FA:6C:3E:05");
 
-// Neighbours in the fetch order hold different values, so a value that lands
-// in another setting shows.
-const QList<std::pair<int, int>> heldValues = {{31, 1}, {27, 55}, {28, 45}, {29, 2}, {30, 40},
-                                               {32, 1}, {33, 0},  {34, 3},  {35, 0}};
-
-Scenario &holdingDistinctValues(Scenario &scenario, const QString &address)
-{
-    scenario.vuno(address);
-    for (const auto &[id, value] : heldValues)
-        scenario.setting(id, value);
-    return scenario;
-}
-
-Conf::Index indexOf(int id)
-{
-    for (const Conf::Row &row : Conf::table) {
-        if (row.id == id)
-            return row.index;
-    }
-    qFatal("no setting with id %d", id);
-}
-
 QStringList getsInFetchOrder()
 {
     QStringList gets;
-    for (int id : {31, 27, 28, 29, 30, 32, 33, 34, 35})
-        gets << QStringLiteral("get %1").arg(id);
+    for (Conf::Index index : Conf::fetchOrder)
+        gets << QStringLiteral("get %1").arg(Conf::table[index].id);
     return gets;
 }
 
@@ -158,10 +137,10 @@ private slots:
         QVERIFY(link);
         QTRY_VERIFY_WITH_TIMEOUT(link->exchange.isLoaded(), loadMs);
         QCOMPARE(stack.writes(plain), getsInFetchOrder());
-        QList<Conf::Index> announced;
-        for (const QString &get : getsInFetchOrder())
-            announced << indexOf(get.mid(4).toInt());
-        QCOMPARE(link->changed, announced);
+        // The buzzer first, then by ascending id.
+        QCOMPARE(stack.writes(plain).mid(0, 3), (QStringList{"get 31", "get 27", "get 28"}));
+        QCOMPARE(link->changed,
+                 QList<Conf::Index>(Conf::fetchOrder.begin(), Conf::fetchOrder.end()));
         QCOMPARE(link->disagreements(stack, plain), QStringList());
         QCOMPARE(link->loads, 1);
         QCOMPARE(link->messages, QStringList());

@@ -20,15 +20,31 @@ QByteArray settingsText(const QList<QPair<const char *, QByteArray>> &settings)
     return text + '}';
 }
 
-// Anna's settings, one row of the table each, the wearing side last.
-QList<QPair<const char *, QByteArray>> annaSettings()
+// Anna's value of a row: one step below its top for the first row, two for
+// the next, and so on round its range, so that the rows differ.
+int annaValue(const Conf::Row &row)
 {
-    return {{"horizontalSpeed", "60"},  {"verticalSpeed", "45"},  {"tremorFilter", "3"},
-            {"doubleClickDelay", "70"}, {"buzzer", "0"},          {"doubleClickAssistant", "1"},
-            {"gestures", "0"},          {"performanceMode", "2"}, {"wearingSide", "0"}};
+    return row.maximum - row.step * ((row.index + 1) % Conf::stepsOf(row));
 }
 
-const Values annaValues{60, 45, 3, 70, 0, 1, 0, 2, 0};
+// Anna's settings, one row of the table each in the table's order.
+QList<QPair<const char *, QByteArray>> annaSettings()
+{
+    QList<QPair<const char *, QByteArray>> settings;
+    for (const Conf::Row &row : Conf::table)
+        settings.append({row.documentName, QByteArray::number(annaValue(row))});
+    return settings;
+}
+
+Values annaValuesOf()
+{
+    Values values;
+    for (const Conf::Row &row : Conf::table)
+        values[row.index] = annaValue(row);
+    return values;
+}
+
+const Values annaValues = annaValuesOf();
 
 QByteArray document(const QByteArray &tunings, const QByteArray &format = "1")
 {
@@ -74,29 +90,28 @@ private slots:
         const QByteArray anna = tuning("\"Anna, evenings\"", settingsText(annaSettings()));
         QTest::newRow("one tuning")
             << document(anna) << QStringList{"Anna, evenings"} << QList<Values>{annaValues};
-        Values noSide = annaValues;
-        noSide[Conf::VerticalDirection].reset();
-        QTest::newRow("wearing side absent")
-            << annaWith("wearingSide", {}) << QStringList{"Anna"} << QList<Values>{noSide};
+        // Written before a setting existed, or by hand: the setting is
+        // simply not part of the tuning.
+        for (const Conf::Row &row : Conf::table) {
+            Values without = annaValues;
+            without[row.index].reset();
+            QTest::newRow(qPrintable(QStringLiteral("without ") + row.documentName))
+                << annaWith(row.documentName, {}) << QStringList{"Anna"} << QList<Values>{without};
+        }
         // What a person's editor adds: a byte-order mark, a note of their own.
         QTest::newRow("byte-order mark and a note")
             << "\xEF\xBB\xBF" +
                    document(anna).replace("\"format\"", "\"note\": \"Ward 3\", \"format\"")
             << QStringList{"Anna, evenings"} << QList<Values>{annaValues};
+        // In the table's order backwards: a file's order does not matter.
         Values lowest;
-        for (const Conf::Row &row : Conf::table)
+        QList<QPair<const char *, QByteArray>> lowestSettings;
+        for (const Conf::Row &row : Conf::table) {
             lowest[row.index] = row.minimum;
+            lowestSettings.prepend({row.documentName, QByteArray::number(row.minimum)});
+        }
         QTest::newRow("two tunings, the second at each minimum")
-            << document(anna + ", " +
-                        tuning("\"Björn\"", settingsText({{"wearingSide", "0"},
-                                                          {"performanceMode", "1"},
-                                                          {"gestures", "0"},
-                                                          {"doubleClickAssistant", "0"},
-                                                          {"buzzer", "0"},
-                                                          {"doubleClickDelay", "0"},
-                                                          {"tremorFilter", "0"},
-                                                          {"verticalSpeed", "0"},
-                                                          {"horizontalSpeed", "0"}})))
+            << document(anna + ", " + tuning("\"Björn\"", settingsText(lowestSettings)))
             << QStringList{"Anna, evenings", "Björn"} << QList<Values>{annaValues, lowest};
     }
 
@@ -161,11 +176,12 @@ private slots:
         QTest::newRow("unknown setting")
             << annaWith("gestures", {}).replace("\"buzzer\"", "\"buzzer\": 0, \"gesture\"")
             << "The tuning \"Anna\" names an unknown setting, 'gesture'.";
-        QTest::newRow("required setting missing")
-            << annaWith("tremorFilter", {}) << "The tuning \"Anna\" does not set 'tremorFilter'.";
-        QTest::newRow("no settings at all")
-            << document(tuning("\"Anna\"", "[]"))
-            << "The tuning \"Anna\" does not set 'horizontalSpeed'.";
+        // Most likely a misspelt key, whose settings would be passed over.
+        QTest::newRow("no settings at all") << document(tuning("\"Anna\"", "{}"))
+                                            << "The tuning \"Anna\" sets none of the settings.";
+        QTest::newRow("settings misspelt")
+            << document("{\"name\": \"Anna\", \"setting\": " + settingsText(annaSettings()) + "}")
+            << "The tuning \"Anna\" sets none of the settings.";
         QTest::newRow("above range") << annaWith("tremorFilter", "9")
                                      << "In the tuning \"Anna\", 'tremorFilter' is 9; it must be "
                                         "a whole number from 0 to 4.";
