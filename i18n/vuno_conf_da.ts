@@ -292,10 +292,6 @@
         <translation>Indstillingen &quot;%1&quot; nævner en ukendt værdi, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>Indstillingen &quot;%1&quot; angiver ikke &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>Indstillingen &quot;%1&quot; angiver ingen af indstillingerne.</translation>
     </message>

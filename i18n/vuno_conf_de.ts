@@ -292,10 +292,6 @@
         <translation>Die Einstellung „%1“ nennt einen unbekannten Wert, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>Die Einstellung „%1“ legt &apos;%2&apos; nicht fest.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>Die Einstellung „%1“ legt keine der Einstellungen fest.</translation>
     </message>

@@ -292,10 +292,6 @@
         <translation>El ajuste «%1» nombra un valor desconocido, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>El ajuste «%1» no fija &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>El ajuste «%1» no fija ninguno de los ajustes.</translation>
     </message>

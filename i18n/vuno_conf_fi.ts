@@ -292,10 +292,6 @@
         <translation>Säätö ”%1” mainitsee tuntemattoman asetuksen, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>Säätö ”%1” ei aseta arvoa &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>Säätö ”%1” ei aseta yhtään asetusta.</translation>
     </message>

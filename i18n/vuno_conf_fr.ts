@@ -292,10 +292,6 @@
         <translation>Le réglage « %1 » nomme un paramètre inconnu, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>Le réglage « %1 » ne fixe pas &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>Le réglage « %1 » ne fixe aucun des réglages.</translation>
     </message>

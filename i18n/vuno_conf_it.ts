@@ -292,10 +292,6 @@
         <translation>L’impostazione «%1» nomina un valore sconosciuto, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>L’impostazione «%1» non fissa &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>L’impostazione «%1» non fissa nessuna delle impostazioni.</translation>
     </message>

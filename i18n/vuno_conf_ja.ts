@@ -292,10 +292,6 @@
         <translation>設定「%1」に不明な項目 &apos;%2&apos; があります。</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>設定「%1」に &apos;%2&apos; がありません。</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>設定「%1」には設定項目が一つもありません。</translation>
     </message>

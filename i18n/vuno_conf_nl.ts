@@ -292,10 +292,6 @@
         <translation>De instelling ‘%1’ noemt een onbekende waarde, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>De instelling ‘%1’ legt &apos;%2&apos; niet vast.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>De instelling ‘%1’ legt geen van de instellingen vast.</translation>
     </message>

@@ -292,10 +292,6 @@
         <translation>Inställningen ”%1” nämner ett okänt värde, &apos;%2&apos;.</translation>
     </message>
     <message>
-        <source>The tuning &quot;%1&quot; does not set &apos;%2&apos;.</source>
-        <translation>Inställningen ”%1” anger inte &apos;%2&apos;.</translation>
-    </message>
-    <message>
         <source>The tuning &quot;%1&quot; sets none of the settings.</source>
         <translation>Inställningen ”%1” anger ingen av inställningarna.</translation>
     </message>

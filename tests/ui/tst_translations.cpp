@@ -109,7 +109,7 @@ const Text fixedTexts[] = {
     {"main", "Tuning %1 in the file has no name."},
     {"main", "Two tunings in the file are named \"%1\"."},
     {"main", "The tuning \"%1\" names an unknown setting, '%2'."},
-    {"main", "The tuning \"%1\" does not set '%2'."},
+    {"main", "The tuning \"%1\" sets none of the settings."},
     {"main", "In the tuning \"%1\", '%2' is %3; it must be a whole number from %4 to %5."},
     {"main", "This is a folder or a device, not a file."},
     {"main", "The file could not be read (%1)."},
