@@ -155,6 +155,11 @@ ColumnLayout {
 
         control: slider
         held: slider.pressed
+        // Only a slider with a tip for each step shows one, over its handle.
+        Component.onCompleted: {
+            if (hasStepTips)
+                stepTip.createObject(slider)
+        }
         parts: [
             ComponentSettingLabel {
                 objectName: sliderSetting.setting.pageName + "Label"
@@ -193,17 +198,18 @@ ColumnLayout {
                     value: true
                 }
 
-                // Only a slider with a tip for each step shows one.
-                ComponentToolTip {
-                    objectName: sliderSetting.setting.pageName + "ToolTip"
-                    parent: slider.handle
-                    // A tooltip is not hidden with the column it belongs to.
-                    pointerOver: sliderSetting.hasStepTips && slider.hovered && column.visible
-                    // Keyboard focus shows the setting's explanation instead:
-                    // one tooltip at a time.
-                    requested: sliderSetting.hasStepTips && slider.pressed
-                    text: sliderSetting.hasStepTips
-                          ? sliderSetting.setting.stepTips[Math.round(slider.value - slider.from)] : ""
+                Component {
+                    id: stepTip
+                    ComponentToolTip {
+                        objectName: sliderSetting.setting.pageName + "ToolTip"
+                        parent: slider.handle
+                        // A tooltip is not hidden with the column it belongs to.
+                        pointerOver: slider.hovered && column.visible
+                        // Keyboard focus shows the setting's explanation instead:
+                        // one tooltip at a time.
+                        requested: slider.pressed
+                        text: sliderSetting.setting.stepTips[Math.round(slider.value - slider.from)]
+                    }
                 }
             },
             // One caption for each end, or for each step.
