@@ -101,6 +101,10 @@ QVariant SettingsModel::data(const QModelIndex &index, int role) const
     }
     case EnabledRole:
         return row.enabledBy == Conf::Count || read(row.enabledBy) != 0;
+    case PageNameRole:
+        return QString::fromLatin1(row.pageName);
+    case GapAfterRole:
+        return row.gapAfter;
     default:
         return {};
     }
@@ -130,7 +134,8 @@ QHash<int, QByteArray> SettingsModel::roleNames() const
         {CaptionsRole, "captions"}, {DisabledNoteRole, "disabledNote"},
         {StepTipsRole, "stepTips"}, {EnabledByRole, "enabledBy"},
         {ValueRole, "value"},       {AvailableRole, "available"},
-        {EnabledRole, "enabled"},
+        {EnabledRole, "enabled"},   {PageNameRole, "pageName"},
+        {GapAfterRole, "gapAfter"},
     };
 }
 

@@ -32,6 +32,8 @@ public:
         ValueRole,
         AvailableRole,
         EnabledRole,
+        PageNameRole,
+        GapAfterRole,
     };
     Q_ENUM(Role)
 

@@ -86,6 +86,12 @@ struct Row
     int fetchPosition;
     // Place on the page, 0 first.
     int pagePosition;
+    // The stem of its controls' object names on the page (its slider is
+    // "<stem>Slider"), which the tests and the accessibility tools find.
+    const char *pageName;
+    // The room left after its row on the page, in the page's pixels: none
+    // within a group of settings.
+    int gapAfter;
     // The switch it means nothing without, or `Count`.
     Index enabledBy;
     // How a message names it: a source text of the context `textContext`.
@@ -101,21 +107,21 @@ struct Row
 // One setting a block, its columns in the order of `Row`.
 // clang-format off
 inline constexpr Row table[] = {
-    {SpeedH, 27, "confSpeedH", Kind::Slider, 0, 100, 1, 0, false, 1, 0, Count,
+    {SpeedH, 27, "confSpeedH", Kind::Slider, 0, 100, 1, 0, false, 1, 0, "speedH", 0, Count,
      QT_TRANSLATE_NOOP("Settings", "horizontal speed"), "horizontalSpeed",
      {QT_TRANSLATE_NOOP("Settings", "Horizontal sensitivity"),
       QT_TRANSLATE_NOOP("Settings", "Horizontal pointer speed"),
       {QT_TRANSLATE_NOOP("Settings", "Min"), QT_TRANSLATE_NOOP("Settings", "Max")},
       nullptr,
       {}}},
-    {SpeedV, 28, "confSpeedV", Kind::Slider, 0, 100, 1, 0, false, 2, 1, Count,
+    {SpeedV, 28, "confSpeedV", Kind::Slider, 0, 100, 1, 0, false, 2, 1, "speedV", 30, Count,
      QT_TRANSLATE_NOOP("Settings", "vertical speed"), "verticalSpeed",
      {QT_TRANSLATE_NOOP("Settings", "Vertical sensitivity"),
       QT_TRANSLATE_NOOP("Settings", "Vertical pointer speed"),
       {QT_TRANSLATE_NOOP("Settings", "Min"), QT_TRANSLATE_NOOP("Settings", "Max")},
       nullptr,
       {}}},
-    {Tremor, 29, "confTremor", Kind::SteppedSlider, 0, 4, 1, 0, false, 3, 2, Count,
+    {Tremor, 29, "confTremor", Kind::SteppedSlider, 0, 4, 1, 0, false, 3, 2, "tremor", 20, Count,
      QT_TRANSLATE_NOOP("Settings", "tremor filter"), "tremorFilter",
      {QT_TRANSLATE_NOOP("Settings", "Tremor filter"),
       QT_TRANSLATE_NOOP("Settings", "The tremor filter reduces unwanted pointer movement "
@@ -128,7 +134,8 @@ inline constexpr Row table[] = {
       nullptr,
       {}}},
     // Shown under its assistant's switch, which names and explains it.
-    {DoubleClick, 30, "confDoubleClick", Kind::Slider, 0, 100, 1, 0, false, 4, 6,
+    {DoubleClick, 30, "confDoubleClick", Kind::Slider, 0, 100, 1, 0, false, 4, 6, "doubleClick",
+     20,
      DoubleClickEnabled,
      QT_TRANSLATE_NOOP("Settings", "double-click delay"), "doubleClickDelay",
      {QT_TRANSLATE_NOOP("Settings", "Double-click delay"),
@@ -139,7 +146,7 @@ inline constexpr Row table[] = {
       QT_TRANSLATE_NOOP("Settings", "The delay is used only while the double-click assistant "
                                     "is on."),
       {}}},
-    {Buzzer, 31, "confBuzzer", Kind::Switch, 0, 1, 1, 0, false, 0, 7, Count,
+    {Buzzer, 31, "confBuzzer", Kind::Switch, 0, 1, 1, 0, false, 0, 7, "buzzer", 20, Count,
      QT_TRANSLATE_NOOP("Settings", "buzzer"), "buzzer",
      {QT_TRANSLATE_NOOP("Settings", "Buzzer"),
       QT_TRANSLATE_NOOP("Settings", "The mouse has a buzzer that plays notification sounds to "
@@ -147,7 +154,8 @@ inline constexpr Row table[] = {
       {},
       nullptr,
       {}}},
-    {DoubleClickEnabled, 32, "confDoubleClickEnabled", Kind::Switch, 0, 1, 1, 0, false, 5, 5, Count,
+    {DoubleClickEnabled, 32, "confDoubleClickEnabled", Kind::Switch, 0, 1, 1, 0, false, 5, 5,
+     "doubleClick", 0, Count,
      QT_TRANSLATE_NOOP("Settings", "double-click assistant"), "doubleClickAssistant",
      {QT_TRANSLATE_NOOP("Settings", "Double-click assistant"),
       QT_TRANSLATE_NOOP("Settings", "The double-click assistant helps you perform a "
@@ -156,7 +164,7 @@ inline constexpr Row table[] = {
       {},
       nullptr,
       {}}},
-    {Gestures, 33, "confGestures", Kind::Switch, 0, 1, 1, 0, false, 6, 3, Count,
+    {Gestures, 33, "confGestures", Kind::Switch, 0, 1, 1, 0, false, 6, 3, "gesture", 20, Count,
      QT_TRANSLATE_NOOP("Settings", "gestures"), "gestures",
      {QT_TRANSLATE_NOOP("Settings", "Gestures"),
       QT_TRANSLATE_NOOP("Settings", "Commonly used mouse features can be activated by "
@@ -164,7 +172,8 @@ inline constexpr Row table[] = {
       {},
       nullptr,
       {}}},
-    {PowerSave, 34, "confPowerSave", Kind::SteppedSlider, 1, 3, 1, 1, false, 7, 8, Count,
+    {PowerSave, 34, "confPowerSave", Kind::SteppedSlider, 1, 3, 1, 1, false, 7, 8, "power", 20,
+     Count,
      QT_TRANSLATE_NOOP("Settings", "performance mode"), "performanceMode",
      {QT_TRANSLATE_NOOP("Settings", "Performance"),
       QT_TRANSLATE_NOOP("Settings", "Performance mode chooses between the best performance "
@@ -177,6 +186,7 @@ inline constexpr Row table[] = {
        QT_TRANSLATE_NOOP("Settings", "Good performance and battery life."),
        QT_TRANSLATE_NOOP("Settings", "Best battery life, automatic power off enabled")}}},
     {VerticalDirection, 35, "confVerticalDirection", Kind::SideSwitch, 0, 1, 1, 1, true, 8, 4,
+     "position", 20,
      Count,
      QT_TRANSLATE_NOOP("Settings", "usage side"), "wearingSide",
      {QT_TRANSLATE_NOOP("Settings", "Usage side"),
@@ -295,6 +305,16 @@ template <typename Table> constexpr bool textsWhole(const Table &rows)
     return true;
 }
 
+// The page names each setting's controls by it.
+template <typename Table> constexpr bool pageNamesGiven(const Table &rows)
+{
+    for (const Row &row : rows) {
+        if (!hasText(row.pageName))
+            return false;
+    }
+    return true;
+}
+
 constexpr bool captionsFit(const Row &row)
 {
     const int captions = countOf(row.texts.captions);
@@ -371,6 +391,7 @@ template <const auto &Table> struct Checked
                   "settings table: a document name is empty or used twice");
     static_assert(pagePositionsDistinct(Table), "settings table: two rows share a page position");
     static_assert(textsWhole(Table), "settings table: a row has no name, label or explanation");
+    static_assert(pageNamesGiven(Table), "settings table: a row has no page name");
     static_assert(captionsFitKinds(Table),
                   "settings table: a row's captions do not fit its kind or steps");
     static_assert(rangesFit(Table), "settings table: a row's range, step or start value is wrong");

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -6,16 +8,18 @@ import QtQuick.Layouts
 // creates it from this file then, so that neither these documents nor the
 // controls' style are loaded for the first frames). Sliders span it by the
 // layout's rule (Layout.fillWidth): their own width, taken from the
-// column's, would lag one layout pass behind. The settings' own texts are
-// the settings table's, in its context "Settings"; the rest belong to the
-// page, hence qsTranslate with the page's context.
+// column's, would lag one layout pass behind. Its rows are made from the
+// device's settings list, one setting after another in the list's order,
+// each from the part of this file for its kind; the settings' texts come
+// translated with the list, the rest belong to the page, hence qsTranslate
+// with the page's context.
 ColumnLayout {
     id: column
 
     required property var device
     // How the user likes the page shown (`showNumbers`), kept by the page.
     required property var options
-    readonly property Item firstControl: speedHSlider
+    readonly property Item firstControl: settingRows.length > 0 ? settingRows[0].control : null
     readonly property bool showNumbers: options.showNumbers
 
     // The word of a stepped slider's new step, or the side the wearing side
@@ -35,6 +39,7 @@ ColumnLayout {
         id: switchRow
 
         property alias checked: toggle.checked
+        readonly property Item control: toggle
         signal toggled
 
         forControl: toggle
@@ -100,13 +105,6 @@ ColumnLayout {
         return qsTranslate("PageConfig", "%1: %2").arg(name).arg(valueWord)
     }
 
-    // What each step of the stepped sliders means, from the lowest up, in
-    // the words of their captions.
-    readonly property var tremorSteps: [qsTranslate("Settings", "Off"), qsTranslate("Settings", "Low"),
-        qsTranslate("Settings", "Medium"), qsTranslate("Settings", "High"), qsTranslate("Settings", "Max")]
-    readonly property var powerSteps: [qsTranslate("Settings", "Best performance"),
-        qsTranslate("Settings", "Balanced"), qsTranslate("Settings", "Best battery life")]
-
     function stepWord(slider, words) {
         return words[Math.round(slider.value - slider.from)]
     }
@@ -116,238 +114,233 @@ ColumnLayout {
     Binding {
         target: column.device
         property: "dragging"
-        value: speedHSlider.pressed || speedVSlider.pressed || tremorSlider.pressed
-               || doubleClickSlider.pressed || powerSlider.pressed
-    }
-
-    ComponentSettingLabel {
-        id: speedHLabel
-        objectName: "speedHLabel"
-        forControl: speedHSlider
-        text: qsTranslate("Settings", "Horizontal sensitivity")
-        tooltipText: qsTranslate("Settings", "Horizontal pointer speed")
-    }
-    ComponentSlider {
-        id: speedHSlider
-        objectName: "speedHSlider"
-        Layout.fillWidth: true
-        showsNumber: column.showNumbers
-        Accessible.name: speedHLabel.text
-        Accessible.description: column.rangeDescription(speedHLabel.tooltipText, hSpeedCaptions.low, hSpeedCaptions.high)
-        value: column.device.confSpeedH
-        onMoved: column.device.confSpeedH = value
-    }
-    ComponentCaptionRow {
-        id: hSpeedCaptions
-        objectName: "speedHCaptions"
-        forControl: speedHSlider
-        texts: [qsTranslate("Settings", "Min"), qsTranslate("Settings", "Max")]
-    }
-
-    ComponentSettingLabel {
-        id: speedVLabel
-        objectName: "speedVLabel"
-        forControl: speedVSlider
-        text: qsTranslate("Settings", "Vertical sensitivity")
-        tooltipText: qsTranslate("Settings", "Vertical pointer speed")
-    }
-    ComponentSlider {
-        id: speedVSlider
-        objectName: "speedVSlider"
-        Layout.fillWidth: true
-        showsNumber: column.showNumbers
-        Accessible.name: speedVLabel.text
-        Accessible.description: column.rangeDescription(speedVLabel.tooltipText, vSpeedCaptions.low, vSpeedCaptions.high)
-        value: column.device.confSpeedV
-        onMoved: column.device.confSpeedV = value
-    }
-    ComponentCaptionRow {
-        id: vSpeedCaptions
-        objectName: "speedVCaptions"
-        forControl: speedVSlider
-        texts: [qsTranslate("Settings", "Min"), qsTranslate("Settings", "Max")]
-    }
-
-    Gap { Layout.preferredHeight: 30 }
-
-    ComponentSettingLabel {
-        id: tremorLabel
-        objectName: "tremorLabel"
-        forControl: tremorSlider
-        text: qsTranslate("Settings", "Tremor filter")
-        tooltipText: qsTranslate("Settings", "The tremor filter reduces unwanted pointer movement caused by shaking.")
-    }
-    ComponentSlider {
-        id: tremorSlider
-        objectName: "tremorSlider"
-        Layout.fillWidth: true
-        showsNumber: column.showNumbers
-        Accessible.name: column.namedWithValue(tremorLabel.text, column.stepWord(tremorSlider, column.tremorSteps))
-        Accessible.description: column.rangeDescription(tremorLabel.tooltipText, tremorCaptions.low, tremorCaptions.high)
-        from: 0
-        to: 4
-        stepSize: 1
-        value: column.device.confTremor
-        onMoved: {
-            column.device.confTremor = value
-            if (!pressed)
-                column.valueSaid(column.stepWord(tremorSlider, column.tremorSteps))
+        value: {
+            for (let i = 0; i < column.settingRows.length; ++i) {
+                if (column.settingRows[i].held)
+                    return true
+            }
+            return false
         }
     }
-    // One caption for each of the filter's five steps.
-    ComponentCaptionRow {
-        id: tremorCaptions
-        objectName: "tremorCaptions"
-        forControl: tremorSlider
-        texts: column.tremorSteps
+
+    // The controls of the settings list's row `setting`, which the column
+    // takes in as its own rows, in the order of `parts`.
+    component Setting: QtObject {
+        required property var setting
+        // What the column shows, from the top.
+        property list<Item> parts
+        // The control that takes the focus, and whether the pointer holds it.
+        property Item control: null
+        property bool held: false
+        // A unit that does not offer an optional setting reads it as below
+        // its range.
+        readonly property bool shown: !setting.optional || setting.value >= setting.minimum
     }
 
-    Gap { Layout.preferredHeight: Theme.groupGap }
-
-    SwitchRow {
-        objectName: "gestureRow"
-        text: qsTranslate("Settings", "Gestures")
-        tooltipText: qsTranslate("Settings", "Commonly used mouse features can be activated by gestures hands free.")
-        checked: column.device.confGestures
-        onToggled: column.device.confGestures = checked
+    // The room after a setting, none within a group.
+    component SettingGap: Gap {
+        required property Setting owner
+        objectName: owner.setting.pageName + "Gap"
+        Layout.preferredHeight: owner.setting.gapAfter
+        visible: owner.shown && owner.setting.gapAfter > 0
     }
 
-    Gap { Layout.preferredHeight: Theme.groupGap }
+    // A slider with its label (unless the switch that enables it names
+    // it), its captions, and why it is dimmed while it does nothing.
+    component SliderSetting: Setting {
+        id: sliderSetting
 
-    ComponentSettingLabel {
-        id: positionSelector
-        objectName: "positionSelector"
-        visible: column.device.confVerticalDirection >= 0
-        forControl: positionSwitch
-        onLabelTapped: positionSwitch.flip()
-        text: qsTranslate("Settings", "Usage side")
-        tooltipText: qsTranslate("Settings", "Which side of your head Vuno X is worn.")
+        readonly property bool stepped: setting.kind === "steppedSlider"
+        readonly property bool hasStepTips: setting.stepTips.length > 0
 
-        Label { id: leftSideText; text: qsTranslate("Settings", "Left") }
-        ComponentPositionSwitch {
-            id: positionSwitch
-            objectName: "positionSwitch"
-            // A screen reader hears the side it is set to.
-            Accessible.name: column.namedWithValue(positionSelector.text,
-                                                   checked ? rightSideText.text : leftSideText.text)
-            Accessible.description: positionSelector.tooltipText + " "
-                + qsTranslate("PageConfig", "Press for the other side.")
-            checked: column.device.confVerticalDirection !== 0
-            onToggled: {
-                column.device.confVerticalDirection = checked ? 1 : 0
-                column.valueSaid(checked ? rightSideText.text : leftSideText.text)
+        control: slider
+        held: slider.pressed
+        // Only a slider with a tip for each step shows one, over its handle.
+        Component.onCompleted: {
+            if (hasStepTips)
+                stepTip.createObject(slider)
+        }
+        parts: [
+            ComponentSettingLabel {
+                objectName: sliderSetting.setting.pageName + "Label"
+                visible: sliderSetting.shown && sliderSetting.setting.enabledBy === ""
+                forControl: slider
+                text: sliderSetting.setting.label
+                tooltipText: sliderSetting.setting.explanation
+            },
+            ComponentSlider {
+                id: slider
+                objectName: sliderSetting.setting.pageName + "Slider"
+                visible: sliderSetting.shown
+                Layout.fillWidth: true
+                showsNumber: column.showNumbers
+                Accessible.name: sliderSetting.stepped
+                    ? column.namedWithValue(sliderSetting.setting.label, column.stepWord(slider, captions.texts))
+                    : sliderSetting.setting.label
+                Accessible.description: (enabled ? "" : disabledNote.text + " ")
+                    + column.rangeDescription(sliderSetting.setting.explanation, captions.low, captions.high)
+                from: sliderSetting.setting.minimum
+                to: sliderSetting.setting.maximum
+                stepSize: sliderSetting.setting.step
+                // It means nothing while the switch that enables it is off.
+                enabled: sliderSetting.setting.enabled
+                value: sliderSetting.setting.value
+                onMoved: {
+                    sliderSetting.setting.value = value
+                    if (sliderSetting.stepped && !pressed)
+                        column.valueSaid(column.stepWord(slider, captions.texts))
+                }
+
+                // The value tooltip also shows on hover where the platform
+                // would not track hovering by default.
+                Binding on hoverEnabled {
+                    when: sliderSetting.hasStepTips
+                    value: true
+                }
+
+                Component {
+                    id: stepTip
+                    ComponentToolTip {
+                        objectName: sliderSetting.setting.pageName + "ToolTip"
+                        parent: slider.handle
+                        // A tooltip is not hidden with the column it belongs to.
+                        pointerOver: slider.hovered && column.visible
+                        // Keyboard focus shows the setting's explanation instead:
+                        // one tooltip at a time.
+                        requested: slider.pressed
+                        text: sliderSetting.setting.stepTips[Math.round(slider.value - slider.from)]
+                    }
+                }
+            },
+            // One caption for each end, or for each step.
+            ComponentCaptionRow {
+                id: captions
+                objectName: sliderSetting.setting.pageName + "Captions"
+                visible: sliderSetting.shown
+                forControl: slider
+                texts: sliderSetting.setting.captions
+            },
+            Label {
+                id: disabledNote
+                objectName: sliderSetting.setting.pageName + "OffNote"
+                Layout.fillWidth: true
+                visible: sliderSetting.shown && !slider.enabled
+                text: sliderSetting.setting.disabledNote
+                color: Theme.label
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                // The slider's description says it to a screen reader.
+                Accessible.ignored: true
+            },
+            SettingGap { owner: sliderSetting }
+        ]
+    }
+
+    component SwitchSetting: Setting {
+        id: switchSetting
+
+        control: switchRow.control
+        parts: [
+            SwitchRow {
+                id: switchRow
+                objectName: switchSetting.setting.pageName + "Row"
+                visible: switchSetting.shown
+                text: switchSetting.setting.label
+                tooltipText: switchSetting.setting.explanation
+                checked: switchSetting.setting.value !== 0
+                onToggled: switchSetting.setting.value = checked ? 1 : 0
+            },
+            SettingGap { owner: switchSetting }
+        ]
+    }
+
+    // Which side the unit is worn on, between the two sides' names.
+    component SideSetting: Setting {
+        id: sideSetting
+
+        readonly property string sideWord: setting.captions[positionSwitch.checked ? 1 : 0]
+
+        control: positionSwitch
+        parts: [
+            ComponentSettingLabel {
+                id: sideLabel
+                objectName: sideSetting.setting.pageName + "Selector"
+                visible: sideSetting.shown
+                forControl: positionSwitch
+                onLabelTapped: positionSwitch.flip()
+                text: sideSetting.setting.label
+                tooltipText: sideSetting.setting.explanation
+
+                Label { text: sideSetting.setting.captions[0] }
+                ComponentPositionSwitch {
+                    id: positionSwitch
+                    objectName: sideSetting.setting.pageName + "Switch"
+                    // A screen reader hears the side it is set to.
+                    Accessible.name: column.namedWithValue(sideLabel.text, sideSetting.sideWord)
+                    Accessible.description: sideLabel.tooltipText + " "
+                        + qsTranslate("PageConfig", "Press for the other side.")
+                    checked: sideSetting.setting.value !== 0
+                    onToggled: {
+                        sideSetting.setting.value = checked ? 1 : 0
+                        column.valueSaid(sideSetting.sideWord)
+                    }
+                }
+                Label { text: sideSetting.setting.captions[1] }
+            },
+            SettingGap { owner: sideSetting }
+        ]
+    }
+
+    Component {
+        id: sliderSettingMaker
+        SliderSetting {}
+    }
+    Component {
+        id: switchSettingMaker
+        SwitchSetting {}
+    }
+    Component {
+        id: sideSettingMaker
+        SideSetting {}
+    }
+
+    // The rows of the device's settings list, read once: the list never
+    // changes its rows. Hidden, so that the layout leaves it out.
+    Item {
+        visible: false
+
+        Repeater {
+            id: settingsList
+            model: column.device.settings
+            delegate: Item {
+                required property var model
             }
         }
-        Label { id: rightSideText; text: qsTranslate("Settings", "Right") }
-    }
-    Gap {
-        objectName: "positionGap"
-        Layout.preferredHeight: Theme.groupGap
-        visible: positionSelector.visible
     }
 
-    SwitchRow {
-        id: doubleClickRow
-        objectName: "doubleClickRow"
-        text: qsTranslate("Settings", "Double-click assistant")
-        tooltipText: qsTranslate("Settings", "The double-click assistant helps you perform a double-click more easily by stopping the cursor after the first click.")
-        checked: column.device.confDoubleClickEnabled
-        onToggled: column.device.confDoubleClickEnabled = checked
-    }
-    ComponentSlider {
-        id: doubleClickSlider
-        objectName: "doubleClickSlider"
-        Layout.fillWidth: true
-        showsNumber: column.showNumbers
-        Accessible.name: qsTranslate("Settings", "Double-click delay")
-        Accessible.description: (enabled ? "" : doubleClickOffNote.text + " ")
-            + column.rangeDescription(doubleClickRow.tooltipText, doubleClickCaptions.low, doubleClickCaptions.high)
-        // The delay means nothing while the assistant is off.
-        enabled: column.device.confDoubleClickEnabled
-        value: column.device.confDoubleClick
-        onMoved: column.device.confDoubleClick = value
-    }
-    ComponentCaptionRow {
-        id: doubleClickCaptions
-        objectName: "doubleClickCaptions"
-        forControl: doubleClickSlider
-        texts: [qsTranslate("Settings", "Short"), qsTranslate("Settings", "Long")]
-    }
-    Label {
-        id: doubleClickOffNote
-        objectName: "doubleClickOffNote"
-        Layout.fillWidth: true
-        visible: !doubleClickSlider.enabled
-        text: qsTranslate("Settings", "The delay is used only while the double-click assistant is on.")
-        color: Theme.label
-        wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-        // The slider's description says it to a screen reader.
-        Accessible.ignored: true
-    }
-
-    Gap { Layout.preferredHeight: Theme.groupGap }
-
-    SwitchRow {
-        objectName: "buzzerRow"
-        text: qsTranslate("Settings", "Buzzer")
-        tooltipText: qsTranslate("Settings", "The mouse has a buzzer that plays notification sounds to assist you in using the device.")
-        checked: column.device.confBuzzer
-        onToggled: column.device.confBuzzer = checked
-    }
-
-    Gap { Layout.preferredHeight: Theme.groupGap }
-
-    ComponentSettingLabel {
-        id: powerLabel
-        objectName: "powerLabel"
-        forControl: powerSlider
-        text: qsTranslate("Settings", "Performance")
-        tooltipText: qsTranslate("Settings", "Performance mode chooses between the best performance and the longest battery life.")
-    }
-    ComponentSlider {
-        id: powerSlider
-        objectName: "powerSlider"
-        Layout.fillWidth: true
-        showsNumber: column.showNumbers
-        Accessible.name: column.namedWithValue(powerLabel.text, column.stepWord(powerSlider, column.powerSteps))
-        Accessible.description: column.rangeDescription(powerLabel.tooltipText, powerCaptions.low, powerCaptions.high)
-        from: 1
-        to: 3
-        stepSize: 1
-        value: column.device.confPowerSave
-        onMoved: {
-            column.device.confPowerSave = value
-            if (!pressed)
-                column.valueSaid(column.stepWord(powerSlider, column.powerSteps))
+    // One setting for each row of the list, in its order; the page's own
+    // rows, declared below, are moved after them.
+    property list<Setting> settingRows
+    Component.onCompleted: {
+        const made = []
+        for (let i = 0; i < settingsList.count; ++i) {
+            const setting = settingsList.itemAt(i).model
+            const kind = setting.kind === "switch" ? switchSettingMaker
+                : setting.kind === "sideSwitch" ? sideSettingMaker : sliderSettingMaker
+            const row = kind.createObject(column, { setting: setting })
+            for (let j = 0; j < row.parts.length; ++j)
+                row.parts[j].parent = column
+            made.push(row)
         }
-        // The value tooltip also shows on hover where the platform
-        // would not track hovering by default.
-        hoverEnabled: true
-
-        ComponentToolTip {
-            objectName: "powerToolTip"
-            parent: powerSlider.handle
-            // A tooltip is not hidden with the column it belongs to.
-            pointerOver: powerSlider.hovered && column.visible
-            // Keyboard focus shows the setting's explanation instead:
-            // one tooltip at a time.
-            requested: powerSlider.pressed
-            text: powerSlider.value === 1 ? qsTranslate("Settings", "Best performance")
-                : powerSlider.value === 2 ? qsTranslate("Settings", "Good performance and battery life.")
-                : qsTranslate("Settings", "Best battery life, automatic power off enabled")
+        settingRows = made
+        for (const own of [numbersRow, pageEnd]) {
+            own.parent = null
+            own.parent = column
         }
     }
-    ComponentCaptionRow {
-        id: powerCaptions
-        objectName: "powerCaptions"
-        forControl: powerSlider
-        texts: column.powerSteps
-    }
-
-    Gap { Layout.preferredHeight: Theme.groupGap }
 
     // The page's own choice, last, after the device's settings.
     SwitchRow {
+        id: numbersRow
         objectName: "numbersRow"
         text: qsTranslate("PageConfig", "Numbers beside the sliders")
         tooltipText: qsTranslate("PageConfig", "Shows each slider's value as a number. Only this window changes, not the Vuno X.")
@@ -355,5 +348,8 @@ ColumnLayout {
         onToggled: column.options.showNumbers = checked
     }
 
-    Gap { Layout.preferredHeight: Theme.groupGap }
+    Gap {
+        id: pageEnd
+        Layout.preferredHeight: Theme.groupGap
+    }
 }
