@@ -10,6 +10,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <memory>
 
@@ -54,6 +55,8 @@ class RestoreEndToEndTest : public QObject
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QTRY_VERIFY_WITH_TIMEOUT(item("settingsColumn")->isVisible(), 10000);
+        // A person clicks what a drawn frame shows: the rows laid out.
+        QVERIFY(QQuickTest::qWaitForPolish(window));
     }
 
     void closeWindow()
