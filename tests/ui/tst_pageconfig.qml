@@ -554,12 +554,13 @@ Item {
         }
 
         // The controls in the order Tab reaches them, then the banner.
+        // The device's settings as the page offers them, in the settings
+        // list's order, between the unit's header and the page's own switch.
         function tabStops() {
-            return [part("unitText"), part("otherUnitsButton"), part("speedHSlider"), part("speedVSlider"), part("tremorSlider"),
-                    part("switch", part("gestureRow")), part("positionSwitch"),
-                    part("switch", part("doubleClickRow")), part("doubleClickSlider"),
-                    part("switch", part("buzzerRow")), part("powerSlider"), part("switch", part("numbersRow")),
-                    part("errorBanner")]
+            const settings = Array.from(page.settings.settingRows).filter(row => row.shown)
+            return [part("unitText"), part("otherUnitsButton")]
+                .concat(settings.map(row => row.control))
+                .concat([part("switch", part("numbersRow")), part("errorBanner")])
         }
 
         function focusRingShown(item) {

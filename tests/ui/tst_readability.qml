@@ -138,20 +138,16 @@ Item {
 
         // Each control the keyboard reaches, with what belongs to its row:
         // its name above, its captions below.
+        // Each setting's control with what names it, by the names its row's
+        // parts take from the setting; the page's own switch last.
         function rows() {
-            const switchIn = row => part("switch", part(row))
-            return [
-                { control: part("speedHSlider"), parts: ["speedHLabel", "speedHCaptions"] },
-                { control: part("speedVSlider"), parts: ["speedVLabel", "speedVCaptions"] },
-                { control: part("tremorSlider"), parts: ["tremorLabel", "tremorCaptions"] },
-                { control: switchIn("gestureRow"), parts: ["gestureRow"] },
-                { control: part("positionSwitch"), parts: ["positionSelector"] },
-                { control: switchIn("doubleClickRow"), parts: ["doubleClickRow"] },
-                { control: part("doubleClickSlider"), parts: ["doubleClickCaptions"] },
-                { control: switchIn("buzzerRow"), parts: ["buzzerRow"] },
-                { control: part("powerSlider"), parts: ["powerLabel", "powerCaptions"] },
-                { control: switchIn("numbersRow"), parts: ["numbersRow"] },
-            ]
+            const named = (setting, endings) => endings.map(ending => setting.pageName + ending)
+            const partsOf = setting => setting.kind === "switch" ? named(setting, ["Row"])
+                : setting.kind === "sideSwitch" ? named(setting, ["Selector"])
+                : named(setting, setting.enabledBy ? ["Captions"] : ["Label", "Captions"])
+            return Array.from(page.settings.settingRows).filter(row => row.shown)
+                .map(row => ({ control: row.control, parts: partsOf(row.setting) }))
+                .concat([{ control: part("switch", part("numbersRow")), parts: ["numbersRow"] }])
         }
 
         function test_focusedRowWhollyInView_data() {
