@@ -55,13 +55,6 @@ std::FILE *setStandardOutputAside()
     return out;
 }
 
-// A setting's place in Device's settings list, which holds every setting,
-// also one without a property of Device.
-QModelIndex listIndexOf(SettingsModel &settings, Conf::Index index)
-{
-    return settings.index(Conf::table[index].pagePosition);
-}
-
 bool isMessage(const QString &text, const char *sourceText)
 {
     return text == QCoreApplication::translate("main", sourceText);
@@ -274,8 +267,7 @@ void TuningTool::writeChanges()
     }
     SettingsModel &settings = *device->settingsModel();
     for (const Change &change : std::vector<Change>(waiting))
-        settings.setData(listIndexOf(settings, change.index), change.after,
-                         SettingsModel::ValueRole);
+        settings.setData(settings.indexOf(change.index), change.after, SettingsModel::ValueRole);
 }
 
 void TuningTool::changeConfirmed(int index, int value)
@@ -316,7 +308,7 @@ NamedTuning TuningTool::unitTuning() const
     SettingsModel &settings = *device->settingsModel();
     for (const Conf::Row &row : Conf::table) {
         const int value =
-            settings.data(listIndexOf(settings, row.index), SettingsModel::ValueRole).toInt();
+            settings.data(settings.indexOf(row.index), SettingsModel::ValueRole).toInt();
         if (value >= row.minimum && value <= row.maximum)
             tuning.values[row.index] = value;
     }

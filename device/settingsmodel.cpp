@@ -5,14 +5,6 @@
 
 namespace {
 
-// The table's indices in the page's order.
-constexpr std::array<Conf::Index, Conf::Count> pageOrder = [] {
-    std::array<Conf::Index, Conf::Count> order{};
-    for (const Conf::Row &row : Conf::table)
-        order[row.pagePosition] = row.index;
-    return order;
-}();
-
 QString translated(const char *sourceText)
 {
     return sourceText ? QCoreApplication::translate(Conf::textContext, sourceText) : QString();
@@ -52,7 +44,7 @@ SettingsModel::SettingsModel(Read read, Write write, QObject *parent)
 
 Conf::Index SettingsModel::settingAt(int row)
 {
-    return pageOrder[size_t(row)];
+    return Conf::pageOrder[size_t(row)];
 }
 
 int SettingsModel::rowCount(const QModelIndex &parent) const
@@ -139,14 +131,18 @@ QHash<int, QByteArray> SettingsModel::roleNames() const
     };
 }
 
+QModelIndex SettingsModel::indexOf(Conf::Index setting) const
+{
+    return index(Conf::table[setting].pagePosition);
+}
+
 void SettingsModel::announce(Conf::Index index)
 {
-    const auto rowOf = [](Conf::Index setting) { return int(Conf::table[setting].pagePosition); };
-    const QModelIndex changed = this->index(rowOf(index));
+    const QModelIndex changed = indexOf(index);
     emit dataChanged(changed, changed, {ValueRole, AvailableRole});
     for (const Conf::Row &row : Conf::table) {
         if (row.enabledBy == index) {
-            const QModelIndex enabled = this->index(rowOf(row.index));
+            const QModelIndex enabled = indexOf(row.index);
             emit dataChanged(enabled, enabled, {EnabledRole});
         }
     }

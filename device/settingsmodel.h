@@ -54,6 +54,8 @@ public:
 
     // The table index shown in `row` of the model.
     static Conf::Index settingAt(int row);
+    // The model's row of the setting at `setting` in the table.
+    QModelIndex indexOf(Conf::Index setting) const;
 
 private:
     Read read;

@@ -399,17 +399,21 @@ template <const auto &Table> struct Checked
                   "settings table: a row is enabled by no switch, or says not why");
 };
 
-template <const auto &Table> constexpr std::array<Index, Count> fetchOrderOf()
+// The indices in the order of one of the rows' places (`&Row::fetchPosition`,
+// `&Row::pagePosition`).
+template <const auto &Table> constexpr std::array<Index, Count> orderOf(int Row::*place)
 {
     static_assert(sizeof(Checked<Table>) != 0);
     std::array<Index, Count> order{};
     for (const Row &row : Table)
-        order[row.fetchPosition] = row.index;
+        order[row.*place] = row.index;
     return order;
 }
 
 static_assert(sizeof(Checked<table>) != 0);
 // The indices in the order the fetch asks for them.
-inline constexpr std::array<Index, Count> fetchOrder = fetchOrderOf<table>();
+inline constexpr std::array<Index, Count> fetchOrder = orderOf<table>(&Row::fetchPosition);
+// The indices in the order the page shows them.
+inline constexpr std::array<Index, Count> pageOrder = orderOf<table>(&Row::pagePosition);
 
 } // namespace Conf

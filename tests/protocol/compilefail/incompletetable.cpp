@@ -32,4 +32,4 @@ constexpr std::array<Conf::Row, Conf::Count> faulty = [] {
 
 } // namespace
 
-static_assert(Conf::fetchOrderOf<faulty>().size() == Conf::Count);
+static_assert(Conf::orderOf<faulty>(&Conf::Row::fetchPosition).size() == Conf::Count);
