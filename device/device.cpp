@@ -88,7 +88,7 @@ Device::Device()
     connect(&finder, &UnitFinder::failed, this, &Device::deviceScanError);
     connect(&finder, &UnitFinder::finished, this, &Device::deviceScanFinished);
 
-    connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceValue);
+    connect(&exchange, &SettingsExchange::valueChanged, this, &Device::announceSetting);
     connect(&exchange, &SettingsExchange::confirmed, this, &Device::settingConfirmed);
     connect(&exchange, &SettingsExchange::changeFailed, this, &Device::reportChangeFailure);
     // A message about a change goes by itself once a later one succeeds.
@@ -194,18 +194,6 @@ void Device::updateSpinner()
     qInfo("spinner %d scan %d conn %d load %d connected %d", showSpinner, scanning, connecting,
           loadDone, connected);
     emit showSpinnerChanged();
-}
-
-// A value the device sent reaches the documents through its property's
-// change signal, announced also when it is unchanged.
-void Device::announceValue(Conf::Index index)
-{
-    const QMetaObject &meta = staticMetaObject;
-    const int property = meta.indexOfProperty(Conf::table[index].property);
-    // A setting may be published in the settings list only.
-    if (property >= 0)
-        meta.property(property).notifySignal().invoke(this, Qt::DirectConnection);
-    settingsList.announce(index);
 }
 
 void Device::settingsLoaded()

@@ -12,7 +12,7 @@ Item {
     objectName: "pageConfig"
 
     // The backend whose values the controls show and set.
-    required property var device
+    required property AbstractDevice device
     // Offers the settings remembered for the loaded device, if it has some.
     property var memory: null
     // The device's battery and firmware; none: nothing is shown of them.

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import VunoConf
 
 // The device's settings, built only once a device has been loaded (the page
 // creates it from this file then, so that neither these documents nor the
@@ -16,7 +17,7 @@ import QtQuick.Layouts
 ColumnLayout {
     id: column
 
-    required property var device
+    required property AbstractDevice device
     // How the user likes the page shown (`showNumbers`), kept by the page.
     required property var options
     readonly property Item firstControl: settingRows.length > 0 ? settingRows[0].control : null

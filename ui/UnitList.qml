@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Controls
+import VunoConf
 import "scrolling.js" as Scrolling
 
 // The Vuno X units in range, to choose from: nothing is connected until
@@ -12,7 +13,7 @@ import "scrolling.js" as Scrolling
 Flickable {
     id: list
 
-    property var device: null
+    property AbstractDevice device: null
     readonly property var firstControl: units.count > 0 ? units.itemAt(0) : searchButton
     // Kept around a row scrolled to, so that its focus ring shows too.
     readonly property int ringRoom: Theme.focusRingWidth + 2

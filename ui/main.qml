@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls
+import VunoConf
 
 ApplicationWindow {
     id: appWindow
 
     // The backend, handed to the page; given by whoever opens the window.
-    required property var device
+    required property AbstractDevice device
     // The memory of each device's settings; none where nothing is kept.
     property var memory: null
     // The device's battery and firmware, if the opener has them.

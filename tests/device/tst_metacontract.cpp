@@ -45,16 +45,19 @@ private slots:
             {"unitName", "QString", false, "unitChanged"},
             {"unitAddress", "QString", false, "unitChanged"},
         };
+        // Device's own and what it has from the interface the documents are
+        // typed with: all of them past QObject's.
         const QMetaObject &mo = Device::staticMetaObject;
+        const int first = QObject::staticMetaObject.propertyCount();
         // The settings list comes last, a constant.
-        QCOMPARE(mo.propertyCount() - mo.propertyOffset(), expected.size() + 1);
+        QCOMPARE(mo.propertyCount() - first, expected.size() + 1);
         const QMetaProperty list = mo.property(mo.propertyCount() - 1);
         QCOMPARE(list.name(), "settings");
         QCOMPARE(list.typeName(), "SettingsModel*");
         QVERIFY(list.isConstant());
         QVERIFY(!list.isWritable());
         for (int i = 0; i < expected.size(); ++i) {
-            const QMetaProperty p = mo.property(mo.propertyOffset() + i);
+            const QMetaProperty p = mo.property(first + i);
             QCOMPARE(p.name(), expected[i].name);
             QCOMPARE(p.typeName(), expected[i].type);
             QCOMPARE(p.isWritable(), expected[i].writable);
@@ -77,7 +80,7 @@ private slots:
         QFETCH(QByteArray, signature);
         const QMetaObject &mo = Device::staticMetaObject;
         const int index = mo.indexOfSlot(signature.constData());
-        QVERIFY2(index >= mo.methodOffset(), signature.constData());
+        QVERIFY2(index >= QObject::staticMetaObject.methodCount(), signature.constData());
         QCOMPARE(mo.method(index).access(), QMetaMethod::Public);
         QVERIFY(mo.method(index).returnType() == QMetaType::Void);
     }
@@ -88,7 +91,7 @@ private slots:
     {
         Device device; // registers the types
         const QMetaObject &mo = Device::staticMetaObject;
-        for (int i = mo.methodOffset(); i < mo.methodCount(); ++i) {
+        for (int i = QObject::staticMetaObject.methodCount(); i < mo.methodCount(); ++i) {
             const QMetaMethod m = mo.method(i);
             const QList<QByteArray> types = m.parameterTypes();
             for (int j = 0; j < types.size(); ++j) {

@@ -24,11 +24,17 @@ QVariantMap idleState()
     return state;
 }
 
+const Conf::Row *rowNamed(const QString &name)
+{
+    const auto found =
+        std::find_if(std::begin(Conf::table), std::end(Conf::table),
+                     [&name](const Conf::Row &row) { return name == QLatin1String(row.property); });
+    return found == std::end(Conf::table) ? nullptr : found;
+}
+
 bool isSetting(const QString &name)
 {
-    return std::any_of(
-        std::begin(Conf::table), std::end(Conf::table),
-        [&name](const Conf::Row &row) { return name == QLatin1String(row.property); });
+    return rowNamed(name) != nullptr;
 }
 
 } // namespace
@@ -54,14 +60,15 @@ QVariantMap FakeDevice::loadedSample()
 
 QVariantMap FakeDevice::settingRange(const QString &property) const
 {
-    for (const Conf::Row &row : Conf::table) {
-        if (property == QLatin1String(row.property))
-            return {{"minimum", row.minimum}, {"maximum", row.maximum}};
-    }
+    if (const Conf::Row *row = rowNamed(property))
+        return {{"minimum", row->minimum}, {"maximum", row->maximum}};
     qFatal("FakeDevice::settingRange: no setting %s", qPrintable(property));
 }
 
-FakeDevice::FakeDevice(QObject *parent) : QObject(parent), state(idleState()) {}
+FakeDevice::FakeDevice(QObject *parent) : state(idleState())
+{
+    setParent(parent);
+}
 
 void FakeDevice::update(const QVariantMap &values)
 {
@@ -72,14 +79,14 @@ void FakeDevice::update(const QVariantMap &values)
         if (!state.contains(it.key()) || (index < 0 && !isSetting(it.key())))
             qFatal("FakeDevice::update: no property %s", qPrintable(it.key()));
         state.insert(it.key(), it.value());
+        if (const Conf::Row *setting = rowNamed(it.key())) {
+            announceSetting(setting->index);
+            continue;
+        }
         const QMetaMethod changed =
             index < 0 ? QMetaMethod() : metaObject()->property(index).notifySignal();
         if (changed.isValid())
             changed.invoke(this);
-        for (const Conf::Row &row : Conf::table) {
-            if (it.key() == QLatin1String(row.property))
-                settingsList.announce(row.index);
-        }
     }
 }
 
@@ -100,9 +107,9 @@ void FakeDevice::reset()
     discoveryCount = 0;
 }
 
-void FakeDevice::setErrorMsg(const QString &v)
+void FakeDevice::setError(const QString &text)
 {
-    record("errorMsg", v);
+    record("errorMsg", text);
     emit errorMsgChanged();
 }
 

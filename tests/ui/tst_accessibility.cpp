@@ -294,7 +294,7 @@ private slots:
     // numbers) names no setting and is passed over.
     void oneControlPerSettingInPageOrder()
     {
-        const SettingsModel &settings = *device.settings();
+        const SettingsModel &settings = *device.settingsModel();
         QStringList expected;
         for (int row = 0; row < settings.rowCount(); ++row)
             expected << settings.data(settings.index(row), SettingsModel::KeyRole).toString();

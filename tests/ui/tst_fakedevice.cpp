@@ -16,7 +16,7 @@ private slots:
     {
         const QMetaObject &real = Device::staticMetaObject;
         const QMetaObject &fake = FakeDevice::staticMetaObject;
-        for (int i = real.propertyOffset(); i < real.propertyCount(); ++i) {
+        for (int i = QObject::staticMetaObject.propertyCount(); i < real.propertyCount(); ++i) {
             const QMetaProperty p = real.property(i);
             const int index = fake.indexOfProperty(p.name());
             QVERIFY2(index >= 0, p.name());
