@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abstractearliertunings.h"
 #include "storage/tuninghistory.h"
 
 #include <QObject>
@@ -16,28 +17,18 @@ class SettingsMemory;
 // tuning it offered is kept here, as is each session's tuning, so nothing
 // is thrown away by one press. Nothing is ever written to the device
 // unless the user asks.
-class EarlierTunings : public QObject
+class EarlierTunings : public AbstractEarlierTunings
 {
     Q_OBJECT
-    // One line per earlier tuning that differs from the device's, newest
-    // first: "14/12/2026: tremor filter 3, now 0; 3 more".
-    Q_PROPERTY(QStringList entries READ entries NOTIFY entriesChanged)
-    // What the restore offer would change, "tremor filter 3, now 0; 3 more".
-    Q_PROPERTY(QString offerSummary READ offerSummary NOTIFY entriesChanged)
 
 public:
     // `folder` as the memory's: the history lies beside each kept file.
     EarlierTunings(Device &device, SettingsMemory &memory, const QString &folder);
     ~EarlierTunings() override;
 
-    QStringList entries() const;
-    QString offerSummary() const;
-    // Writes each value of the tuning on line `row` the device does not hold,
-    // as a change on the page is written.
-    Q_INVOKABLE void restore(int row);
-
-signals:
-    void entriesChanged();
+    QStringList entries() const override;
+    QString offerSummary() const override;
+    void restore(int row) override;
 
 private:
     void loadChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abstractsettingsmemory.h"
 #include "storage/rememberedsettings.h"
 
 #include <QObject>
@@ -15,13 +16,9 @@ class Device;
 // a reset, say). It never writes to the device on its own. Beside the
 // settings it keeps the unit's last battery reading and when it was last
 // used, which the list of units shows.
-class SettingsMemory : public QObject
+class SettingsMemory : public AbstractSettingsMemory
 {
     Q_OBJECT
-    Q_PROPERTY(bool offered READ isOffered NOTIFY offerChanged)
-    // The day the offered values were last seen on the device, in the
-    // user's locale.
-    Q_PROPERTY(QString offerDate READ offerDate NOTIFY offerChanged)
 
 public:
     // `folder` holds one file per device; by default the user's
@@ -31,19 +28,17 @@ public:
 
     static QString defaultFolder();
 
-    bool isOffered() const { return offer.has_value(); }
-    QString offerDate() const;
+    bool isOffered() const override { return offer.has_value(); }
+    QString offerDate() const override;
     // The remembered values on offer, and what the device holds.
     const std::optional<RememberedSettings> &offered() const { return offer; }
     const RememberedSettings &deviceValues() const { return current; }
 
-    // Writes each remembered value the device does not hold, through the
-    // same path as a change on the page. The file keeps the remembered
-    // values until the device has confirmed every one of them, so a restore
-    // cut off by a lost link or a close is offered again as it was.
-    Q_INVOKABLE void restore();
-    // Keeps the device's values; they become the remembered ones.
-    Q_INVOKABLE void dismiss();
+    // The file keeps the remembered values until the device has confirmed
+    // every one of them, so a restore cut off by a lost link or a close is
+    // offered again as it was.
+    void restore() override;
+    void dismiss() override;
     // The named tuning `name` was applied to the loaded device: its file
     // keeps the name with the values.
     void noteApplied(const QString &name);
@@ -55,9 +50,6 @@ public:
     // What the list of units says of the unit at `address`, from its file;
     // nothing for a unit never loaded here.
     QStringList recall(const QString &address) const;
-
-signals:
-    void offerChanged();
 
 private:
     Q_DISABLE_COPY(SettingsMemory)

@@ -14,24 +14,18 @@ Item {
     // The backend whose values the controls show and set.
     required property AbstractDevice device
     // Offers the settings remembered for the loaded device, if it has some.
-    property var memory: null
+    property AbstractSettingsMemory memory: null
     // The device's battery and firmware; none: nothing is shown of them.
-    property var battery: null
+    property BatteryState battery: null
     // Takes the user's changes back and puts them back; none: no undo.
-    property var undo: null
+    property AbstractPageUndo undo: null
     // The loaded device's earlier tunings, to find and put back; none: not shown.
-    property var earlier: null
+    property AbstractEarlierTunings earlier: null
     // How the user likes the page shown, kept between starts; none: the
     // page's own choices, for this window only.
-    property var options: null
-    readonly property var shownOptions: options !== null ? options : ownOptions
+    property PageOptions options: null
     // The user's named tunings, to save, apply, export and import; none: not shown.
     property var tunings: null
-
-    QtObject {
-        id: ownOptions
-        property bool showNumbers: true
-    }
 
     // The control that the keyboard or the page moved to is scrolled into view with its
     // whole row, the label above it and the captions below, however large
@@ -231,7 +225,7 @@ Item {
         if (settings)
             return
         settings = Qt.createComponent("SettingsColumn.qml").createObject(
-            conf_container, { device: page.device, options: page.shownOptions })
+            conf_container, { device: page.device, options: page.options })
         settings.valueSaid.connect(text => page.sayOnce(text))
     }
 

@@ -18,10 +18,12 @@ ColumnLayout {
     id: column
 
     required property AbstractDevice device
-    // How the user likes the page shown (`showNumbers`), kept by the page.
-    required property var options
+    // How the user likes the page shown, kept between starts; none: the
+    // column keeps the choice while it lives.
+    required property PageOptions options
+    property bool ownShowNumbers: true
     readonly property Item firstControl: settingRows.length > 0 ? settingRows[0].control : null
-    readonly property bool showNumbers: options.showNumbers
+    readonly property bool showNumbers: options !== null ? options.showNumbers : ownShowNumbers
 
     // The word of a stepped slider's new step, or the side the wearing side
     // switch was set to, after a key or a screen reader's step: Qt 6.4 gives
@@ -346,7 +348,12 @@ ColumnLayout {
         text: qsTranslate("PageConfig", "Numbers beside the sliders")
         tooltipText: qsTranslate("PageConfig", "Shows each slider's value as a number. Only this window changes, not the Vuno X.")
         checked: column.showNumbers
-        onToggled: column.options.showNumbers = checked
+        onToggled: {
+            if (column.options !== null)
+                column.options.showNumbers = checked
+            else
+                column.ownShowNumbers = checked
+        }
     }
 
     Gap {

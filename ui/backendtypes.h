@@ -1,7 +1,12 @@
 #pragma once
 
 #include "device/abstractdevice.h"
+#include "device/abstractearliertunings.h"
+#include "device/abstractpageundo.h"
+#include "device/abstractsettingsmemory.h"
+#include "device/batterystate.h"
 #include "device/settingsmodel.h"
+#include "storage/pageoptions.h"
 
 #include <QtQml/qqml.h>
 
@@ -23,4 +28,44 @@ struct ForeignSettingsModel
     QML_FOREIGN(SettingsModel)
     QML_NAMED_ELEMENT(SettingsModel)
     QML_UNCREATABLE("The device publishes its settings list.")
+};
+
+struct ForeignAbstractSettingsMemory
+{
+    Q_GADGET
+    QML_FOREIGN(AbstractSettingsMemory)
+    QML_NAMED_ELEMENT(AbstractSettingsMemory)
+    QML_UNCREATABLE("The program hands the memory of settings to the window.")
+};
+
+struct ForeignBatteryState
+{
+    Q_GADGET
+    QML_FOREIGN(BatteryState)
+    QML_NAMED_ELEMENT(BatteryState)
+    QML_UNCREATABLE("The program hands the battery state to the window.")
+};
+
+struct ForeignAbstractPageUndo
+{
+    Q_GADGET
+    QML_FOREIGN(AbstractPageUndo)
+    QML_NAMED_ELEMENT(AbstractPageUndo)
+    QML_UNCREATABLE("The program hands its undo to the window.")
+};
+
+struct ForeignAbstractEarlierTunings
+{
+    Q_GADGET
+    QML_FOREIGN(AbstractEarlierTunings)
+    QML_NAMED_ELEMENT(AbstractEarlierTunings)
+    QML_UNCREATABLE("The program hands the earlier tunings to the window.")
+};
+
+struct ForeignPageOptions
+{
+    Q_GADGET
+    QML_FOREIGN(PageOptions)
+    QML_NAMED_ELEMENT(PageOptions)
+    QML_UNCREATABLE("The program hands its page options to the window.")
 };

@@ -8,15 +8,15 @@ ApplicationWindow {
     // The backend, handed to the page; given by whoever opens the window.
     required property AbstractDevice device
     // The memory of each device's settings; none where nothing is kept.
-    property var memory: null
+    property AbstractSettingsMemory memory: null
     // The device's battery and firmware, if the opener has them.
-    property var battery: null
+    property BatteryState battery: null
     // Undo and redo of the changes on the page, if the opener has them.
-    property var undo: null
+    property AbstractPageUndo undo: null
     // The loaded device's earlier tunings, if the opener keeps them.
-    property var earlier: null
+    property AbstractEarlierTunings earlier: null
     // How the user likes the page shown, if the opener keeps that.
-    property var options: null
+    property PageOptions options: null
     // The user's named tunings, if the opener keeps them.
     property var tunings: null
 

@@ -1,20 +1,19 @@
 #pragma once
 
-#include <QObject>
+#include "device/abstractsettingsmemory.h"
+
 #include <QString>
 #include <QStringList>
 
 // Stands in for SettingsMemory in the documents' tests: the offer as the
 // page sees it. A press is recorded and ends the offer, as the real one does.
-class FakeMemory : public QObject
+class FakeMemory : public AbstractSettingsMemory
 {
     Q_OBJECT
-    Q_PROPERTY(bool offered READ isOffered NOTIFY offerChanged)
-    Q_PROPERTY(QString offerDate READ offerDate NOTIFY offerChanged)
 
 public:
-    bool isOffered() const { return offered; }
-    QString offerDate() const { return date; }
+    bool isOffered() const override { return offered; }
+    QString offerDate() const override { return date; }
     const QStringList &calls() const { return recorded; }
 
     void offer(const QString &day)
@@ -24,11 +23,8 @@ public:
         emit offerChanged();
     }
 
-    Q_INVOKABLE void restore() { end(QStringLiteral("restore()")); }
-    Q_INVOKABLE void dismiss() { end(QStringLiteral("dismiss()")); }
-
-signals:
-    void offerChanged();
+    void restore() override { end(QStringLiteral("restore()")); }
+    void dismiss() override { end(QStringLiteral("dismiss()")); }
 
 private:
     void end(const QString &call)

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import VunoConf
+import VunoConf.TestDoubles
 
 // The configuration page as the window holds it: `appWindow` gives it its
 // size, `device` is the test double.
@@ -20,36 +21,22 @@ Item {
         device: appWindow.testDevice
         undo: fakeUndo
         earlier: fakeEarlier
-        options: fakeOptions
+        options: testOptions
     }
 
-    // Stands in for the program's kept page options.
-    QtObject {
-        id: fakeOptions
-        property bool showNumbers: true
+    // The program's page options, kept in the test run's own folder.
+    TestOptions {
+        id: testOptions
     }
 
-    // Stands in for the program's earlier tunings.
-    QtObject {
+    // Stand in for the program's earlier tunings and undo: they record
+    // what the page calls.
+    FakeEarlier {
         id: fakeEarlier
-        property var entries: []
-        property string offerSummary: ""
-        property var restored: []
-        function restore(row) { restored.push(row) }
     }
 
-    // Stands in for the program's undo: records what the page calls.
-    QtObject {
+    FakeUndo {
         id: fakeUndo
-        property string undoText: ""
-        property bool canUndo: undoText !== ""
-        property bool canRedo: false
-        property var calls: []
-        signal changeRecorded
-        function undo() { calls.push("undo()") }
-        function redo() { calls.push("redo()") }
-        function beginGesture() { calls.push("beginGesture()") }
-        function endGesture() { calls.push("endGesture()") }
     }
 
     TestCase {
@@ -64,7 +51,7 @@ Item {
             fakeUndo.calls = []
             fakeEarlier.entries = []
             fakeEarlier.restored = []
-            fakeOptions.showNumbers = true
+            testOptions.showNumbers = true
             part("contentFlickable").contentY = 0
             // Keyboard focus starts outside the page, as in a fresh window,
             // where the user has been on no control yet.
@@ -1178,7 +1165,7 @@ Item {
             keyClick(slider.value === slider.to ? Qt.Key_Left : Qt.Key_Right)
             compare(number.text, String(slider.value))
 
-            fakeOptions.showNumbers = false
+            testOptions.showNumbers = false
             waitForItemPolished(column)
             verify(!number.visible)
             compare(slider.mapToItem(column, slider.width, 0).x, column.width)
@@ -1196,13 +1183,13 @@ Item {
                 .map(name => part("sliderNumber", part(name)))
             verify(toggle.checked)
             mouseClick(toggle)
-            compare(fakeOptions.showNumbers, false)
+            compare(testOptions.showNumbers, false)
             verify(numbers.every(number => !number.visible))
             mouseClick(toggle)
-            compare(fakeOptions.showNumbers, true)
+            compare(testOptions.showNumbers, true)
             verify(numbers.every(number => number.visible))
             // A choice kept from an earlier start shows as it is.
-            fakeOptions.showNumbers = false
+            testOptions.showNumbers = false
             verify(!toggle.checked)
             compare(device.writes, [])
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import VunoConf
+import VunoConf.TestDoubles
 
 // Whether the loaded page can be read: the settings stay inside the window
 // and above the picture's band at whatever text size the process runs with
@@ -15,12 +16,9 @@ Item {
     width: 375
     height: 707
 
-    // Shaped like the backend's battery state, which the page reads.
-    QtObject {
+    // The backend's battery state, which the page reads.
+    TestBattery {
         id: testBattery
-        property int level: -1
-        property bool low: false
-        property string firmware: ""
     }
 
     PageConfig {
@@ -42,8 +40,7 @@ Item {
             appWindow.width = 375
             appWindow.height = 707
             device.reset()
-            testBattery.level = -1
-            testBattery.low = false
+            testBattery.show(-1)
             part("contentFlickable").contentY = 0
         }
 
@@ -261,8 +258,8 @@ Item {
             // charge, plain and as a warning.
             const wholePage = Qt.rect(0, 0, page.width, page.height)
             for (const low of [false, true]) {
-                testBattery.level = low ? 10 : 64
-                testBattery.low = low
+                testBattery.show(low ? 10 : 64)
+                compare(testBattery.low, low)
                 waitForRendering(page)
                 const text = part("batteryText")
                 check("battery text " + text.text, text.color,
