@@ -26,7 +26,7 @@ const QLatin1String settingsKey("settings");
 // A value quoted in a message is cut short: it comes from the file.
 constexpr int quotedLength = 40;
 
-QString tr(const char *sourceText)
+QString translated(const char *sourceText)
 {
     return QCoreApplication::translate("main", sourceText);
 }
@@ -54,14 +54,14 @@ QString quotedName(const QString &name)
 
 QString tooLarge()
 {
-    return tr(QT_TRANSLATE_NOOP("main",
+    return translated(QT_TRANSLATE_NOOP("main",
                                 "The file is too large for a tuning file: more than %1 KiB."))
         .arg(TuningDocument::maxBytes / 1024);
 }
 
 QString missing()
 {
-    return tr(QT_TRANSLATE_NOOP("main", "The file does not exist."));
+    return translated(QT_TRANSLATE_NOOP("main", "The file does not exist."));
 }
 
 // Bytes a person's editor may write and JSON takes: UTF-8 without control
@@ -79,7 +79,7 @@ std::optional<QString> textProblem(QByteArray &bytes)
     for (const QChar c : text)
         control = control || (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r');
     if (decoder.hasError() || control)
-        return tr(
+        return translated(
             QT_TRANSLATE_NOOP("main", "The file is not a tuning file: it is not UTF-8 text."));
     return std::nullopt;
 }
@@ -91,7 +91,7 @@ std::optional<QString> readSettings(const QJsonValue &settings, NamedTuning &tun
     for (auto it = values.begin(); it != values.end(); ++it) {
         const QByteArray key = it.key().toUtf8();
         if (!Conf::rowWithDocumentName(std::string_view(key.constData(), size_t(key.size()))))
-            return tr(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" names an unknown setting, "
+            return translated(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" names an unknown setting, "
                                                 "'%2'."))
                 .arg(quotedName(tuning.name), quotedName(it.key()));
     }
@@ -99,7 +99,7 @@ std::optional<QString> readSettings(const QJsonValue &settings, NamedTuning &tun
     // simply not part of the tuning, so an upgrade never discards a tuning.
     // A tuning of none of them is no tuning, most likely a misspelt key.
     if (values.isEmpty())
-        return tr(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" sets none of the settings."))
+        return translated(QT_TRANSLATE_NOOP("main", "The tuning \"%1\" sets none of the settings."))
             .arg(quotedName(tuning.name));
     for (const Conf::Row &row : Conf::table) {
         const QJsonValue value = values.value(QLatin1String(row.documentName));
@@ -108,7 +108,7 @@ std::optional<QString> readSettings(const QJsonValue &settings, NamedTuning &tun
         const double number = value.toDouble(std::nan(""));
         if (!value.isDouble() || number != std::floor(number) || number < row.minimum ||
             number > row.maximum)
-            return tr(QT_TRANSLATE_NOOP("main", "In the tuning \"%1\", '%2' is %3; it must be a "
+            return translated(QT_TRANSLATE_NOOP("main", "In the tuning \"%1\", '%2' is %3; it must be a "
                                                 "whole number from %4 to %5."))
                 .arg(quotedName(tuning.name), QLatin1String(row.documentName), asWritten(value))
                 .arg(row.minimum)
@@ -145,22 +145,22 @@ Parsed parse(const QByteArray &bytes)
     QJsonParseError jsonError;
     const QJsonDocument document = QJsonDocument::fromJson(text, &jsonError);
     if (jsonError.error != QJsonParseError::NoError)
-        return refused(tr(QT_TRANSLATE_NOOP("main", "The file is not a tuning file: its JSON is "
+        return refused(translated(QT_TRANSLATE_NOOP("main", "The file is not a tuning file: its JSON is "
                                                     "broken near character %1."))
                            .arg(jsonError.offset));
     const QJsonObject root = document.object();
     const QJsonValue format = root.value(formatKey);
     if (format.isUndefined())
-        return refused(tr(QT_TRANSLATE_NOOP("main", "The file is not a tuning file: it names no "
+        return refused(translated(QT_TRANSLATE_NOOP("main", "The file is not a tuning file: it names no "
                                                     "format version.")));
     if (format != QJsonValue(formatVersion))
-        return refused(tr(QT_TRANSLATE_NOOP("main", "The file has the format version %1; this "
+        return refused(translated(QT_TRANSLATE_NOOP("main", "The file has the format version %1; this "
                                                     "program reads version %2."))
                            .arg(asWritten(format))
                            .arg(formatVersion));
     const QJsonArray list = root.value(tuningsKey).toArray();
     if (list.isEmpty())
-        return refused(tr(QT_TRANSLATE_NOOP("main", "The file holds no tunings.")));
+        return refused(translated(QT_TRANSLATE_NOOP("main", "The file holds no tunings.")));
 
     Parsed parsed;
     QSet<QString> names;
@@ -170,9 +170,9 @@ Parsed parse(const QByteArray &bytes)
         tuning.name = entry.value(nameKey).toString();
         if (tuning.name.trimmed().isEmpty())
             return refused(
-                tr(QT_TRANSLATE_NOOP("main", "Tuning %1 in the file has no name.")).arg(i + 1));
+                translated(QT_TRANSLATE_NOOP("main", "Tuning %1 in the file has no name.")).arg(i + 1));
         if (names.contains(tuning.name))
-            return refused(tr(QT_TRANSLATE_NOOP("main", "Two tunings in the file are named "
+            return refused(translated(QT_TRANSLATE_NOOP("main", "Two tunings in the file are named "
                                                         "\"%1\"."))
                                .arg(quotedName(tuning.name)));
         names.insert(tuning.name);
@@ -192,7 +192,7 @@ Parsed read(const QString &path)
     if (target.isEmpty() || ::stat(QFile::encodeName(target).constData(), &st) != 0)
         return refused(missing());
     if (!S_ISREG(st.st_mode))
-        return refused(tr(QT_TRANSLATE_NOOP("main", "This is a folder or a device, not a file.")));
+        return refused(translated(QT_TRANSLATE_NOOP("main", "This is a folder or a device, not a file.")));
     if (st.st_size > maxBytes)
         return refused(tooLarge());
     const DurableFile::Content content = DurableFile(target, maxBytes).read();
@@ -200,7 +200,7 @@ Parsed read(const QString &path)
         return refused(missing());
     if (content.kind == DurableFile::Content::Unreadable)
         return refused(
-            tr(QT_TRANSLATE_NOOP("main", "The file could not be read (%1).")).arg(content.problem));
+            translated(QT_TRANSLATE_NOOP("main", "The file could not be read (%1).")).arg(content.problem));
     return parse(content.bytes);
 }
 
