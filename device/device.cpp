@@ -3,7 +3,6 @@
 #include "hostwatch.h"
 
 #include <QCoreApplication>
-#include <QMetaProperty>
 #include <QMetaType>
 #include <QTimer>
 
