@@ -26,7 +26,7 @@ Item {
     property var options: null
     readonly property var shownOptions: options !== null ? options : ownOptions
     // The user's named tunings, to save, apply, export and import; none: not shown.
-    property var tunings: null
+    property AbstractNamedTunings tunings: null
 
     QtObject {
         id: ownOptions

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "device/abstractdevice.h"
+#include "device/abstractnamedtunings.h"
 #include "device/settingsmodel.h"
 
 #include <QtQml/qqml.h>
@@ -23,4 +24,12 @@ struct ForeignSettingsModel
     QML_FOREIGN(SettingsModel)
     QML_NAMED_ELEMENT(SettingsModel)
     QML_UNCREATABLE("The device publishes its settings list.")
+};
+
+struct ForeignAbstractNamedTunings
+{
+    Q_GADGET
+    QML_FOREIGN(AbstractNamedTunings)
+    QML_NAMED_ELEMENT(AbstractNamedTunings)
+    QML_UNCREATABLE("The program hands the named tunings to the window.")
 };
