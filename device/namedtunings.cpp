@@ -82,11 +82,6 @@ QVariant NamedTunings::data(const QModelIndex &index, int role) const
     return {};
 }
 
-QHash<int, QByteArray> NamedTunings::roleNames() const
-{
-    return {{NameRole, "name"}};
-}
-
 QString NamedTunings::deletedName() const
 {
     return deleted.isEmpty() ? QString() : deleted.constLast().name;

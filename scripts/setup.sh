@@ -9,7 +9,7 @@ packages=(
     qt6-base-dev qt6-declarative-dev qt6-tools-dev qt6-l10n-tools qt6-connectivity-dev
     qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
     qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript
-    qml6-module-qttest qml6-module-qtqml qml6-module-qtquick-dialogs
+    qml6-module-qttest qml6-module-qtqml qml6-module-qtquick-dialogs qml6-module-qtqml-models
     dbus xvfb xauth fonts-dejavu-core
     sway qt6-wayland
     at-spi2-core python3-pyatspi orca speech-dispatcher matchbox-window-manager

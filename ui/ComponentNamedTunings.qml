@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Dialogs
 import QtQuick.Layouts
+import VunoConf
 
 // The user's named tunings: one button opens the list. A tuning's line
 // only shows what applying it would change, beside Apply, Rename, Export
@@ -13,7 +14,7 @@ ColumnLayout {
     id: named
 
     // The named tunings' model; its rows carry "name".
-    property var tunings: null
+    property AbstractNamedTunings tunings: null
     // Changes whenever a value of the loaded unit does, so that what a
     // tuning would change is worked out again.
     property var unitValues

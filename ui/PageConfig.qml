@@ -25,7 +25,7 @@ Item {
     // page's own choices, for this window only.
     property PageOptions options: null
     // The user's named tunings, to save, apply, export and import; none: not shown.
-    property var tunings: null
+    property AbstractNamedTunings tunings: null
 
     // The control that the keyboard or the page moved to is scrolled into view with its
     // whole row, the label above it and the captions below, however large

@@ -2,6 +2,7 @@
 
 #include "device/abstractdevice.h"
 #include "device/abstractearliertunings.h"
+#include "device/abstractnamedtunings.h"
 #include "device/abstractpageundo.h"
 #include "device/abstractsettingsmemory.h"
 #include "device/batterystate.h"
@@ -68,4 +69,12 @@ struct ForeignPageOptions
     QML_FOREIGN(PageOptions)
     QML_NAMED_ELEMENT(PageOptions)
     QML_UNCREATABLE("The program hands its page options to the window.")
+};
+
+struct ForeignAbstractNamedTunings
+{
+    Q_GADGET
+    QML_FOREIGN(AbstractNamedTunings)
+    QML_NAMED_ELEMENT(AbstractNamedTunings)
+    QML_UNCREATABLE("The program hands the named tunings to the window.")
 };

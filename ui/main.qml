@@ -18,7 +18,7 @@ ApplicationWindow {
     // How the user likes the page shown, if the opener keeps that.
     property PageOptions options: null
     // The user's named tunings, if the opener keeps them.
-    property var tunings: null
+    property AbstractNamedTunings tunings: null
 
     visible: true
     width: 375

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import VunoConf
+import VunoConf.TestDoubles
 
 // The named tunings on the page, driven by pointer and by keyboard against
 // a stand-in for the program's model: nothing is written by one press.
@@ -21,27 +22,8 @@ Item {
     }
 
     // Stands in for the named tunings: records what the page calls.
-    ListModel {
+    FakeTunings {
         id: fakeTunings
-        property string deletedName: ""
-        property string message: ""
-        property string difference: "Tremor filter 0 → 3"
-        property var calls: []
-        function differences(row) { return difference }
-        function apply(row) { calls.push("apply " + row) }
-        function remove(row) { calls.push("remove " + row); deletedName = get(row).name }
-        function undoRemove() { calls.push("undoRemove"); return deletedName }
-        function rowOf(name) {
-            for (let row = 0; row < count; ++row) {
-                if (get(row).name === name)
-                    return row
-            }
-            return -1
-        }
-        function save(name) { calls.push("save " + name); append({ name: name }); return true }
-        function rename(row, name) { calls.push("rename " + row + " " + name); return true }
-        function exportTo(file, row) { return false }
-        function importFrom(file) { return false }
     }
 
     TestCase {
@@ -51,8 +33,8 @@ Item {
         function init() {
             device.reset()
             fakeTunings.clear()
-            fakeTunings.append({ name: "Anna, evenings" })
-            fakeTunings.append({ name: "Ben" })
+            fakeTunings.append("Anna, evenings")
+            fakeTunings.append("Ben")
             fakeTunings.calls = []
             fakeTunings.deletedName = ""
             fakeTunings.difference = "Tremor filter 0 → 3"

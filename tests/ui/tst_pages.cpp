@@ -1,5 +1,6 @@
 #include "fakedevice.h"
 #include "fakeearlier.h"
+#include "faketunings.h"
 #include "fakeundo.h"
 #include "testbattery.h"
 #include "testoptions.h"
@@ -7,6 +8,7 @@
 
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QtQml/qqml.h>
 #include <QtQuickTest>
 
 // Publishes a fresh test double as `device` to each test document's engine,
@@ -26,6 +28,7 @@ public slots:
         qmlRegisterType<FakeEarlier>("VunoConf.TestDoubles", 1, 0, "FakeEarlier");
         qmlRegisterType<TestBattery>("VunoConf.TestDoubles", 1, 0, "TestBattery");
         qmlRegisterType<TestOptions>("VunoConf.TestDoubles", 1, 0, "TestOptions");
+        qmlRegisterType<FakeTunings>("VunoConf.TestDoubles", 1, 0, "FakeTunings");
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)

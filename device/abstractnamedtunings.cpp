@@ -1,0 +1,6 @@
+#include "abstractnamedtunings.h"
+
+QHash<int, QByteArray> AbstractNamedTunings::roleNames() const
+{
+    return {{NameRole, "name"}};
+}
