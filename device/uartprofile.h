@@ -32,6 +32,12 @@ inline QByteArray notificationsOn()
     return QByteArray::fromHex("0100");
 }
 
+// Client Characteristic Configuration value: neither.
+inline QByteArray notificationsOff()
+{
+    return QByteArray::fromHex("0000");
+}
+
 inline bool canRead(const QLowEnergyCharacteristic &c)
 {
     return c.properties().testFlag(QLowEnergyCharacteristic::Read);

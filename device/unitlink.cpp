@@ -3,10 +3,21 @@
 #include "systemlink.h"
 #include "uartprofile.h"
 
+#include <QLowEnergyDescriptor>
+
 #include <utility>
 
 namespace {
+
 constexpr int setupLimitMs = 3000;
+
+// Where the UART service's notifications are switched on and off.
+QLowEnergyDescriptor notificationSwitch(const QLowEnergyService &service)
+{
+    return service.characteristic(UartProfile::notifyCharacteristicUuid())
+        .descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration);
+}
+
 } // namespace
 
 UnitLink::UnitLink(QObject *parent) : QObject(parent)
@@ -46,16 +57,19 @@ void UnitLink::connectToUnit()
     unitController->connectToDevice();
 }
 
+bool UnitLink::linkUp() const
+{
+    return unitController && unitController->state() != QLowEnergyController::UnconnectedState;
+}
+
 bool UnitLink::ownLinkClosing() const
 {
-    return unitController && !linkHeldBySystem &&
-           unitController->state() != QLowEnergyController::UnconnectedState;
+    return linkUp() && !linkHeldBySystem;
 }
 
 bool UnitLink::systemLinkUp() const
 {
-    return unitController && linkHeldBySystem &&
-           unitController->state() != QLowEnergyController::UnconnectedState;
+    return linkUp() && linkHeldBySystem;
 }
 
 UnitLink::ServiceTaken UnitLink::takeService(const QBluetoothUuid &uuid)
@@ -91,17 +105,13 @@ void UnitLink::enableNotifications()
 {
     setupClock.stop();
     qInfo("enabling notify");
-    uartService->writeDescriptor(
-        notifyCharacteristic().descriptor(
-            QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
-        UartProfile::notificationsOn());
+    uartService->writeDescriptor(notificationSwitch(*uartService), UartProfile::notificationsOn());
     notificationsOn = true;
 }
 
 bool UnitLink::endOwnLink()
 {
-    if (!unitController || unitController->state() == QLowEnergyController::UnconnectedState ||
-        linkHeldBySystem)
+    if (!linkUp() || linkHeldBySystem)
         return false;
     unitController->disconnectFromDevice();
     return true;
@@ -113,10 +123,7 @@ void UnitLink::releaseService()
     // Our notification session would outlive us on a link the system keeps.
     if (std::exchange(notificationsOn, false) && systemLinkUp()) {
         qInfo("disabling notify");
-        old->writeDescriptor(
-            old->characteristic(UartProfile::notifyCharacteristicUuid())
-                .descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration),
-            QByteArray::fromHex("0000"));
+        old->writeDescriptor(notificationSwitch(*old), UartProfile::notificationsOff());
     }
     old->deleteLater();
 }

@@ -71,6 +71,8 @@ signals:
     void setupTimedOut();
 
 private:
+    // The controller is connected or on its way up or down.
+    bool linkUp() const;
     // Passes on a report of the controller or service in use; those let go
     // of are not heard.
     template <typename Source, typename... Args>

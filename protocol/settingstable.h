@@ -67,8 +67,9 @@ struct Row
     Index index;
     // Protocol id used in "get"/"set" commands.
     int id;
-    // Its key in the remembered unit file, and the Device property that
-    // shows it; its notify signal announces a value.
+    // Its key in the remembered unit file, and the name of the Device
+    // property that shows it, where Device has one (its notify signal then
+    // announces a value too; the settings list shows every setting).
     const char *property;
     Kind kind;
     // What the page offers, in steps of `step`; the device's own value is
@@ -248,24 +249,15 @@ template <typename Table> constexpr bool documentNamesDistinct(const Table &rows
     return true;
 }
 
-template <typename Table> constexpr bool fetchPositionsDistinct(const Table &rows)
+// Each row has a place of its own (`&Row::fetchPosition`, `&Row::pagePosition`).
+template <typename Table> constexpr bool placesDistinct(const Table &rows, int Row::*place)
 {
     std::array<bool, Count> taken{};
     for (const Row &row : rows) {
-        if (row.fetchPosition < 0 || row.fetchPosition >= Count || taken[row.fetchPosition])
+        const int at = row.*place;
+        if (at < 0 || at >= Count || taken[at])
             return false;
-        taken[row.fetchPosition] = true;
-    }
-    return true;
-}
-
-template <typename Table> constexpr bool pagePositionsDistinct(const Table &rows)
-{
-    std::array<bool, Count> taken{};
-    for (const Row &row : rows) {
-        if (row.pagePosition < 0 || row.pagePosition >= Count || taken[row.pagePosition])
-            return false;
-        taken[row.pagePosition] = true;
+        taken[at] = true;
     }
     return true;
 }
@@ -386,10 +378,12 @@ template <const auto &Table> struct Checked
     static_assert(rowsInIndexOrder(Table),
                   "settings table: a row is missing or written twice (row i must be setting i)");
     static_assert(idsAscending(Table), "settings table: ids must ascend");
-    static_assert(fetchPositionsDistinct(Table), "settings table: two rows share a fetch position");
+    static_assert(placesDistinct(Table, &Row::fetchPosition),
+                  "settings table: two rows share a fetch position");
     static_assert(documentNamesDistinct(Table),
                   "settings table: a document name is empty or used twice");
-    static_assert(pagePositionsDistinct(Table), "settings table: two rows share a page position");
+    static_assert(placesDistinct(Table, &Row::pagePosition),
+                  "settings table: two rows share a page position");
     static_assert(textsWhole(Table), "settings table: a row has no name, label or explanation");
     static_assert(pageNamesGiven(Table), "settings table: a row has no page name");
     static_assert(captionsFitKinds(Table),
